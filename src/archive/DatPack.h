@@ -1,0 +1,60 @@
+#pragma once
+// The resource archive "interface.dat": header, data, and a directory running to the
+// end of the file. Read only.
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace remont {
+
+class UserPrompts;
+
+// One directory entry.
+struct TData {
+  std::uint8_t NameLen = 0;
+  std::string EntryName;
+  std::int32_t Offset = 0;
+  std::int32_t Size = 0;
+  std::uint8_t Scrambled = 0;
+};
+
+class TDatPack {
+ public:
+  explicit TDatPack(UserPrompts& prompts);
+  ~TDatPack();
+  TDatPack(const TDatPack&) = delete;
+  TDatPack& operator=(const TDatPack&) = delete;
+
+  // FileName is a logical path.
+  bool OpenArchive(const std::string& fileName);
+  void CloseArchive();
+  // Index in Entries, or -1. The name is lower-cased with the code page's mapping.
+  int FindEntry(std::string_view name) const;
+  // Target gets the entry's bytes, unscrambled. An entry reaching past the end of the
+  // file gives the bytes the file holds; the result is then false.
+  bool ReadEntryData(std::string& target, int index);
+
+  bool IsOpen() const { return Stream != nullptr; }
+  const std::vector<TData>& Entries() const { return EntriesList; }
+
+  std::int32_t DirOffset = 0;
+  std::int32_t EntryCount = 0;
+  std::string ArchiveName;
+  std::string BaseDir;
+
+ private:
+  void ReadDirectory();
+
+  UserPrompts& Prompts;
+  std::unique_ptr<std::ifstream> Stream;
+  std::int64_t FileSize = 0;
+  std::vector<TData> EntriesList;
+  // Name -> index of the entry nearest the end of the directory.
+  std::unordered_map<std::string, int> Index;
+};
+
+}  // namespace remont

@@ -1,0 +1,43 @@
+#pragma once
+// Every read of a named resource: the archive first, then the disk beside it.
+#include <string>
+
+namespace remont {
+
+class TDatPack;
+class UserPrompts;
+
+std::string StripBaseDir(const std::string& name, const std::string& base);
+
+class ResourceLoader {
+ public:
+  ResourceLoader(TDatPack& pack, UserPrompts& prompts);
+
+  // Fills target with the resource's bytes. An empty name does nothing; a missing
+  // resource shows "Не найден файл " and leaves target as it was.
+  void LoadResource(std::string& target, const std::string& name);
+  bool ResourceExists(const std::string& name) const;
+  // Copies the resource into a new temporary file whose name begins with "BMA" and
+  // returns its logical name; the caller deletes it.
+  std::string ExtractToTemp(const std::string& name);
+
+  TDatPack& Pack() { return DatPack; }
+  UserPrompts& Prompts() { return UserPrompt; }
+
+ private:
+  TDatPack& DatPack;
+  UserPrompts& UserPrompt;
+};
+
+// One resource read whole into memory; empty when it was not found.
+class TPack {
+ public:
+  TPack(ResourceLoader& loader, const std::string& name);
+  const std::string& Bytes() const { return Data; }
+  bool Empty() const { return Data.empty(); }
+
+ private:
+  std::string Data;
+};
+
+}  // namespace remont

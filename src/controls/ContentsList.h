@@ -1,0 +1,25 @@
+#pragma once
+// Contents lists of the two trees as plain records: one node per line, depth by
+// indentation, fields separated by ";". The trees only place these nodes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace remont {
+
+enum class ContentsFormat {
+  Tree,    // caption;page;picture, the page trimmed
+  TreeEx,  // caption;page, the page as written up to the end of the line
+};
+
+struct ContentsNode {
+  std::string Caption;
+  std::string Page;
+  std::string Picture;
+  int Depth = 0;    // depth in the tree, 0 for a root node
+  int Parent = -1;  // index of the parent node, -1 for a root node
+};
+
+std::vector<ContentsNode> ParseContentsList(std::string_view text, ContentsFormat format);
+
+}  // namespace remont

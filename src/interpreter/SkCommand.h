@@ -1,0 +1,36 @@
+#pragma once
+// Action strings: commands separated by "//", arguments by "*".
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/Text.h"
+
+namespace remont {
+
+struct RCommand {
+  std::string Name;  // lower-cased
+  std::string Text;  // everything after the name's first "*", as written
+  StringList Args;   // the non-empty arguments
+  std::string Rest;  // the action string after this command's "//"
+};
+
+class TSkCommand {
+ public:
+  explicit TSkCommand(std::string_view text);
+  std::string CommandText(int i) const;
+
+  int Count = 0;
+  std::vector<RCommand> Commands;
+};
+
+// What every action handler receives; Height, X and Y place a menu under its button.
+struct RHelpAction {
+  std::string Action;
+  std::int32_t Height = 0;
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+};
+
+}  // namespace remont

@@ -1,0 +1,26 @@
+#pragma once
+// Logical paths follow the Windows rules the manuals are written with: "\" between
+// folders, a drive letter marks an absolute name. The file system's root is drive Z:.
+// Every folder routine returns its folder with a trailing backslash.
+#include <string>
+#include <string_view>
+
+namespace remont {
+
+std::string AppDir();
+std::string TempDir();
+// The application's data folder (stands in for the Windows folder).
+std::string WindowsDir();
+
+std::string AddSlash(std::string_view s);
+std::string DropSlash(std::string_view s);
+std::string FullPath(std::string_view name);
+std::string JoinPath(std::string_view name, std::string_view base);
+std::string StripAppDir(std::string_view path);
+std::string DiskName(std::string_view path);
+std::string DiskPath(std::string_view path);
+// Creates a new empty file in folder named prefix (first three characters) + a unique
+// part + ".tmp"; returns its logical name, empty when the file cannot be made.
+std::string TempFileName(std::string_view folder, std::string_view prefix);
+
+}  // namespace remont
