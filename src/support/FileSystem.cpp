@@ -1,1 +1,156 @@
-// placeholder until built
+#include "support/FileSystem.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "support/CodePage.h"
+
+namespace fs = std::filesystem;
+
+namespace remont {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The logical path after "Z:", split into its non-empty parts.
+std::optional<std::vector<std::string>> LogicalParts(std::string_view logical) {
+  if (logical.size() < 2 || logical[1] != ':' || (logical[0] != 'Z' && logical[0] != 'z')) return std::nullopt;
+  if (logical.size() > 2 && !IsSeparator(logical[2])) return std::nullopt;  // "Z:x" is drive-relative
+  std::vector<std::string> parts;
+  std::string part;
+  for (size_t i = 2; i <= logical.size(); ++i) {
+    if (i == logical.size() || IsSeparator(logical[i])) {
+      if (!part.empty()) parts.push_back(AnsiToUtf8(part));
+      part.clear();
+    } else {
+      part += logical[i];
+    }
+  }
+  return parts;
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+// The entry of folder whose name equals part ignoring case; empty when there is none.
+std::string MatchIgnoringCase(const fs::path& folder, const std::string& part) {
+  auto want = Utf8ToAnsi(part);
+  if (!want) return {};
+  const std::string key = AnsiLowerCase(*want);
+  std::string best;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    auto ansi = Utf8ToAnsi(name);
+    // Several names may differ only in case; take the same one every time.
+    if (ansi && AnsiLowerCase(*ansi) == key && (best.empty() || name < best)) best = name;
+  }
+  return best;
+}
+
+// Native target for writing: an existing file, or the resolved folder and the new name.
+std::string NativeForWrite(std::string_view logical) {
+  std::string existing = ResolveNative(logical);
+  if (!existing.empty()) return existing;
+  auto parts = LogicalParts(logical);
+  if (!parts || parts->empty()) return {};
+  std::string folder = "Z:";
+  for (size_t i = 0; i + 1 < parts->size(); ++i) folder += "\\" + *Utf8ToAnsi((*parts)[i]);
+  std::string nativeFolder = ResolveNative(folder);
+  if (nativeFolder.empty()) return {};
+  return (fs::path(nativeFolder) / parts->back()).string();
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view logical) {
+  auto parts = LogicalParts(logical);
+  if (!parts) return {};
+  std::string native;
+  for (const auto& p : *parts) native += "/" + p;
+  if (native.empty() || (logical.size() > 2 && IsSeparator(logical.back()))) native += "/";
+  return native;
+}
+
+std::optional<std::string> LogicalPath(std::string_view native) {
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(native), ec);
+  if (ec) return std::nullopt;
+  auto ansi = Utf8ToAnsi(p.lexically_normal().string());
+  if (!ansi) return std::nullopt;
+  std::string logical = "Z:";
+  for (char c : *ansi) logical += (c == '/') ? '\\' : c;
+  if (logical.size() > 3 && logical.back() == '\\') logical.pop_back();
+  return logical;
+}
+
+std::string ResolveNative(std::string_view logical) {
+  std::string native = NativePath(logical);
+  if (native.empty()) return {};
+  if (Exists(native)) return native;
+  fs::path current = "/";
+  for (const auto& part : *LogicalParts(logical)) {
+    if (part == "." || part == "..") {
+      current = (current / part).lexically_normal();
+      continue;
+    }
+    fs::path exact = current / part;
+    if (Exists(exact)) {
+      current = exact;
+      continue;
+    }
+    std::string match = MatchIgnoringCase(current, part);
+    if (match.empty()) return {};
+    current /= match;
+  }
+  return current.string();
+}
+
+bool FileExists(std::string_view logical) {
+  std::string native = ResolveNative(logical);
+  std::error_code ec;
+  return !native.empty() && fs::is_regular_file(native, ec);
+}
+
+bool DirectoryExists(std::string_view logical) {
+  std::string native = ResolveNative(logical);
+  std::error_code ec;
+  return !native.empty() && fs::is_directory(native, ec);
+}
+
+bool ReadFileBytes(std::string_view logical, std::string& out) {
+  std::string native = ResolveNative(logical);
+  std::error_code ec;
+  if (native.empty() || !fs::is_regular_file(native, ec)) return false;
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return false;
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  std::string data(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  in.read(data.data(), size);
+  if (in.gcount() != size) return false;
+  out.swap(data);
+  return true;
+}
+
+bool WriteFileBytes(std::string_view logical, std::string_view bytes) {
+  std::string native = NativeForWrite(logical);
+  if (native.empty()) return false;
+  std::ofstream out(native, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bool(out.flush());
+}
+
+bool RemoveFile(std::string_view logical) {
+  std::string native = ResolveNative(logical);
+  std::error_code ec;
+  return !native.empty() && fs::is_regular_file(native, ec) && fs::remove(native, ec);
+}
+
+}  // namespace remont
