@@ -93,7 +93,8 @@ std::string ResolveNative(std::string_view logical) {
   if (native.empty()) return {};
   if (Exists(native)) return native;
   fs::path current = "/";
-  for (const auto& part : *LogicalParts(logical)) {
+  const auto parts = LogicalParts(logical);
+  for (const auto& part : *parts) {
     if (part == "." || part == "..") {
       current = (current / part).lexically_normal();
       continue;

@@ -1,1 +1,116 @@
-// placeholder until built
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "common/Ansi.h"
+#include "common/TestFolder.h"
+#include "support/FileSystem.h"
+#include "support/Paths.h"
+
+namespace remont {
+namespace {
+
+using test::A;
+using test::TestFolder;
+
+TEST(Paths, JoinPathClimbsAndKeepsTheRest) {
+  struct Case {
+    std::string name, base, expected;
+  } cases[] = {
+      {"../../a.htm", "C:\\A\\B\\C", "C:\\A\\a.htm"},
+      {"..\\..\\..\\..\\a.htm", "C:\\A\\", "C:\\a.htm"},
+      {"..\\pic\\a.bmp", "C:\\Man\\Html\\", "C:\\Man\\pic\\a.bmp"},
+      {"sub\\..\\a.htm", "C:\\Man\\Html\\", "C:\\Man\\a.htm"},  // everything before the last "..\" goes
+      {"pics/a.bmp", "C:\\Man\\", "C:\\Man\\pics\\a.bmp"},
+      {"a.htm", "C:\\Man", "C:\\Man\\a.htm"},
+      {"D:\\x.htm", "C:\\Man\\", "D:\\x.htm"},
+      {"", "C:\\Man\\", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(JoinPath(c.name, c.base), c.expected);
+  }
+  EXPECT_EQ(JoinPath("a.htm", ""), AppDir() + "a.htm");
+}
+
+TEST(Paths, FullPathAndStripAppDirUseTheApplicationFolder) {
+  const std::string app = AppDir();
+  ASSERT_EQ(app.back(), '\\');
+  EXPECT_EQ(FullPath("\\data\\x.txt"), app + "data\\x.txt");
+  EXPECT_EQ(FullPath("x.txt"), app + "x.txt");
+  EXPECT_EQ(FullPath("D:\\x"), "D:\\x");
+  EXPECT_EQ(FullPath(""), "");
+  EXPECT_EQ(StripAppDir(app + "html\\a.htm"), "html\\a.htm");
+  EXPECT_EQ(StripAppDir("html\\a.htm"), "html\\a.htm");
+  const std::string noColon = app.substr(3) + "a.htm";  // begins with the folder's name, but has no ":"
+  EXPECT_EQ(StripAppDir(noColon), noColon);
+  EXPECT_EQ(AddSlash("C:\\a"), "C:\\a\\");
+  EXPECT_EQ(AddSlash(""), "");
+  EXPECT_EQ(DropSlash("C:\\a\\"), "C:\\a");
+}
+
+TEST(Paths, LogicalAndNativeNamesMapThroughDriveZ) {
+  EXPECT_EQ(NativePath("Z:\\opt\\remont\\"), "/opt/remont/");
+  EXPECT_EQ(NativePath("z:\\opt\\\\remont/x.dat"), "/opt/remont/x.dat");
+  EXPECT_EQ(NativePath("Z:\\"), "/");
+  EXPECT_EQ(NativePath(A("Z:\\тест")), "/тест");
+  EXPECT_EQ(NativePath("C:\\opt"), "");
+  EXPECT_EQ(NativePath("opt\\x"), "");
+  EXPECT_EQ(LogicalPath("/opt/remont/").value(), "Z:\\opt\\remont");
+  EXPECT_EQ(LogicalPath("/").value(), "Z:\\");
+  EXPECT_EQ(LogicalPath("/тест").value(), A("Z:\\тест"));
+  EXPECT_FALSE(LogicalPath("/日本").has_value());
+}
+
+TEST(Paths, DiskLookUpsIgnoreCaseWhenTheExactNameIsMissing) {
+  TestFolder dir;
+  dir.Write("Html/Page1.HTM", "x");
+  dir.Write(A("Папка/Файл.txt"), "y");
+  std::string bytes;
+  EXPECT_TRUE(ReadFileBytes(dir.Logical() + "html\\page1.htm", bytes));
+  EXPECT_EQ(bytes, "x");
+  EXPECT_TRUE(FileExists(dir.Logical() + A("ПАПКА\\файл.TXT")));
+  EXPECT_TRUE(DirectoryExists(dir.Logical() + "HTML"));
+  EXPECT_FALSE(FileExists(dir.Logical() + "HTML"));
+  EXPECT_FALSE(FileExists(dir.Logical() + "html\\missing.htm"));
+  EXPECT_EQ(DiskName(dir.Logical() + "html\\page1.htm"), "Page1.HTM");
+  EXPECT_EQ(DiskName(dir.Logical() + "html\\nothing.htm"), "nothing.htm");
+  EXPECT_EQ(DiskPath(dir.Logical() + "html\\..\\HTML\\.\\page1.htm"), dir.Logical() + "Html\\Page1.HTM");
+  EXPECT_EQ(DiskPath("Z:\\"), "Z:\\");
+
+  // Writing into a folder found by case, then removing.
+  EXPECT_TRUE(WriteFileBytes(dir.Logical() + "HTML\\new.htm", "n"));
+  EXPECT_TRUE(std::filesystem::exists(dir.Native() + "/Html/new.htm"));
+  EXPECT_TRUE(RemoveFile(dir.Logical() + "html\\NEW.htm"));
+  EXPECT_FALSE(RemoveFile(dir.Logical() + "html\\NEW.htm"));
+  EXPECT_FALSE(WriteFileBytes(dir.Logical() + "nofolder\\x.htm", "n"));
+}
+
+TEST(Paths, TempFileNameCreatesANewEmptyFile) {
+  TestFolder dir;
+  const std::string a = TempFileName(dir.Logical(), "BMAX");
+  const std::string b = TempFileName(dir.Logical(), "BMA");
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a.rfind(dir.Logical() + "BMA", 0), 0u);
+  EXPECT_EQ(a.substr(a.size() - 4), ".tmp");
+  std::string bytes = "not empty";
+  EXPECT_TRUE(ReadFileBytes(a, bytes));
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(TempFileName(dir.Logical() + "missing\\", "BMA"), "");
+  EXPECT_EQ(TempDir().back(), '\\');
+}
+
+TEST(Paths, WindowsDirIsTheApplicationDataFolder) {
+  TestFolder dir;
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", dir.Native().c_str(), 1);
+  EXPECT_EQ(WindowsDir(), dir.Logical() + "remont\\");
+  EXPECT_TRUE(DirectoryExists(WindowsDir()));
+  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace remont
