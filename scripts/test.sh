@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the main build, the
+# core under AddressSanitizer and UBSan, and a short run of every fuzz target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+# shellcheck source=services.sh
+source scripts/services.sh
+
+jobs=$(nproc)
+summary=()
+passed=0
+failed=0
+
+run_suite() {  # name build-dir cmake-args...
+  local name=$1 dir=$2
+  shift 2
+  echo "=== $name ==="
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  local log="$dir/ctest.log" rc=0
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || rc=$?
+  local line
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1 || true)
+  local total fail
+  total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
+  fail=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$line")
+  if [ -z "$line" ]; then total=0; fail=1; fi
+  [ "$rc" -ne 0 ] && [ "$fail" -eq 0 ] && fail=1
+  passed=$((passed + total - fail))
+  failed=$((failed + fail))
+  summary+=("$name: $((total - fail)) of $total passed")
+}
+
+run_suite "main build" build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREMONT_WERROR=ON
+run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DREMONT_CORE_ONLY=ON \
+  -DREMONT_SANITIZE=ON -DREMONT_WERROR=ON -DREMONT_BENCH=OFF
+CC=clang CXX=clang++ run_suite "fuzzing" build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DREMONT_CORE_ONLY=ON -DREMONT_FUZZ=ON -DREMONT_TESTS=OFF -DREMONT_BENCH=OFF -DREMONT_WERROR=ON
+
+printf '%s\n' "${summary[@]}"
+echo "tests: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
