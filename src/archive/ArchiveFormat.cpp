@@ -1,1 +1,80 @@
-// placeholder until built
+#include "archive/ArchiveFormat.h"
+
+#include <cstring>
+
+namespace remont::archive {
+
+std::int32_t ReadInt32(const char* p) {
+  const auto* b = reinterpret_cast<const unsigned char*>(p);
+  const std::uint32_t v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                          std::uint32_t(b[3]) << 24;
+  return static_cast<std::int32_t>(v);
+}
+
+void AppendInt32(std::string& out, std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((v >> shift) & 0xFF);
+}
+
+Header DecodeHeader(std::string_view bytes) {
+  return {bytes.substr(0, kSignature.size()), ReadInt32(bytes.data() + kDirOffsetPos)};
+}
+
+bool HasSignature(std::string_view bytes) { return bytes.substr(0, kSignature.size()) == kSignature; }
+
+std::string EncodeHeader(std::int32_t dirOffset) {
+  std::string out(kSignature);
+  AppendInt32(out, 0);
+  AppendInt32(out, dirOffset);
+  AppendInt32(out, 0);
+  return out;
+}
+
+bool DecodeEntry(std::string_view dir, std::size_t& pos, EntryView& entry) {
+  if (pos >= dir.size()) return false;
+  const std::size_t nameLen = static_cast<unsigned char>(dir[pos]);
+  if (dir.size() - pos < kEntryFixedSize + nameLen) return false;
+  const char* p = dir.data() + pos + 1;
+  entry.Name = std::string_view(p, nameLen);
+  p += nameLen;
+  entry.Size = ReadInt32(p);
+  entry.Offset = ReadInt32(p + 4);
+  entry.Scrambled = static_cast<std::uint8_t>(p[8]);
+  pos += kEntryFixedSize + nameLen;
+  return true;
+}
+
+std::int64_t CountEntries(std::string_view dir) {
+  std::int64_t count = 0;
+  std::size_t pos = 0;
+  EntryView entry;
+  // The entry loop runs at least once: an empty directory is a short read too.
+  do {
+    if (!DecodeEntry(dir, pos, entry)) return -1;
+    ++count;
+  } while (pos < dir.size());
+  return count;
+}
+
+void EncodeEntry(std::string& out, const EntryView& entry) {
+  out += static_cast<char>(entry.Name.size());
+  out += entry.Name;
+  AppendInt32(out, entry.Size);
+  AppendInt32(out, entry.Offset);
+  out += static_cast<char>(entry.Scrambled);
+}
+
+void Scramble(char* data, std::size_t size) {
+  // Whole words first; the compiler turns the loop into vector instructions.
+  constexpr std::uint64_t kKeyWord = 0x0101010101010101ULL * kScrambleKey;
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, data + i, sizeof word);
+    word ^= kKeyWord;
+    std::memcpy(data + i, &word, sizeof word);
+  }
+  for (; i < size; ++i) data[i] = static_cast<char>(data[i] ^ static_cast<char>(kScrambleKey));
+}
+
+}  // namespace remont::archive

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "archive/EntryIndex.h"
 
 namespace remont {
 
@@ -48,13 +49,14 @@ class TDatPack {
 
  private:
   void ReadDirectory();
+  // The directory bytes from DirOffset to the end of the file, read in one piece.
+  std::string ReadDirectoryBytes();
 
   UserPrompts& Prompts;
   std::unique_ptr<std::ifstream> Stream;
   std::int64_t FileSize = 0;
   std::vector<TData> EntriesList;
-  // Name -> index of the entry nearest the end of the directory.
-  std::unordered_map<std::string, int> Index;
+  EntryIndex Index;
 };
 
 }  // namespace remont

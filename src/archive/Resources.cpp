@@ -1,1 +1,57 @@
-// placeholder until built
+#include "archive/Resources.h"
+
+#include "archive/ArchiveMessages.h"
+#include "archive/DatPack.h"
+#include "support/CodePage.h"
+#include "support/FileSystem.h"
+#include "support/Paths.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+
+std::string StripBaseDir(const std::string& name, const std::string& base) {
+  // Cuts by length only: a name on another drive loses as many characters too.
+  if (!name.empty() && !base.empty() && name.size() >= 2 && name[1] == ':' && base.size() <= name.size())
+    return name.substr(base.size());
+  return name;
+}
+
+ResourceLoader::ResourceLoader(TDatPack& pack, UserPrompts& prompts) : DatPack(pack), UserPrompt(prompts) {}
+
+void ResourceLoader::LoadResource(std::string& target, const std::string& name) {
+  if (name.empty()) return;
+  const std::string key = AnsiLowerCase(StripBaseDir(name, DatPack.BaseDir));
+  // The archive wins over the disk.
+  const int index = DatPack.FindEntry(key);
+  if (index >= 0) {
+    DatPack.ReadEntryData(target, index);
+    return;
+  }
+  std::string bytes;
+  if (ReadFileBytes(JoinPath(key, DatPack.BaseDir), bytes)) {
+    target.swap(bytes);
+    return;
+  }
+  UserPrompt.ShowMessage(NotFoundText(name));
+}
+
+bool ResourceLoader::ResourceExists(const std::string& name) const {
+  // FindEntry lower-cases; the disk look-up is against the application's folder.
+  if (DatPack.FindEntry(StripBaseDir(name, DatPack.BaseDir)) >= 0) return true;
+  return FileExists(FullPath(name));
+}
+
+std::string ResourceLoader::ExtractToTemp(const std::string& name) {
+  const std::string file = TempFileName(AddSlash(DiskPath(TempDir())), "BMA");
+  if (file.empty()) return file;
+  TPack pack(*this, name);
+  if (!WriteFileBytes(file, pack.Bytes())) {
+    RemoveFile(file);
+    return {};
+  }
+  return file;
+}
+
+TPack::TPack(ResourceLoader& loader, const std::string& name) { loader.LoadResource(Data, name); }
+
+}  // namespace remont

@@ -1,0 +1,13 @@
+#pragma once
+// The archive's messages to the user, in code page 1251.
+#include <string>
+#include <string_view>
+
+namespace remont {
+
+const std::string& BadSignatureText();
+const std::string& ArchiveInitFailedText();
+// The name as the caller wrote it, on a line of its own.
+std::string NotFoundText(std::string_view name);
+
+}  // namespace remont
