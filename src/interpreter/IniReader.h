@@ -2,7 +2,10 @@
 // Structure files read with the profile-string rules: section and key names ignore
 // case, the first of duplicate keys counts, values are trimmed and at most 2047
 // characters, name lists are cut at 16384 bytes.
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "support/Text.h"
@@ -23,6 +26,11 @@ class IniReader {
 
   const std::string& FileName() const { return Name; }
 
+  // Longest value handed out; the profile functions read into a 2048-character buffer.
+  static constexpr std::size_t MaxValueLength = 2047;
+  // Room for the names of a list: a 16384-byte buffer less its two closing NULs.
+  static constexpr std::size_t ListRoom = 16384 - 2;
+
  private:
   struct Key {
     std::string Name;
@@ -32,10 +40,14 @@ class IniReader {
     std::string Name;
     std::vector<Key> Keys;
   };
+  void Parse(std::string_view text);
   const Section* FindSection(const std::string& name) const;
+  const Key* FindKey(const std::string& section, const std::string& key) const;
 
   std::string Name;
   std::vector<Section> Sections;
+  // Lower-cased name -> index of the first section of that name.
+  std::unordered_map<std::string, std::size_t> FirstSection;
 };
 
 }  // namespace remont

@@ -1,1 +1,31 @@
-// placeholder until built
+#include "interpreter/SkCommand.h"
+
+#include "support/CodePage.h"
+
+namespace remont {
+
+TSkCommand::TSkCommand(std::string_view text) {
+  std::string remaining(text);
+  while (!remaining.empty()) {
+    std::string command = CutToken(remaining, "//");
+    std::string name = CutToken(command, "*");
+    if (name.empty()) continue;
+    RCommand parsed{AnsiLowerCase(name), command, {}, remaining};
+    while (!command.empty()) {
+      std::string arg = CutToken(command, "*");
+      if (!arg.empty()) parsed.Args.push_back(std::move(arg));
+    }
+    Commands.push_back(std::move(parsed));
+    ++Count;
+  }
+}
+
+std::string TSkCommand::CommandText(int i) const {
+  if (i < 0 || i >= Count) return {};
+  const RCommand& c = Commands[static_cast<std::size_t>(i)];
+  std::string text = c.Name;
+  for (const std::string& arg : c.Args) text.append("*").append(arg);
+  return text;
+}
+
+}  // namespace remont
