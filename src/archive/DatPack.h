@@ -40,6 +40,8 @@ class TDatPack {
   bool ReadEntryData(std::string& target, int index);
 
   bool IsOpen() const { return Stream != nullptr; }
+  // Size of the open archive file in bytes; 0 when closed.
+  std::int64_t FileLength() const { return FileSize; }
   const std::vector<TData>& Entries() const { return EntriesList; }
 
   std::int32_t DirOffset = 0;
