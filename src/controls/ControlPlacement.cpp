@@ -1,0 +1,196 @@
+#include "controls/ControlPlacement.h"
+
+#include <QEvent>
+#include <algorithm>
+#include <vector>
+
+namespace remont {
+namespace {
+
+// Lives as a child of the control it describes, so it goes with it.
+class Placement : public QObject {
+ public:
+  explicit Placement(QWidget* control) : QObject(control) { setObjectName(Name()); }
+  static QString Name() { return QStringLiteral("remont_placement"); }
+
+  TAlign Align = TAlign::None;
+  TAnchors Anchors = DefaultAnchors;
+  bool CenterHorz = false;
+  bool CenterVert = false;
+  // Edge distances and the parent's size when they were taken.
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  QSize ParentSize;
+
+  bool Active() const { return Align != TAlign::None || Anchors != DefaultAnchors || CenterHorz || CenterVert; }
+};
+
+// Lays the parent's children out whenever the parent's size changes.
+class ResizeWatcher : public QObject {
+ public:
+  explicit ResizeWatcher(QWidget* parent) : QObject(parent) {
+    setObjectName(Name());
+    parent->installEventFilter(this);
+  }
+  static QString Name() { return QStringLiteral("remont_resize_watcher"); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && watched == parent()) Realign(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+const Placement* Find(const QWidget* control) {
+  return control ? control->findChild<Placement*>(Placement::Name(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+Placement& Of(QWidget* control) {
+  if (auto* p = control->findChild<Placement*>(Placement::Name(), Qt::FindDirectChildrenOnly)) return *p;
+  if (QWidget* parent = control->parentWidget();
+      parent && !parent->findChild<ResizeWatcher*>(ResizeWatcher::Name(), Qt::FindDirectChildrenOnly))
+    new ResizeWatcher(parent);
+  return *new Placement(control);
+}
+
+void TakeDistances(QWidget* control, Placement& p) {
+  QSize client = ClientSize(control->parentWidget());
+  QRect g = control->geometry();
+  p.Left = g.left();
+  p.Top = g.top();
+  p.Right = client.width() - g.left() - g.width();
+  p.Bottom = client.height() - g.top() - g.height();
+  p.ParentSize = client;
+}
+
+// One axis of an anchored control: the new start and length.
+std::pair<int, int> AnchoredSpan(bool start, bool end, int dStart, int dEnd, int length, int oldParent,
+                                 int parent) {
+  if (start && end) return {dStart, parent - dStart - dEnd};
+  if (end) return {parent - dEnd - length, length};
+  if (start) return {dStart, length};
+  // Neither edge: the middle keeps its relative place.
+  int middle = oldParent > 0 ? (dStart + length / 2) * parent / oldParent : dStart + length / 2;
+  return {middle - length / 2, length};
+}
+
+void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
+  QRect g = c->geometry();
+  auto [x, w] = AnchoredSpan(p.Anchors & akLeft, p.Anchors & akRight, p.Left, p.Right, g.width(),
+                             p.ParentSize.width(), client.width());
+  auto [y, h] = AnchoredSpan(p.Anchors & akTop, p.Anchors & akBottom, p.Top, p.Bottom, g.height(),
+                             p.ParentSize.height(), client.height());
+  if (p.CenterHorz) x = (client.width() - w) / 2;
+  if (p.CenterVert) y = (client.height() - h) / 2;
+  QSize old = c->size();
+  c->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
+  if (c->size() != old) Realign(c);
+}
+
+// The sides in the order they take their room; within a side, nearest the edge first.
+void PlaceAligned(std::vector<QWidget*> controls, QRect room) {
+  for (TAlign side : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
+    std::vector<QWidget*> row;
+    for (QWidget* c : controls)
+      if (Find(c)->Align == side) row.push_back(c);
+    std::stable_sort(row.begin(), row.end(), [side](QWidget* a, QWidget* b) {
+      QRect ga = a->geometry(), gb = b->geometry();
+      switch (side) {
+        case TAlign::Top: return ga.top() < gb.top();
+        case TAlign::Bottom: return ga.bottom() > gb.bottom();
+        case TAlign::Left: return ga.left() < gb.left();
+        case TAlign::Right: return ga.right() > gb.right();
+        default: return false;
+      }
+    });
+    for (QWidget* c : row) {
+      QRect g = c->geometry();
+      QRect r;
+      switch (side) {
+        case TAlign::Top: r = QRect(room.left(), room.top(), room.width(), g.height()); room.setTop(room.top() + g.height()); break;
+        case TAlign::Bottom: r = QRect(room.left(), room.bottom() + 1 - g.height(), room.width(), g.height()); room.setBottom(room.bottom() - g.height()); break;
+        case TAlign::Left: r = QRect(room.left(), room.top(), g.width(), room.height()); room.setLeft(room.left() + g.width()); break;
+        case TAlign::Right: r = QRect(room.right() + 1 - g.width(), room.top(), g.width(), room.height()); room.setRight(room.right() - g.width()); break;
+        default: r = room; break;
+      }
+      r.setWidth(std::max(r.width(), 0));
+      r.setHeight(std::max(r.height(), 0));
+      c->setGeometry(r);
+      Realign(c);
+    }
+  }
+}
+
+}  // namespace
+
+TAlign AlignOf(const QWidget* control) {
+  const Placement* p = Find(control);
+  return p ? p->Align : TAlign::None;
+}
+
+void SetAlign(QWidget* control, TAlign align) {
+  Of(control).Align = align;
+  if (control->parentWidget()) Realign(control->parentWidget());
+}
+
+TAnchors AnchorsOf(const QWidget* control) {
+  const Placement* p = Find(control);
+  return p ? p->Anchors : DefaultAnchors;
+}
+
+void SetAnchors(QWidget* control, TAnchors anchors) {
+  Placement& p = Of(control);
+  p.Anchors = anchors;
+  TakeDistances(control, p);
+}
+
+bool CentredHorz(const QWidget* control) {
+  const Placement* p = Find(control);
+  return p && p->CenterHorz;
+}
+
+bool CentredVert(const QWidget* control) {
+  const Placement* p = Find(control);
+  return p && p->CenterVert;
+}
+
+void SetCentred(QWidget* control, bool horz, bool vert) {
+  Placement& p = Of(control);
+  p.CenterHorz = horz;
+  p.CenterVert = vert;
+  if (control->parentWidget()) Realign(control->parentWidget());
+}
+
+void SetBounds(QWidget* control, const QRect& bounds) {
+  control->setGeometry(bounds.x(), bounds.y(), std::max(bounds.width(), 0), std::max(bounds.height(), 0));
+  if (auto* p = const_cast<Placement*>(Find(control))) {
+    TakeDistances(control, *p);
+    if (p->Align != TAlign::None && p->Align != TAlign::Custom && control->parentWidget()) Realign(control->parentWidget());
+  }
+  Realign(control);
+}
+
+void SetLeft(QWidget* c, int left) { SetBounds(c, QRect(left, c->y(), c->width(), c->height())); }
+void SetTop(QWidget* c, int top) { SetBounds(c, QRect(c->x(), top, c->width(), c->height())); }
+void SetWidth(QWidget* c, int width) { SetBounds(c, QRect(c->x(), c->y(), width, c->height())); }
+void SetHeight(QWidget* c, int height) { SetBounds(c, QRect(c->x(), c->y(), c->width(), height)); }
+
+QSize ClientSize(const QWidget* parent) { return parent ? parent->contentsRect().size() : QSize(); }
+
+void Realign(QWidget* parent) {
+  if (!parent) return;
+  if (auto* custom = dynamic_cast<CustomLayout*>(parent)) custom->LayoutChildren();
+  std::vector<QWidget*> aligned;
+  QSize client = ClientSize(parent);
+  for (QObject* o : parent->children()) {
+    auto* c = qobject_cast<QWidget*>(o);
+    const Placement* p = Find(c);
+    if (!p || !p->Active() || c->isWindow()) continue;
+    if (p->Align != TAlign::None && p->Align != TAlign::Custom) {
+      if (!c->isHidden()) aligned.push_back(c);
+    } else {
+      PlaceAnchored(c, *p, client);
+    }
+  }
+  PlaceAligned(aligned, parent->contentsRect());
+}
+
+}  // namespace remont

@@ -1,0 +1,48 @@
+#pragma once
+// How a control sits in its parent, as structure files describe it: alignment to a side
+// or to the client area, anchored edges that keep their distance when the parent is
+// resized, and centring. The parent's client area is its contentsRect().
+#include <QRect>
+#include <QWidget>
+
+#include "support/Text.h"
+
+namespace remont {
+
+enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = unsigned;
+constexpr TAnchors DefaultAnchors = akLeft | akTop;
+
+TAlign AlignOf(const QWidget* control);
+void SetAlign(QWidget* control, TAlign align);
+TAnchors AnchorsOf(const QWidget* control);
+// The distances of the edges are taken from where the control is now.
+void SetAnchors(QWidget* control, TAnchors anchors);
+bool CentredHorz(const QWidget* control);
+bool CentredVert(const QWidget* control);
+// A centred control is placed in the middle of its parent now and after every resize.
+void SetCentred(QWidget* control, bool horz, bool vert);
+
+// Moves and sizes a control (a window: on the screen) and lays its own children out
+// again at once, also while it is hidden.
+void SetBounds(QWidget* control, const QRect& bounds);
+void SetLeft(QWidget* control, int left);
+void SetTop(QWidget* control, int top);
+void SetWidth(QWidget* control, int width);
+void SetHeight(QWidget* control, int height);
+
+// A parent that places some children itself (a window's caption, a notebook's pages)
+// gets LayoutChildren() first whenever its children are laid out.
+class CustomLayout {
+ public:
+  virtual void LayoutChildren() = 0;
+
+ protected:
+  ~CustomLayout() = default;
+};
+
+QSize ClientSize(const QWidget* parent);
+// Places the aligned, anchored and centred children of parent for its present size.
+void Realign(QWidget* parent);
+
+}  // namespace remont

@@ -1,0 +1,104 @@
+#include "controls/ShortCut.h"
+
+#include <array>
+
+#include "support/CodePage.h"
+
+namespace remont {
+namespace {
+
+struct NamedKey {
+  const char* Name;
+  int Vk;
+};
+
+// The key names the platform's shortcut texts use.
+constexpr std::array<NamedKey, 16> KeyNames{{
+    {"BkSp", 0x08}, {"Tab", 0x09}, {"Esc", 0x1B}, {"Enter", 0x0D}, {"Space", 0x20},
+    {"PgUp", 0x21}, {"PgDn", 0x22}, {"End", 0x23}, {"Home", 0x24}, {"Left", 0x25},
+    {"Up", 0x26}, {"Right", 0x27}, {"Down", 0x28}, {"Ins", 0x2D}, {"Del", 0x2E},
+    {"Num +", 0x6B},
+}};
+
+struct Modifier {
+  const char* Prefix;
+  TShortCut Flag;
+};
+constexpr std::array<Modifier, 3> Modifiers{{{"Shift+", scShift}, {"Ctrl+", scCtrl}, {"Alt+", scAlt}}};
+
+std::string KeyName(int vk) {
+  for (const NamedKey& k : KeyNames)
+    if (k.Vk == vk) return k.Name;
+  if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string(1, char(vk));
+  if (vk >= 0x70 && vk <= 0x87) return "F" + std::to_string(vk - 0x70 + 1);
+  return {};
+}
+
+struct QtKey {
+  int Qt;
+  int Vk;
+};
+constexpr std::array<QtKey, 28> QtKeys{{
+    {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},      {Qt::Key_Backtab, 0x09},
+    {Qt::Key_Return, 0x0D},    {Qt::Key_Enter, 0x0D},    {Qt::Key_Escape, 0x1B},
+    {Qt::Key_Space, 0x20},     {Qt::Key_PageUp, 0x21},   {Qt::Key_PageDown, 0x22},
+    {Qt::Key_End, 0x23},       {Qt::Key_Home, 0x24},     {Qt::Key_Left, 0x25},
+    {Qt::Key_Up, 0x26},        {Qt::Key_Right, 0x27},    {Qt::Key_Down, 0x28},
+    {Qt::Key_Insert, 0x2D},    {Qt::Key_Delete, 0x2E},   {Qt::Key_Shift, 0x10},
+    {Qt::Key_Control, 0x11},   {Qt::Key_Alt, 0x12},      {Qt::Key_Pause, 0x13},
+    {Qt::Key_CapsLock, 0x14},  {Qt::Key_Print, 0x2C},    {Qt::Key_Plus, 0xBB},
+    {Qt::Key_Minus, 0xBD},     {Qt::Key_Comma, 0xBC},    {Qt::Key_Period, 0xBE},
+    {Qt::Key_Slash, 0xBF},
+}};
+
+}  // namespace
+
+TShortCut TextToShortCut(std::string_view text) {
+  std::string rest(text);
+  TShortCut flags = 0;
+  for (bool found = true; found;) {
+    found = false;
+    for (const Modifier& m : Modifiers) {
+      std::string_view p = m.Prefix;
+      if (rest.size() >= p.size() && SameTextLatin(std::string_view(rest).substr(0, p.size()), p)) {
+        flags |= m.Flag;
+        rest.erase(0, p.size());
+        found = true;
+      }
+    }
+  }
+  if (rest.empty()) return 0;
+  for (int vk = 0x08; vk <= 0xFF; ++vk) {
+    std::string name = KeyName(vk);
+    if (!name.empty() && SameTextLatin(name, rest)) return TShortCut(flags | vk);
+  }
+  return 0;
+}
+
+std::string ShortCutToText(TShortCut shortCut) {
+  std::string name = KeyName(shortCut & 0xFF);
+  if (name.empty()) return {};
+  std::string text;
+  for (const Modifier& m : Modifiers)
+    if (shortCut & m.Flag) text += m.Prefix;
+  return text + name;
+}
+
+int VirtualKey(int qtKey) {
+  if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 0x70 + (qtKey - Qt::Key_F1);
+  for (const QtKey& k : QtKeys)
+    if (k.Qt == qtKey) return k.Vk;
+  return 0;
+}
+
+TShortCut ShortCutOf(int virtualKey, Qt::KeyboardModifiers modifiers) {
+  if (virtualKey <= 0 || virtualKey > 0xFF) return 0;
+  TShortCut code = TShortCut(virtualKey);
+  if (modifiers & Qt::ShiftModifier) code |= scShift;
+  if (modifiers & Qt::ControlModifier) code |= scCtrl;
+  if (modifiers & Qt::AltModifier) code |= scAlt;
+  return code;
+}
+
+}  // namespace remont

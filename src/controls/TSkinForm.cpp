@@ -1,0 +1,334 @@
+#include "controls/TSkinForm.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QWhatsThis>
+#include <QWindow>
+#include <array>
+
+#include "controls/TSkForm.h"
+#include "controls/TSkinCaption.h"
+#include "controls/TThemeLink.h"
+#include "support/CodePage.h"
+
+namespace remont {
+namespace {
+
+QString MenuText(unsigned command) {
+  switch (command) {
+    case SC_RESTORE: return QString::fromUtf8("Восстановить");
+    case SC_MINIMIZE: return QString::fromUtf8("Свернуть");
+    case SC_MAXIMIZE: return QString::fromUtf8("Развернуть");
+    case SC_CLOSE: return QString::fromUtf8("Закрыть");
+    default: return {};
+  }
+}
+
+// Follows the mouse until the button is released, for window systems that do not move
+// or size windows themselves.
+class FrameTracker : public QObject {
+ public:
+  FrameTracker(TSkForm* window, Qt::Edges edges, const QPoint& start)
+      : QObject(window), Window(window), Edges(edges), Start(start), StartBounds(window->geometry()) {
+    qApp->installEventFilter(this);
+  }
+  ~FrameTracker() override { qApp->removeEventFilter(this); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove) {
+      auto* m = static_cast<QMouseEvent*>(event);
+      if (!(m->buttons() & Qt::LeftButton)) {
+        deleteLater();
+        return false;
+      }
+      Follow(m->globalPosition().toPoint() - Start);
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+      deleteLater();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void Follow(const QPoint& delta) {
+    if (!Edges) {
+      Window->move(StartBounds.topLeft() + delta);
+      return;
+    }
+    QRect r = StartBounds;
+    QSize min = Window->minimumSize().expandedTo(QSize(64, 32));
+    if (Edges & Qt::LeftEdge) r.setLeft(std::min(r.left() + delta.x(), r.right() - min.width() + 1));
+    if (Edges & Qt::RightEdge) r.setRight(std::max(r.right() + delta.x(), r.left() + min.width() - 1));
+    if (Edges & Qt::TopEdge) r.setTop(std::min(r.top() + delta.y(), r.bottom() - min.height() + 1));
+    if (Edges & Qt::BottomEdge) r.setBottom(std::max(r.bottom() + delta.y(), r.top() + min.height() - 1));
+    SetBounds(Window, r);
+  }
+
+  TSkForm* Window;
+  Qt::Edges Edges;
+  QPoint Start;
+  QRect StartBounds;
+};
+
+enum class Effect { Fade, Slide, Zoom };
+
+// Effect names are matched by the words in them; "random" picks one of the others.
+Effect EffectFor(const std::string& name) {
+  std::string n = LatinLowerCase(name);
+  auto has = [&n](const char* word) { return n.find(word) != std::string::npos; };
+  if (has("random")) return static_cast<Effect>(QRandomGenerator::global()->bounded(3));
+  if (has("slide") || has("roll") || has("wipe") || has("scroll")) return Effect::Slide;
+  if (has("zoom") || has("stretch") || has("expand") || has("grow") || has("circle")) return Effect::Zoom;
+  return Effect::Fade;
+}
+
+Qt::CursorShape CursorFor(Qt::Edges e) {
+  if (e == (Qt::LeftEdge | Qt::TopEdge) || e == (Qt::RightEdge | Qt::BottomEdge)) return Qt::SizeFDiagCursor;
+  if (e == (Qt::RightEdge | Qt::TopEdge) || e == (Qt::LeftEdge | Qt::BottomEdge)) return Qt::SizeBDiagCursor;
+  if (e & (Qt::LeftEdge | Qt::RightEdge)) return Qt::SizeHorCursor;
+  return Qt::SizeVerCursor;
+}
+
+}  // namespace
+
+TSkinForm::TSkinForm(TSkForm* window) : QObject(window), Window(window) {
+  CaptionBar = new TSkinCaption(this, window);
+}
+
+TSkinForm::~TSkinForm() { delete Tracker.data(); }
+
+void TSkinForm::SetBorderIcons(TBorderIcons icons) {
+  Icons = icons;
+  CaptionBar->update();
+}
+
+void TSkinForm::SetIcon(TBorderIcon icon, bool on) {
+  SetBorderIcons(on ? Icons | IconBit(icon) : Icons & ~IconBit(icon));
+}
+
+void TSkinForm::SetWindowState(TWindowState state) {
+  if (state == State) return;
+  bool maximizing = state == TWindowState::kwsMaximized;
+  bool restoring = State == TWindowState::kwsMaximized && state == TWindowState::kwsNormal;
+  if ((maximizing || restoring) && OnMaximize) OnMaximize();
+  TWindowState old = State;
+  State = state;
+  switch (state) {
+    case TWindowState::kwsMaximized: {
+      if (old == TWindowState::kwsNormal) NormalBounds = Window->geometry();
+      if (old == TWindowState::kwsMinimized) Window->showNormal();
+      QScreen* screen = Window->screen() ? Window->screen() : QGuiApplication::primaryScreen();
+      if (screen) SetBounds(Window, screen->availableGeometry());
+      break;
+    }
+    case TWindowState::kwsNormal:
+      if (old == TWindowState::kwsMinimized) Window->showNormal();
+      if (old == TWindowState::kwsMaximized && NormalBounds.isValid()) SetBounds(Window, NormalBounds);
+      break;
+    case TWindowState::kwsMinimized:
+      Window->showMinimized();
+      break;
+  }
+  CaptionBar->update();
+}
+
+void TSkinForm::SyncStateFromWindow() {
+  if (Window->isMinimized()) {
+    State = TWindowState::kwsMinimized;
+  } else if (State == TWindowState::kwsMinimized) {
+    State = NormalBounds.isValid() && Window->geometry() != NormalBounds ? TWindowState::kwsMaximized
+                                                                         : TWindowState::kwsNormal;
+  }
+}
+
+void TSkinForm::SetStayOnTop(bool on) {
+  if (on == OnTop) return;
+  OnTop = on;
+  bool shown = Window->isVisible();
+  Window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  if (shown) Window->show();
+}
+
+void TSkinForm::SetBorderStyle(TFormBorderStyle style) {
+  Style = style;
+  Relayout();
+}
+
+void TSkinForm::SetMinWidth(int width) { Window->setMinimumWidth(std::max(0, width)); }
+void TSkinForm::SetMinHeight(int height) { Window->setMinimumHeight(std::max(0, height)); }
+
+void TSkinForm::SetTheme(TThemeLink* link) {
+  ThemeLink = link;
+  if (link) Window->setStyleSheet(link->StyleSheet());
+  Relayout();
+}
+
+std::string TSkinForm::ThemeObject() const { return ThemeObjectOf(Window); }
+
+void TSkinForm::SetThemeObject(const std::string& name) {
+  remont::SetThemeObject(Window, name);
+  remont::SetThemeObject(CaptionBar, name);
+  Relayout();
+}
+
+void TSkinForm::SetPainting(bool on) {
+  PaintingOn = on;
+  Window->setUpdatesEnabled(on);
+}
+
+void TSkinForm::Loaded() { Relayout(); }
+
+QMargins TSkinForm::FrameMargins() const {
+  if (Style == TFormBorderStyle::kbsNone) return {};
+  int b = State == TWindowState::kwsMaximized ? 0 : Window->BorderWidth();
+  return QMargins(b, b + CaptionBar->CaptionHeight(), b, b);
+}
+
+QRect TSkinForm::CaptionRect() const {
+  if (Style == TFormBorderStyle::kbsNone) return {};
+  QMargins m = FrameMargins();
+  return QRect(m.left(), m.top() - CaptionBar->CaptionHeight(), Window->width() - m.left() - m.right(),
+               CaptionBar->CaptionHeight());
+}
+
+void TSkinForm::Relayout() {
+  Window->setContentsMargins(FrameMargins());
+  Realign(Window);
+  Window->update();
+}
+
+void TSkinForm::LayoutFrame() {
+  QRect r = CaptionRect();
+  CaptionBar->setVisible(!r.isEmpty());
+  if (!r.isEmpty()) CaptionBar->setGeometry(r);
+}
+
+void TSkinForm::PaintFrame(QPainter& painter) {
+  int b = FrameMargins().left();
+  if (b <= 0) return;
+  QPen pen(Window->BorderColor(), b);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(Window->rect()).adjusted(b / 2.0, b / 2.0, -b / 2.0, -b / 2.0));
+}
+
+void TSkinForm::BeginMove(const QPoint& globalPos) {
+  if (QWindow* handle = Window->windowHandle(); handle && handle->startSystemMove()) return;
+  delete Tracker.data();
+  Tracker = new FrameTracker(Window, {}, globalPos);
+}
+
+void TSkinForm::BeginResize(Qt::Edges edges, const QPoint& globalPos) {
+  if (QWindow* handle = Window->windowHandle(); handle && handle->startSystemResize(edges)) return;
+  delete Tracker.data();
+  Tracker = new FrameTracker(Window, edges, globalPos);
+}
+
+bool TSkinForm::Tracking() const { return !Tracker.isNull(); }
+
+Qt::Edges TSkinForm::EdgesAt(const QPoint& pos) const {
+  if (!Dragging.Sizeable || State != TWindowState::kwsNormal || Style == TFormBorderStyle::kbsNone) return {};
+  int grip = std::max(Window->BorderWidth(), 4);
+  Qt::Edges e;
+  if (pos.x() < grip) e |= Qt::LeftEdge;
+  if (pos.x() >= Window->width() - grip) e |= Qt::RightEdge;
+  if (pos.y() < grip) e |= Qt::TopEdge;
+  if (pos.y() >= Window->height() - grip) e |= Qt::BottomEdge;
+  return e;
+}
+
+bool TSkinForm::MousePress(QMouseEvent* event) {
+  Qt::Edges e = EdgesAt(event->position().toPoint());
+  if (!e || event->button() != Qt::LeftButton) return false;
+  BeginResize(e, event->globalPosition().toPoint());
+  return true;
+}
+
+void TSkinForm::MouseMove(QMouseEvent* event) {
+  if (event->buttons() != Qt::NoButton) return;
+  Qt::Edges e = EdgesAt(event->position().toPoint());
+  if (e)
+    Window->setCursor(CursorFor(e));
+  else
+    Window->unsetCursor();
+}
+
+void TSkinForm::PlayShowAnimation() {
+  if (!Animation.Enabled || Animation.Time <= 0) return;
+  if (ShowAnimation) ShowAnimation->stop();
+  QPropertyAnimation* a = nullptr;
+  switch (EffectFor(Animation.EffectKind)) {
+    case Effect::Fade:
+      a = new QPropertyAnimation(Window, "windowOpacity", this);
+      a->setStartValue(0.0);
+      a->setEndValue(1.0);
+      break;
+    case Effect::Slide: {
+      a = new QPropertyAnimation(Window, "pos", this);
+      QPoint end = Window->pos();
+      a->setStartValue(end - QPoint(0, std::min(Window->height(), 120)));
+      a->setEndValue(end);
+      break;
+    }
+    case Effect::Zoom: {
+      a = new QPropertyAnimation(Window, "geometry", this);
+      QRect end = Window->geometry();
+      QRect start(QPoint(), end.size() / 4);
+      start.moveCenter(end.center());
+      a->setStartValue(start);
+      a->setEndValue(end);
+      break;
+    }
+  }
+  a->setDuration(Animation.Time);
+  ShowAnimation = a;
+  a->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QAbstractAnimation* TSkinForm::RunningAnimation() const { return ShowAnimation.data(); }
+
+void TSkinForm::DefaultSystemCommand(unsigned command) {
+  switch (command) {
+    case SC_CLOSE: Window->close(); break;
+    case SC_MINIMIZE: SetWindowState(TWindowState::kwsMinimized); break;
+    case SC_MAXIMIZE: SetWindowState(TWindowState::kwsMaximized); break;
+    case SC_RESTORE: SetWindowState(TWindowState::kwsNormal); break;
+    case SC_MOVE:
+    case SC_DRAGMOVE: BeginMove(QCursor::pos()); break;
+    case SC_CONTEXTHELP: QWhatsThis::enterWhatsThisMode(); break;
+    default: break;
+  }
+}
+
+void TSkinForm::ShowSystemMenu(const QPoint& globalPos) {
+  QMenu menu(Window);
+  if (SystemMenuLink) {
+    menu.addActions(SystemMenuLink->actions());
+    if (!SystemMenuLink->actions().isEmpty()) menu.addSeparator();
+  }
+  auto add = [&](unsigned command, bool enabled) {
+    QAction* a = menu.addAction(MenuText(command));
+    a->setEnabled(enabled);
+    a->setData(command);
+  };
+  add(SC_RESTORE, State != TWindowState::kwsNormal);
+  add(SC_MINIMIZE, HasIcon(kbiMinimize) && State != TWindowState::kwsMinimized);
+  add(SC_MAXIMIZE, HasIcon(kbiMaximize) && State != TWindowState::kwsMaximized);
+  menu.addSeparator();
+  add(SC_CLOSE, true);
+  QAction* chosen = menu.exec(globalPos);
+  if (chosen && chosen->data().isValid()) Window->SystemCommand(chosen->data().toUInt());
+}
+
+void TSkinForm::NotifyResizing() {
+  if (OnResizing) OnResizing();
+}
+
+}  // namespace remont

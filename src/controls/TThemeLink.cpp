@@ -1,0 +1,37 @@
+#include "controls/TThemeLink.h"
+
+#include <QStyle>
+#include <QWidget>
+
+#include "platform/QtText.h"
+#include "support/FileSystem.h"
+
+namespace remont {
+
+std::optional<std::string> ReadThemeFromDisk(const std::string& path) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return std::nullopt;
+  return bytes;
+}
+
+TThemeLink::TThemeLink(QObject* owner, ThemeReader reader) : QObject(owner), Reader(std::move(reader)) {}
+
+bool TThemeLink::SetThemeFile(const std::string& path) {
+  File = path;
+  std::optional<std::string> text = Reader ? Reader(path) : std::nullopt;
+  if (!text) return false;
+  Sheet = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+  return true;
+}
+
+void SetThemeObject(QWidget* control, const std::string& name) {
+  control->setProperty("themeObject", ToWide(name));
+  // A style sheet reads dynamic properties when it polishes the widget.
+  control->style()->unpolish(control);
+  control->style()->polish(control);
+  control->update();
+}
+
+std::string ThemeObjectOf(const QWidget* control) { return ToAnsi(control->property("themeObject").toString()); }
+
+}  // namespace remont

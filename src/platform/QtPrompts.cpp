@@ -1,0 +1,57 @@
+#include "platform/QtPrompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/QtText.h"
+#include "support/FileSystem.h"
+#include "support/Paths.h"
+
+namespace remont {
+namespace {
+
+QString BoxTitle() { return QApplication::applicationDisplayName(); }
+QString ErrorBoxTitle() { return QString::fromUtf8("Ошибка"); }
+
+std::string ChosenFile(const QString& native) {
+  if (native.isEmpty()) return {};
+  return LogicalPath(native.toStdString()).value_or("");
+}
+
+}  // namespace
+
+QString DialogFilter(const std::string& filter) {
+  QString text = ToWide(filter);
+  if (text.isEmpty()) return {};
+  // "caption|pattern|caption|pattern" pairs become "caption (pattern);;..."
+  QStringList parts = text.split('|');
+  if (parts.size() < 2) return text;
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    entries << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  return entries.join(";;");
+}
+
+void QtPrompts::ShowMessage(const std::string& text) {
+  QMessageBox::information(Parent, BoxTitle(), ToWide(text));
+}
+
+void QtPrompts::ShowError(const std::string& title, const std::string& text) {
+  // The heading (a structure file's name) stands above the message, as error boxes show it.
+  QString body = title.empty() ? ToWide(text) : ToWide(title) + "\n" + ToWide(text);
+  QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(), body, QMessageBox::Yes, Parent);
+  box.exec();
+}
+
+std::string QtPrompts::AskOpenFile(const std::string& filter) {
+  return ChosenFile(QFileDialog::getOpenFileName(Parent, {}, {}, DialogFilter(filter)));
+}
+
+std::string QtPrompts::AskSaveFile(const std::string& filter, const std::string& proposedName) {
+  std::string native = NativePath(proposedName);
+  QString start = native.empty() ? ToWide(proposedName) : QString::fromStdString(native);
+  return ChosenFile(QFileDialog::getSaveFileName(Parent, {}, start, DialogFilter(filter)));
+}
+
+}  // namespace remont
