@@ -1,5 +1,6 @@
 #include "support/LegHtmlParser.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
@@ -37,6 +38,23 @@ constexpr EntityTable MakeEntityTable() {
 }
 
 constexpr EntityTable kEntities = MakeEntityTable();
+
+struct NamedCode {
+  std::string_view name;
+  unsigned char code;
+  constexpr bool operator<(const NamedCode& other) const { return name < other.name; }
+};
+
+// The set names sorted, for a binary search by name.
+constexpr auto kByName = [] {
+  std::array<NamedCode, 100> byName{};
+  std::size_t n = 0;
+  for (std::size_t code = 0; code < kEntities.size(); ++code)
+    if (!kEntities[code].empty()) byName[n++] = {kEntities[code], static_cast<unsigned char>(code)};
+  std::sort(byName.begin(), byName.end());
+  return byName;
+}();
+static_assert(kByName.front().name == "AElig", "an unset slot would sort first");
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
@@ -84,10 +102,8 @@ int ReferenceCode(std::string_view ref) {
     int n = ReadNumber(ref.substr(1), 10);
     return n < 0 ? -1 : n & 0xFF;
   }
-  if (ref.empty()) return -1;
-  for (std::size_t code = 0; code < kEntities.size(); ++code)
-    if (kEntities[code] == ref) return static_cast<int>(code);
-  return -1;
+  const auto* found = std::lower_bound(kByName.begin(), kByName.end(), NamedCode{ref, 0});
+  return found != kByName.end() && found->name == ref ? found->code : -1;
 }
 
 void DecodeTo(std::string_view s, std::string& out) {
