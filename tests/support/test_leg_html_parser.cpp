@@ -295,6 +295,16 @@ TEST_F(LegHtmlParserRun, ContentChangedInAHandlerTakesEffectOnTheNextRun) {
   EXPECT_EQ(recorder.log, (Log{"tag:i"}));
 }
 
+TEST_F(LegHtmlParserRun, ParseFromAHandlerIsIgnored) {
+  auto record = parser.OnTag;
+  parser.OnTag = [&](TLegHtmlParser& sender, std::string_view name, const StringList& attributes) {
+    record(sender, name, attributes);
+    sender.Parse();
+  };
+  parser.Parse();
+  EXPECT_EQ(recorder.log, (Log{"tag:p", "text:a", "tag:/p", "tag:p", "text:b", "tag:/p"}));
+}
+
 TEST_F(LegHtmlParserRun, AttributeListIsClearedForEveryTag) {
   std::vector<std::size_t> sizes;
   parser.SetContent({"<a x=1 y=2><b><c z=3>"});
