@@ -148,9 +148,12 @@ void BM_ParseAllHandlers(benchmark::State& state) {
   parser.OnTag = [&](TLegHtmlParser&, std::string_view name, const StringList& attributes) {
     seen += name.size() + attributes.size();
   };
-  parser.OnError = [&](TLegHtmlParser&, int, int, bool&) { ++seen; };
+  std::int64_t errors = 0;
+  parser.OnError = [&](TLegHtmlParser&, int, int, bool&) { ++errors; };
   RunParse(state, parser);
   benchmark::DoNotOptimize(seen);
+  // The generated pages are well formed; a count above zero means the benchmark is off.
+  state.counters["errors"] = static_cast<double>(errors);
 }
 BENCHMARK(BM_ParseAllHandlers)->Unit(benchmark::kMillisecond);
 
