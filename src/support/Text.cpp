@@ -130,9 +130,9 @@ StringList SplitLines(std::string_view text) {
 
 std::string JoinLines(const StringList& lines) {
   std::string out;
-  for (const auto& line : lines) {
-    out += line;
-    out += "\r\n";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += "\r\n";
+    out += lines[i];
   }
   return out;
 }

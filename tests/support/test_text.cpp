@@ -115,6 +115,7 @@ TEST(Text, SplitLinesKnowsEveryLineEnd) {
   EXPECT_EQ(SplitLines("a\r\n\r\nb\r\n"), (StringList{"a", "", "b"}));
   EXPECT_EQ(SplitLines("\n"), (StringList{""}));
   EXPECT_EQ(SplitLines(""), StringList{});
+  EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb");
   EXPECT_EQ(Trim(" \t a b \x01"), "a b");
   EXPECT_EQ(Trim(A(" я ")), A("я"));
 }
