@@ -1,0 +1,25 @@
+#include "controls/ControlLook.h"
+
+#include <QStyle>
+#include <QVariant>
+
+namespace remont {
+
+void SetLookProperty(QWidget* control, const char* name, bool on) {
+  const QVariant old = control->property(name);
+  if (old.isValid() && old.toBool() == on) return;
+  control->setProperty(name, on);
+  control->style()->unpolish(control);
+  control->style()->polish(control);
+  control->update();
+}
+
+void SetTransparent(QWidget* control, bool on) {
+  control->setAutoFillBackground(!on);
+  control->setAttribute(Qt::WA_NoSystemBackground, on);
+  SetLookProperty(control, "transparent", on);
+}
+
+bool IsTransparent(const QWidget* control) { return control->property("transparent").toBool(); }
+
+}  // namespace remont

@@ -1,0 +1,16 @@
+#pragma once
+// Looks that several control classes share and a theme can select on.
+#include <QWidget>
+
+namespace remont {
+
+// Sets a dynamic property that style sheets select on ([name="true"]) and polishes the
+// control again, since style sheets read properties only when they polish.
+void SetLookProperty(QWidget* control, const char* name, bool on);
+
+// A transparent control lets its parent's background show through; the theme sees the
+// property "transparent".
+void SetTransparent(QWidget* control, bool on);
+bool IsTransparent(const QWidget* control);
+
+}  // namespace remont

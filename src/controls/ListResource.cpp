@@ -1,0 +1,12 @@
+#include "controls/ListResource.h"
+
+#include "archive/Resources.h"
+
+namespace remont {
+
+StringList ReadResourceLines(ResourceLoader& loader, const std::string& name) {
+  TPack pack(loader, name);
+  return SplitLines(pack.Bytes());
+}
+
+}  // namespace remont

@@ -1,0 +1,51 @@
+#include "controls/SkSpeedButton.h"
+
+#include <QMenu>
+
+#include "controls/ControlLook.h"
+
+namespace remont {
+
+TSkSpeedButton::TSkSpeedButton(QWidget* parent) : QToolButton(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // The checked state is the down state; clicks change it only through nextCheckState.
+  setCheckable(true);
+  SetTransparent(this, true);
+}
+
+void TSkSpeedButton::SetDown(bool down) {
+  Pressed = down;
+  setChecked(down);
+  if (down) ReleaseGroup();
+}
+
+void TSkSpeedButton::ToggleDown() { SetDown(!Pressed); }
+
+void TSkSpeedButton::SetGroupIndex(int group) {
+  Group = group;
+  if (Pressed) ReleaseGroup();
+}
+
+void TSkSpeedButton::SetDropDownMenu(QMenu* menu) {
+  DropDown = true;
+  setMenu(menu);
+  // The arrow is part of the button in this mode even without a menu; pressing it then
+  // does nothing.
+  setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void TSkSpeedButton::nextCheckState() {
+  if (Group > 0) SetDown(true);
+}
+
+void TSkSpeedButton::ReleaseGroup() {
+  if (Group <= 0 || !parentWidget()) return;
+  for (auto* other : parentWidget()->findChildren<TSkSpeedButton*>(Qt::FindDirectChildrenOnly))
+    if (other != this && other->Group == Group && other->Pressed) {
+      other->Pressed = false;
+      other->setChecked(false);
+    }
+}
+
+}  // namespace remont
