@@ -1,0 +1,95 @@
+// MakeObject: the type table's row decides how an object of a structure file becomes a
+// control of the screen.
+#include "interpreter/ObjectFactory.h"
+
+#include "controls/TSkForm.h"
+#include "controls/TThemeLink.h"
+#include "interpreter/BuildErrors.h"
+#include "interpreter/IniReader.h"
+#include "interpreter/InterpreterMessages.h"
+#include "interpreter/TSkStract.h"
+#include "interpreter/WindowKeys.h"
+#include "platform/QtText.h"
+#include "support/CodePage.h"
+
+namespace remont {
+namespace {
+
+// Marks the objects that carry a structure file's name, so that names are compared
+// among them only and not with the frame's own parts.
+constexpr const char* ComponentMark = "remontComponent";
+
+ObjectTypeTable MakeDefaultTable() {
+  ObjectTypeTable table;
+  ObjectType form = TypeRow("form", MakeKind::Window);
+  form.SetKey = SetWindowKey;
+  table.Add(form);
+  table.Add(TypeRow("hot_key", MakeKind::HotKeys));
+  table.Add(TypeRow("none", MakeKind::Nothing));
+  return table;
+}
+
+}  // namespace
+
+ObjectType TypeRow(std::string keyword, MakeKind kind) {
+  ObjectType row;
+  row.Keyword = std::move(keyword);
+  row.Kind = kind;
+  return row;
+}
+
+const ObjectTypeTable& DefaultObjectTypes() {
+  static const ObjectTypeTable table = MakeDefaultTable();
+  return table;
+}
+
+bool IsValidComponentName(std::string_view name) {
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  if (name.empty() || !letter(name[0])) return false;
+  for (char c : name.substr(1))
+    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+  return true;
+}
+
+void TSkStract::CheckComponentName(QWidget* owner, const std::string& name) const {
+  if (!IsValidComponentName(name)) throw ComponentNameError(messages::InvalidComponentName(name));
+  for (QObject* o : owner->children())
+    if (o->property(ComponentMark).toBool() && SameTextLatin(ToAnsi(o->objectName()), name))
+      throw ComponentNameError(messages::DuplicateComponentName(name));
+}
+
+QWidget* TSkStract::MakeObject(QWidget* parent, const std::string& name, const std::string& type) {
+  std::string keyword = AnsiLowerCase(type);
+  const ObjectType* row = Ctx.Types.Find(keyword);
+  if (!row) {
+    ReportError(messages::UnknownType(name, keyword));
+    return nullptr;
+  }
+  switch (row->Kind) {
+    case MakeKind::Window: SetProperty(WindowForm.data(), name, keyword); return nullptr;
+    case MakeKind::HotKeys: RegisterHotKeys(name); return nullptr;
+    case MakeKind::Nothing: return nullptr;
+    case MakeKind::Control: break;
+  }
+  CheckComponentName(row->OwnedByWindow ? WindowForm.data() : parent, name);
+  QWidget* control = row->Create(*this, parent);
+  control->setObjectName(ToWide(name));
+  control->setProperty(ComponentMark, true);
+  if (row->Bind) row->Bind(*this, control);
+  if (row->DefaultTheme) SetThemeObject(control, "default");
+  if (row->ApplyKeys) {
+    if (row->BeforeKeys) row->BeforeKeys(*this, control);
+    SetProperty(control, name, keyword);
+  }
+  if (row->AfterKeys) row->AfterKeys(*this, control);
+  if (row->List) List(*row->List).Add(control);
+  AllObjects.Add(control);
+  return row->Container ? control : nullptr;
+}
+
+void TSkStract::RegisterHotKeys(const std::string& name) {
+  for (const std::string& key : IniReader->ReadSection(name))
+    if (AnsiLowerCase(key) != "type") WindowForm->AddHotKey(IniReader->ReadString(name, key, ""));
+}
+
+}  // namespace remont

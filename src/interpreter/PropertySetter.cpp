@@ -1,0 +1,150 @@
+// SetProperty: the common keys of every object, from the last key to the first, then
+// the type's own keys in file order.
+#include "interpreter/PropertySetter.h"
+
+#include <array>
+#include <string_view>
+
+#include "controls/ControlPlacement.h"
+#include "controls/TSkForm.h"
+#include "interpreter/IniReader.h"
+#include "interpreter/ObjectFactory.h"
+#include "interpreter/TSkStract.h"
+#include "platform/CursorTable.h"
+#include "platform/QtColor.h"
+#include "platform/QtText.h"
+#include "support/CodePage.h"
+
+namespace remont {
+namespace {
+
+constexpr std::array<std::string_view, 8> CommonKeys{"top", "left", "width", "height", "enabled", "cursor",
+                                                     "visible", "align"};
+
+bool IsCommonKey(const std::string& key) {
+  for (std::string_view k : CommonKeys)
+    if (key == k) return true;
+  return false;
+}
+
+bool IsStar(const std::string& field) { return field == "*"; }
+
+// One side of an anchor: the new start and end edges, or none when both fields are "*".
+struct Span {
+  int Start, End;
+};
+Span AnchoredSpan(const std::string& startField, const std::string& endField, int parent, int length) {
+  int start = IsStar(startField) ? 0 : StrToInt(startField);
+  int end = IsStar(endField) ? 0 : StrToInt(endField);
+  int newStart = IsStar(startField) ? parent - end - length : start;
+  int newEnd = IsStar(endField) ? start + length : parent - end;
+  return {newStart, newEnd};
+}
+
+}  // namespace
+
+int PropertyTarget::Int(const std::string& value) const { return StrToInt(value); }
+
+bool PropertyTarget::Bool(const std::string& value, bool defaultValue) const {
+  return ParseBool(value, defaultValue);
+}
+
+void PropertyTarget::Anchor(const std::string& value) { ParseAnchor(Control, value, Type.Centrable); }
+
+TFont& ParseFont(TFont& font, const std::string& text) {
+  std::string rest = text;
+  std::string name = CutToken(rest, "*");
+  std::string size = CutToken(rest, "*");
+  std::string color = CutToken(rest, "*");
+  if (!name.empty()) font.Font.setFamily(ToWide(name));
+  if (!size.empty()) font.Font.setPointSize(StrToInt(size));
+  if (!color.empty()) font.Color = ToQColor(ParseColor(color));
+  if (!rest.empty()) {
+    std::string styles = AnsiLowerCase(rest);
+    auto has = [&styles](char c) { return styles.find(c) != std::string::npos; };
+    font.Font.setItalic(has('i'));
+    font.Font.setBold(has('b'));
+    font.Font.setUnderline(has('u'));
+  }
+  return font;
+}
+
+void ParseAnchor(QWidget* control, const std::string& text, bool centrable) {
+  std::string rest = text;
+  std::string left = CutToken(rest, " ");
+  std::string top = CutToken(rest, " ");
+  std::string right = CutToken(rest, " ");
+  std::string bottom = CutToken(rest, " ");
+  QSize client = ClientSize(control->parentWidget());
+  bool horz = !IsStar(left) || !IsStar(right);
+  bool vert = !IsStar(top) || !IsStar(bottom);
+  // Every field is read before anything moves: a bad one leaves the control as it was.
+  Span h = horz ? AnchoredSpan(left, right, client.width(), control->width()) : Span{};
+  Span v = vert ? AnchoredSpan(top, bottom, client.height(), control->height()) : Span{};
+  if (centrable && (!horz || !vert)) SetCentred(control, !horz, !vert);
+  if (!horz) h = {control->x(), control->x() + control->width()};
+  if (!vert) v = {control->y(), control->y() + control->height()};
+  TAnchors anchors = AnchorsOf(control);
+  if (!IsStar(left)) anchors |= akLeft;
+  if (!IsStar(right)) anchors |= akRight;
+  if (!IsStar(top)) anchors |= akTop;
+  if (!IsStar(bottom)) anchors |= akBottom;
+  SetBounds(control, QRect(h.Start, v.Start, h.End - h.Start, v.End - v.Start));
+  SetAnchors(control, anchors);
+}
+
+void TSkStract::SetProperty(QWidget* control, const std::string& name, const std::string& type) {
+  StepProgress();
+  std::string keyword = AnsiLowerCase(type);
+  const ObjectType* row = Ctx.Types.Find(keyword);
+  StringList keys = IniReader->ReadSection(name);
+  if (keys.empty() || !row) return;
+  bool placed = !control->isWindow();
+  TAnchors remembered = placed ? AnchorsOf(control) : 0;
+  if (placed) SetAnchors(control, 0);
+  SetCommonProperties(control, name, keys, *row);
+  PropertyTarget target{*this, control, name, *row};
+  for (const std::string& key : keys) {
+    std::string k = AnsiLowerCase(key);
+    if (k == "type" || k == "master" || !row->SetKey) continue;
+    row->SetKey(target, k, IniReader->ReadString(name, key, ""));
+  }
+  if (placed && remembered != 0 && AnchorsOf(control) == 0) SetAnchors(control, remembered);
+}
+
+void TSkStract::SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
+                                    const ObjectType& type) {
+  PropertyTarget target{*this, control, name, type};
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+    std::string k = AnsiLowerCase(*it);
+    if (IsCommonKey(k)) SetCommonKey(target, k, IniReader->ReadString(name, *it, ""));
+  }
+}
+
+void TSkStract::SetCommonKey(PropertyTarget& target, const std::string& key, const std::string& value) {
+  QWidget* control = target.Control;
+  bool width = key == "width";
+  if (width || key == "height") {
+    if (target.Type.SetPercent && !value.empty() && value.back() == '%') {
+      target.Type.SetPercent(target, width, StrToInt(value.substr(0, value.size() - 1)));
+    } else if (width) {
+      SetWidth(control, StrToInt(value));
+    } else {
+      SetHeight(control, StrToInt(value));
+    }
+  } else if (key == "top") {
+    SetTop(control, StrToInt(value));
+  } else if (key == "left") {
+    SetLeft(control, StrToInt(value));
+  } else if (key == "enabled") {
+    control->setEnabled(ParseBool(value, true));
+  } else if (key == "cursor") {
+    control->setCursor(Ctx.Cursors.Cursor(CursorFromText(value)));
+  } else if (key == "visible") {
+    control->setVisible(ParseBool(value, true));
+  } else if (key == "align" && !control->isWindow()) {
+    SetAlign(control, ParseAlign(value));
+  }
+}
+
+}  // namespace remont

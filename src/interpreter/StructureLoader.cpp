@@ -1,0 +1,170 @@
+// Reading a structure file and building its screen, in creation order: the form
+// object, the pop menus, then every object on the page followed at once by what it
+// holds.
+#include <QMouseEvent>
+
+#include "archive/Resources.h"
+#include "controls/TSkForm.h"
+#include "controls/TSkinForm.h"
+#include "controls/TTeNotebook.h"
+#include "interpreter/IniReader.h"
+#include "interpreter/InterpreterMessages.h"
+#include "interpreter/TSkStract.h"
+#include "platform/CursorTable.h"
+#include "platform/QtColor.h"
+#include "platform/QtText.h"
+#include "support/CodePage.h"
+#include "support/FileSystem.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+// The frame paints again however the building ends.
+class PaintingOnAtEnd {
+ public:
+  explicit PaintingOnAtEnd(TSkForm* window) : Window(window) {}
+  ~PaintingOnAtEnd() {
+    if (Window) Window->SkinForm->SetPainting(true);
+  }
+  PaintingOnAtEnd(const PaintingOnAtEnd&) = delete;
+  PaintingOnAtEnd& operator=(const PaintingOnAtEnd&) = delete;
+
+ private:
+  QPointer<TSkForm> Window;
+};
+
+}  // namespace
+
+std::string TSkStract::TypeOf(const std::string& name) const {
+  return AnsiLowerCase(IniReader->ReadString(name, "type", ""));
+}
+
+int TSkStract::CountForms() const {
+  int forms = 0;
+  for (const WorkEntry& e : WorkList)
+    if (TypeOf(e.Name) == "form") ++forms;
+  return forms;
+}
+
+void TSkStract::LoadStructure() {
+  TSkForm* window = WindowForm.data();
+  if (!window) return;
+  PaintingOnAtEnd paintingOn(window);
+  bool built = false;
+  struct SplashOnFailure {
+    TSkStract& Stract;
+    bool& Built;
+    ~SplashOnFailure() {
+      if (!Built) Stract.CloseSplash();
+    }
+  } splashGuard{*this, built};
+
+  IniReader.reset();
+  if (!TempCopy.empty()) RemoveFile(TempCopy);
+  TempCopy = Ctx.Loader.ExtractToTemp(window->StructName);
+  IniReader = std::make_unique<remont::IniReader>(TempCopy);
+  Ctx.Cursors.RegisterProgramCursors();
+
+  StringList sections = IniReader->ReadSections();
+  if (sections.empty()) {
+    built = true;
+    Ctx.Prompts.ShowMessage(messages::NoData(window->StructName));
+    return;
+  }
+  WorkList.clear();
+  for (const std::string& s : sections) WorkList.push_back({s, IniReader->ReadString(s, "master", ""), false});
+  if (int forms = CountForms(); forms != 1) {
+    built = true;
+    WorkList.clear();
+    ReportError(messages::FormObjectCount(forms));
+    return;
+  }
+  // Each file runs its own load action, not one a file before it left on the window.
+  window->LoadAction.clear();
+
+  WindowPass();
+  MenuPass();
+  ObjectPass();
+  WorkList.clear();
+
+  ExecuteActionText(window->LoadAction);
+  ReadFavorite();
+  if (SplashAutoClose)
+    CloseSplash();
+  else if (SplashBar)
+    SplashBar->setValue(SplashBar->maximum());
+  built = true;
+  if (SavePos) RestorePosition();
+  window->SkinForm->SetPainting(true);
+  BindResizing();
+}
+
+void TSkStract::WindowPass() {
+  TSkForm* window = WindowForm.data();
+  for (WorkEntry& e : WorkList) {
+    if (e.Taken || TypeOf(e.Name) != "form") continue;
+    std::string color = IniReader->ReadString(e.Name, "color", "");
+    e.Taken = true;
+    MakeObject(window, e.Name, "form");
+    if (!color.empty()) window->PageColor = ParseColor(color);
+    if (!window->Pages) {
+      window->Pages = new TTeNotebook(window);
+      window->Pages->show();
+      Realign(window);
+      if (window->Moving) {
+        QPointer<TSkForm> w(window);
+        window->Pages->OnMouseDown = [w](QMouseEvent* ev) {
+          if (!w) return;
+          QPoint pos = w->Pages->mapFromGlobal(ev->globalPosition().toPoint());
+          w->DragMouseDown(w->Pages, ev->button(), ev->modifiers(), pos.x(), pos.y());
+        };
+      }
+    } else {
+      window->Pages->AddPage(QString("p%1").arg(window->Pages->PageCount()));
+    }
+    PageIndex = window->Pages->PageIndex();
+    ThemeEngine->Attach(Page());
+    FormName = AnsiLowerCase(e.Name);
+  }
+}
+
+void TSkStract::MenuPass() {
+  for (WorkEntry& e : WorkList) {
+    if (e.Taken || TypeOf(e.Name) != "pop_menu") continue;
+    e.Taken = true;
+    MakeObject(WindowForm.data(), e.Name, "pop_menu");
+  }
+}
+
+// Walks the list again until a whole walk makes nothing; what is left has a master
+// that does not exist or holds nothing.
+void TSkStract::ObjectPass() {
+  for (bool madeAny = true; madeAny;) {
+    madeAny = false;
+    for (size_t i = 0; i < WorkList.size(); ++i) {
+      WorkEntry& e = WorkList[i];
+      if (e.Taken || !(e.Master.empty() || AnsiLowerCase(e.Master) == FormName)) continue;
+      e.Taken = true;
+      madeAny = true;
+      std::string name = e.Name;
+      QWidget* made = MakeObject(Page(), name, TypeOf(name));
+      if (WindowForm->PageColor != 0) Page()->SetColor(ToQColor(WindowForm->PageColor));
+      if (made) MakeChildren(made, name);
+    }
+  }
+}
+
+// Entries are marked, not removed, so the walk goes on with the entry that followed the
+// one just made however many deeper children were taken meanwhile.
+void TSkStract::MakeChildren(QWidget* container, const std::string& name) {
+  for (size_t i = 0; i < WorkList.size(); ++i) {
+    WorkEntry& e = WorkList[i];
+    if (e.Taken || !SameText(e.Master, name)) continue;
+    e.Taken = true;
+    std::string child = e.Name;
+    if (QWidget* made = MakeObject(container, child, TypeOf(child))) MakeChildren(made, child);
+  }
+}
+
+}  // namespace remont

@@ -1,0 +1,131 @@
+#include "interpreter/TSkStract.h"
+
+#include "controls/TSkForm.h"
+#include "controls/TSkSkin.h"
+#include "controls/TSkinForm.h"
+#include "controls/TTeNotebook.h"
+#include "controls/TThemeEngine.h"
+#include "archive/Resources.h"
+#include "interpreter/IniReader.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/QtText.h"
+#include "support/CodePage.h"
+#include "support/FileSystem.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+// Theme files are read from the disk; a manual may also carry them in its archive.
+ThemeReader ThemeReaderFor(ResourceLoader& loader) {
+  return [&loader](const std::string& path) -> std::optional<std::string> {
+    if (std::optional<std::string> disk = ReadThemeFromDisk(path)) return disk;
+    std::string name = ThemeFileName(path);
+    if (!loader.ResourceExists(name)) return std::nullopt;
+    return TPack(loader, name).Bytes();
+  };
+}
+
+}  // namespace
+
+TSkStract::TSkStract(TSkForm* window, const std::string& structName, InterpreterContext& context)
+    : WindowForm(window), Ctx(context) {
+  SplashAutoClose = true;
+  ReportErrors = true;
+  window->SkinForm->SetPainting(false);
+  window->SkinForm->OnMaximize = [self = QPointer<TSkStract>(this)] { if (self) self->WindowMaximizing(); };
+  SkinList = std::make_unique<TSkSkin>(window, ThemeReaderFor(context.Loader));
+  ThemeEngine = new TThemeEngine(window);
+  window->OnAction = [self = QPointer<TSkStract>(this)](const RHelpAction& a) { if (self) self->GuardedAction(a); };
+  window->StructName = structName;
+  SavePos = false;
+}
+
+TSkStract::~TSkStract() {
+  IniReader.reset();
+  TSkForm* window = WindowForm.data();
+  if (SavePos && window) RunGuarded(Ctx.Prompts, [this] { SavePosition(); });
+  if (window) {
+    window->SkinForm->SetPainting(false);
+    window->hide();
+  }
+  AllObjects.Clear();
+  for (TComponentList& list : Lists) list.Clear();
+  delete ThemeEngine.data();
+  SkinList.reset();
+  SaveFavorites(true);
+  if (!TempCopy.empty()) RemoveFile(TempCopy);
+  CloseSplash();
+  if (window) window->SkinForm->SetPainting(true);
+}
+
+TTePage* TSkStract::Page() const {
+  TSkForm* window = WindowForm.data();
+  return window && window->Pages ? window->Pages->Page(PageIndex) : nullptr;
+}
+
+// The window may outlive this screen: its callbacks check that the screen still exists.
+void TSkStract::BindWindow() {
+  TSkForm* window = WindowForm.data();
+  QPointer<TSkStract> self(this);
+  window->SkinForm->OnMaximize = [self] { if (self) self->WindowMaximizing(); };
+  window->OnResized = [self](int, int) { if (self) self->WindowResized(); };
+  window->OnAction = [self](const RHelpAction& a) { if (self) self->GuardedAction(a); };
+}
+
+void TSkStract::BindResizing() {
+  TSkForm* window = WindowForm.data();
+  QPointer<TSkStract> self(this);
+  window->OnResized = [self](int, int) { if (self) self->WindowResized(); };
+  window->SkinForm->OnResizing = [self] { if (self) self->WindowResizing(); };
+}
+
+void TSkStract::Activate() {
+  TSkForm* window = WindowForm.data();
+  if (!window) return;
+  if (window->Pages) window->Pages->SetPageIndex(PageIndex);
+  BindWindow();
+  WindowResized();
+  SwapStateButtons(window->SkinForm->WindowState() == TWindowState::kwsMaximized);
+}
+
+void TSkStract::ReportError(const std::string& message) {
+  if (!ReportErrors) return;
+  Ctx.Prompts.ShowError(WindowForm ? WindowForm->StructName : std::string(), message);
+}
+
+// Actions from the window's shortcuts and help button arrive from Qt events.
+void TSkStract::GuardedAction(const RHelpAction& action) {
+  RunGuarded(Ctx.Prompts, [&] { ExecuteAction(action); });
+}
+
+void TSkStract::WindowMaximizing() {
+  TSkForm* window = WindowForm.data();
+  if (!window || window->MaxStateButtons.empty() || window->NormalStateButtons.empty()) return;
+  SwapStateButtons(window->SkinForm->WindowState() != TWindowState::kwsMaximized);
+}
+
+void TSkStract::SwapStateButtons(bool maximized) {
+  TSkForm* window = WindowForm.data();
+  if (!window) return;
+  auto show = [this](const std::string& names, bool visible) {
+    std::string rest = names;
+    while (!rest.empty()) {
+      std::string name = CutToken(rest, ";");
+      for (QObject* o : List(ObjectList::SpButton).Controls())
+        if (SameText(ToAnsi(o->objectName()), name)) static_cast<QWidget*>(o)->setVisible(visible);
+    }
+  };
+  show(window->MaxStateButtons, maximized);
+  show(window->NormalStateButtons, !maximized);
+}
+
+void TSkStract::WindowResizing() {
+  if (WindowForm) WindowForm->SkinForm->SetPainting(false);
+}
+
+void TSkStract::WindowResized() {
+  if (WindowForm) WindowForm->SkinForm->SetPainting(true);
+}
+
+}  // namespace remont

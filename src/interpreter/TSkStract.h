@@ -1,0 +1,124 @@
+#pragma once
+// The structure interpreter of one screen: reads one structure file and builds its
+// controls on a page of a skinned window, owns them, and runs their actions.
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QProgressBar>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/TSkForm.h"
+#include "controls/TThemeEngine.h"
+#include "interpreter/InterpreterContext.h"
+#include "interpreter/ObjectLists.h"
+#include "interpreter/SkCommand.h"
+#include "interpreter/TComponentList.h"
+#include "support/Text.h"
+
+namespace remont {
+
+class IniReader;
+class TSkSkin;
+class TTePage;
+struct ObjectType;
+struct PropertyTarget;
+
+class TSkStract : public QObject {
+  Q_OBJECT
+ public:
+  // Nothing is read yet; the window's frame stops painting until the screen is built.
+  TSkStract(TSkForm* window, const std::string& structName, InterpreterContext& context);
+  // Saves what is to be saved, destroys the screen's controls and deletes the
+  // temporary copy of the structure file.
+  ~TSkStract() override;
+
+  // Builds the screen. ConversionError and the other build errors are not caught here:
+  // the controls made so far stay and the caller shows the error.
+  void LoadStructure();
+  // Shows this screen's page and binds the window's callbacks to this interpreter.
+  void Activate();
+  // An error box headed by the structure file's name, unless ReportErrors is off.
+  void ReportError(const std::string& message);
+
+  void ExecuteAction(const RHelpAction& action);
+  void ExecuteActionText(const std::string& text);
+
+  // The factory and the setter.
+  QWidget* MakeObject(QWidget* parent, const std::string& name, const std::string& type);
+  void RegisterHotKeys(const std::string& name);
+  void SetProperty(QWidget* control, const std::string& name, const std::string& type);
+  void ShowSplash(const std::string& text);
+  void CloseSplash();
+  void StepProgress();
+
+  // Window glue.
+  void WindowMaximizing();
+  void WindowResizing();
+  void WindowResized();
+  void SwapStateButtons(bool maximized);
+
+  // Saved settings.
+  void ReadFavorite();
+  void SaveFavorites(bool free);
+  void SavePosition();
+  void RestorePosition();
+
+  TComponentList& List(ObjectList list) { return Lists[static_cast<size_t>(list)]; }
+  TTePage* Page() const;
+  TSkForm* Window() const { return WindowForm.data(); }
+  InterpreterContext& Context() const { return Ctx; }
+
+  std::string TempCopy;
+  int PageIndex = 0;
+  bool SavePos = false;
+  std::string HelpId;
+  bool SplashAutoClose = true;
+  QPointer<QWidget> SplashWindow;
+  QPointer<QProgressBar> SplashBar;
+  int SplashStep = 0;
+  std::unique_ptr<QImage> SplashPicture;
+  std::unique_ptr<TSkSkin> SkinList;
+  QPointer<TThemeEngine> ThemeEngine;
+  std::function<void(const RHelpAction&)> OnAction;
+  std::unique_ptr<remont::IniReader> IniReader;
+  TComponentList AllObjects;
+  std::array<TComponentList, ObjectListCount> Lists;
+  bool ReportErrors = true;
+  std::optional<StringList> Favorites;
+  std::string FavoriteMenus;
+  std::string RegPath;
+
+ private:
+  struct WorkEntry {
+    std::string Name;
+    std::string Master;
+    bool Taken = false;
+  };
+
+  void BindWindow();
+  void BindResizing();
+  void GuardedAction(const RHelpAction& action);
+  int CountForms() const;
+  void WindowPass();
+  void MenuPass();
+  void ObjectPass();
+  void MakeChildren(QWidget* container, const std::string& name);
+  std::string TypeOf(const std::string& name) const;
+  void CheckComponentName(QWidget* owner, const std::string& name) const;
+  void SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
+                           const ObjectType& type);
+  void SetCommonKey(PropertyTarget& target, const std::string& key, const std::string& value);
+  void LoadSplashPicture(const std::string& picture);
+
+  QPointer<TSkForm> WindowForm;
+  InterpreterContext& Ctx;
+  std::vector<WorkEntry> WorkList;
+  std::string FormName;
+};
+
+}  // namespace remont

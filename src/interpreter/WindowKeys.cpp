@@ -1,0 +1,118 @@
+// The keys of a structure file's window section.
+#include "interpreter/WindowKeys.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
+#include <QToolTip>
+#include <array>
+
+#include "controls/ControlPlacement.h"
+#include "controls/TSkForm.h"
+#include "controls/TSkSkin.h"
+#include "controls/TSkinForm.h"
+#include "controls/TThemeEngine.h"
+#include "interpreter/BuildErrors.h"
+#include "interpreter/InterpreterMessages.h"
+#include "interpreter/PropertySetter.h"
+#include "interpreter/TSkStract.h"
+#include "platform/QtColor.h"
+#include "platform/QtText.h"
+#include "support/FileSystem.h"
+#include "support/Paths.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+using Handler = void (*)(PropertyTarget& t, TSkForm& w, const std::string& v);
+
+void SetHintColor(QPalette::ColorRole role, const std::string& value) {
+  QPalette p = QToolTip::palette();
+  p.setColor(role, ToQColor(ParseColor(value)));
+  QToolTip::setPalette(p);
+}
+
+void LoadIcon(const std::string& file) {
+  std::string path = FullPath(file);
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) throw FileOpenError(messages::CannotOpenFile(path));
+  QPixmap pixmap;
+  if (!pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size())))
+    throw FileOpenError(messages::NotAPicture(path));
+  QApplication::setWindowIcon(QIcon(pixmap));
+}
+
+void ApplySkin(PropertyTarget& t, TSkForm& w, const std::string& value) {
+  TSkStract& s = t.Stract;
+  std::string file = StarField(value, 1);
+  std::string object = StarField(value, 2);
+  if (s.SkinList->LoadSkin(FullPath(file))) {
+    TThemeLink* link = s.SkinList->FindSkin(file);
+    if (link && !link->StyleSheet().isEmpty()) {
+      w.SkinForm->SetTheme(link);
+      s.ThemeEngine->SetThemeFile(*link);
+    } else {
+      s.Context().Prompts.ShowMessage(messages::ThemeNotLoaded(FullPath(file)));
+    }
+  }
+  if (!object.empty()) w.SkinForm->SetThemeObject(object);
+}
+
+struct WindowKey {
+  const char* Key;
+  Handler Apply;
+};
+
+const std::array<WindowKey, 28> WindowKeys{{
+    {"caption", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
+    {"title", [](PropertyTarget&, TSkForm&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
+    {"but_help", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetHelpButton(true); w.HelpAction = v; }},
+    {"save_pos", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SavePos = ParseBool(v, false); }},
+    {"min_width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.SkinForm->SetMinWidth(t.Int(v)); }},
+    {"min_height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.SkinForm->SetMinHeight(t.Int(v)); }},
+    {"dialog", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetDialogMode(ParseBool(v, false)); }},
+    {"splash", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.ShowSplash(v); }},
+    {"top", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetTop(&w, t.Int(v)); }},
+    {"left", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetLeft(&w, t.Int(v)); }},
+    {"width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetWidth(&w, t.Int(v)); }},
+    {"height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetHeight(&w, t.Int(v)); }},
+    {"action", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.LoadAction = v; }},
+    {"reg_dat", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.RegPath = v; }},
+    {"visible", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setVisible(ParseBool(v, true)); }},
+    {"size", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
+    {"moving", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.Moving = ParseBool(v, false); }},
+    {"esc_close", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.EscClose = ParseBool(v, false); }},
+    {"splash_close_auto", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SplashAutoClose = ParseBool(v, true); }},
+    {"hint_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
+    {"hint_font_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipText, v); }},
+    {"message_font", [](PropertyTarget&, TSkForm& w, const std::string& v) { ParseFont(w.MessageFont, v); }},
+    {"help_id", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.HelpId = v; }},
+    {"effect", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.EffectName = v; }},
+    {"but_max", [](PropertyTarget&, TSkForm& w, const std::string& v) {
+       w.MaxStateButtons += StarField(v, 1) + ";";
+       w.NormalStateButtons += StarField(v, 2) + ";";
+     }},
+    {"ico", [](PropertyTarget&, TSkForm&, const std::string& v) { LoadIcon(v); }},
+    {"skin", ApplySkin},
+    {"hide_caption", [](PropertyTarget&, TSkForm& w, const std::string& v) {
+       if (ParseBool(v, true)) w.SkinForm->SetBorderStyle(TFormBorderStyle::kbsNone);
+     }},
+}};
+
+}  // namespace
+
+bool SetWindowKey(PropertyTarget& target, const std::string& key, const std::string& value) {
+  auto* window = qobject_cast<TSkForm*>(target.Control);
+  if (!window) return false;
+  for (const WindowKey& k : WindowKeys) {
+    if (key == k.Key) {
+      k.Apply(target, *window, value);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace remont

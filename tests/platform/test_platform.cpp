@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include "common/TestFolder.h"
+#include "platform/CursorTable.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/QtText.h"
+#include "platform/SettingsStore.h"
+#include "support/CodePage.h"
+#include "support/Errors.h"
+#include "support/RecordingPrompts.h"
+
+namespace remont {
+namespace {
+
+std::string Ansi(const char* utf8) { return Utf8ToAnsi(utf8).value(); }
+
+TEST(QtText, CyrillicCrossesTheWidgetBoundaryBothWays) {
+  std::string ansi = Ansi("Электросхема №1");
+  QString wide = ToWide(ansi);
+  EXPECT_EQ(wide, QString::fromUtf8("Электросхема №1"));
+  EXPECT_EQ(ToAnsi(wide), ansi);
+  EXPECT_EQ(ToAnsi(QString::fromUtf8("日本")), "??");
+}
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  QTemporaryDir Dir;
+};
+
+TEST_F(SettingsStoreTest, ValuesLiveInAFileNamedAfterTheKeyAndSurviveANewStore) {
+  const std::string key = "Software\\Maker\\Manual";
+  {
+    QtSettingsStore store(Dir.path());
+    store.Write(key, "pos_frmMain", "10;20;300;400;0");
+    store.Write(key, "favorite_0", Ansi("Двигатель=page1.htm"));
+    store.Write(key, "odd/name\\x", "v");
+  }
+  QtSettingsStore again(Dir.path());
+  EXPECT_TRUE(QFile::exists(Dir.path() + "/Software/Maker/Manual.ini"));
+  EXPECT_EQ(again.Read(key, "pos_frmMain"), "10;20;300;400;0");
+  EXPECT_EQ(again.Read(key, "favorite_0"), Ansi("Двигатель=page1.htm"));
+  EXPECT_EQ(again.Read(key, "odd/name\\x"), "v");
+  EXPECT_FALSE(again.Read(key, "favorite_1").has_value());
+  EXPECT_FALSE(again.Read("Software\\Other", "pos_frmMain").has_value());
+  again.Remove(key, "favorite_0");
+  EXPECT_FALSE(QtSettingsStore(Dir.path()).Exists(key, "favorite_0"));
+}
+
+TEST_F(SettingsStoreTest, KeysCannotClimbOutOfTheSettingsFolder) {
+  QtSettingsStore store(Dir.path());
+  EXPECT_EQ(store.FileFor("..\\..\\etc\\x"), Dir.path() + "/etc/x.ini");
+  EXPECT_EQ(store.FileFor(""), Dir.path() + "/default.ini");
+}
+
+TEST(CursorTable, ProgramCursorsComeFromTheResourcesUnderTheirNumbers) {
+  CursorTable table;
+  EXPECT_FALSE(table.Has(140));
+  table.RegisterProgramCursors();
+  for (int id = 140; id <= 144; ++id) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(table.Has(id));
+    EXPECT_FALSE(table.Cursor(id).pixmap().isNull());
+  }
+  EXPECT_EQ(table.Cursor(-21).shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(table.Cursor(777).shape(), Qt::ArrowCursor);
+}
+
+TEST(CursorTable, CursorTextIsAnIdentifierOrANumber) {
+  EXPECT_EQ(CursorFromText("crHandPoint"), -21);
+  EXPECT_EQ(CursorFromText("CRHOURGLASS"), -11);
+  EXPECT_EQ(CursorFromText("143"), 143);
+  EXPECT_EQ(CursorFromText("-4"), -4);
+  EXPECT_THROW(CursorFromText("crPointer"), ConversionError);
+  EXPECT_THROW(CursorFromText(""), ConversionError);
+}
+
+TEST(ErrorBoundary, AnExceptionEndsTheWorkAsAnErrorBox) {
+  RecordingPrompts prompts;
+  EXPECT_TRUE(RunGuarded(prompts, [] {}));
+  EXPECT_FALSE(RunGuarded(prompts, [] { throw ConversionError("12a"); }));
+  ASSERT_EQ(prompts.Log.size(), 1u);
+  EXPECT_EQ(prompts.Log[0].Kind, "error");
+  EXPECT_EQ(prompts.Log[0].Text, "'12a' is not a valid integer value");
+}
+
+}  // namespace
+}  // namespace remont
