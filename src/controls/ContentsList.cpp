@@ -41,7 +41,8 @@ void Place(std::vector<ContentsNode>& nodes, std::size_t indent, ContentsNode& n
   }
   node.Depth = static_cast<int>(indent);
   int parent = prev.Parent;  // depths along a node's ancestors fall by one each step
-  for (int depth = prev.Depth; depth > node.Depth; --depth) parent = nodes[static_cast<std::size_t>(parent)].Parent;
+  for (int depth = prev.Depth; depth > node.Depth; --depth)
+    parent = nodes[static_cast<std::size_t>(parent)].Parent;
   node.Parent = parent;
 }
 

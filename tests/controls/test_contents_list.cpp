@@ -18,7 +18,9 @@ void ExpectNodes(const Case& c) {
   SCOPED_TRACE(c.name);
   auto nodes = ParseContentsList(c.text, c.format);
   ASSERT_EQ(nodes.size(), c.nodes.size());
-  auto fields = [](const ContentsNode& n) { return std::tie(n.Caption, n.Page, n.Picture, n.Depth, n.Parent); };
+  auto fields = [](const ContentsNode& n) {
+    return std::tie(n.Caption, n.Page, n.Picture, n.Depth, n.Parent);
+  };
   for (size_t i = 0; i < nodes.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(fields(nodes[i]), fields(c.nodes[i]));
@@ -66,7 +68,11 @@ TEST(ContentsList, PlacementByDepth) {
       {"every line makes a node, empty and blank ones too; a final break opens no line",
        "A\r\n\r\n\tB\r\t\t\nC\n",
        Tree,
-       {{"A", "", "", 0, -1}, {"", "", "", 0, -1}, {"B", "", "", 1, 1}, {"", "", "", 2, 2}, {"C", "", "", 0, -1}}},
+       {{"A", "", "", 0, -1},
+        {"", "", "", 0, -1},
+        {"B", "", "", 1, 1},
+        {"", "", "", 2, 2},
+        {"C", "", "", 0, -1}}},
   };
   for (const auto& c : cases) ExpectNodes(c);
 }
@@ -74,15 +80,23 @@ TEST(ContentsList, PlacementByDepth) {
 TEST(ContentsList, FieldsOfTheTwoFormats) {
   const Case cases[] = {
       {"tree: caption as written, page trimmed, picture keeps further semicolons",
-       " Cap \t; page.htm \t;pic;x.jpg ", Tree, {{"Cap \t", "page.htm", "pic;x.jpg ", 0, -1}}},
-      {"tree: control characters are trimmed off the page", "A;\x01p.htm\x1f", Tree, {{"A", "p.htm", "", 0, -1}}},
+       " Cap \t; page.htm \t;pic;x.jpg ",
+       Tree,
+       {{"Cap \t", "page.htm", "pic;x.jpg ", 0, -1}}},
+      {"tree: control characters are trimmed off the page",
+       "A;\x01p.htm\x1f",
+       Tree,
+       {{"A", "p.htm", "", 0, -1}}},
       {"tree: no semicolon, no page", "Only a caption", Tree, {{"Only a caption", "", "", 0, -1}}},
       {"tree: empty caption and blank page", ";  ;", Tree, {{"", "", "", 0, -1}}},
       {"tree_ex: the page is everything after the first semicolon, untrimmed",
-       "Cap ; page.htm ;pic;x.jpg ", TreeEx, {{"Cap ", " page.htm ;pic;x.jpg ", "", 0, -1}}},
+       "Cap ; page.htm ;pic;x.jpg ",
+       TreeEx,
+       {{"Cap ", " page.htm ;pic;x.jpg ", "", 0, -1}}},
       {"tree_ex: no semicolon, no page", "Cap", TreeEx, {{"Cap", "", "", 0, -1}}},
       {"tree_ex: placement as in the tree",
-       "A;a\n\t\tB;b;c\n\tC;", TreeEx,
+       "A;a\n\t\tB;b;c\n\tC;",
+       TreeEx,
        {{"A", "a", "", 0, -1}, {"B", "b;c", "", 1, 0}, {"C", "", "", 1, 0}}},
   };
   for (const auto& c : cases) ExpectNodes(c);

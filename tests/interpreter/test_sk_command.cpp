@@ -70,8 +70,11 @@ TEST(SkCommand, CommandsNamesArgumentsAndRests) {
 
 TEST(SkCommand, CyrillicNamesAreLowerCasedByTheCodePage) {
   const std::string upper = Utf8ToAnsi("ПОКАЗ*Страница.HTM").value();
-  ExpectParse(upper, {{Utf8ToAnsi("показ").value(), Utf8ToAnsi("Страница.HTM").value(),
-                       {Utf8ToAnsi("Страница.HTM").value()}, "", Utf8ToAnsi("показ*Страница.HTM").value()}});
+  ExpectParse(upper, {{Utf8ToAnsi("показ").value(),
+                       Utf8ToAnsi("Страница.HTM").value(),
+                       {Utf8ToAnsi("Страница.HTM").value()},
+                       "",
+                       Utf8ToAnsi("показ*Страница.HTM").value()}});
 }
 
 TEST(SkCommand, HandOverTextRebuildsTheForeignCommandAndWhatFollows) {
