@@ -1,0 +1,215 @@
+#include <QImage>
+#include <QTest>
+
+#include "controls/TSkinForm.h"
+#include "controls/TThemeLink.h"
+#include "controls/TTeNotebook.h"
+#include "interpreter/BuildErrors.h"
+#include "interpreter/ScreenFixture.h"
+#include "platform/ErrorBoundary.h"
+#include "support/Errors.h"
+#include "support/FileSystem.h"
+#include "support/Paths.h"
+
+namespace remont {
+namespace {
+
+using test::Ansi;
+using Strings = std::vector<std::string>;
+
+class StructureLoaderTest : public test::ScreenFixture {
+ protected:
+  std::string ParentOf(TSkStract& s, const char* name) {
+    QWidget* c = Control(s, name);
+    return c ? ToAnsi(c->parentWidget()->objectName()) : "(not made)";
+  }
+};
+
+TEST_F(StructureLoaderTest, ChildrenFollowTheirMasterWhereverTheirSectionStands) {
+  struct Case {
+    const char* Name;
+    const char* Text;
+    Strings Order;
+  };
+  const Case cases[] = {
+      {"parents first",
+       "[Main]\ntype=form\n[a]\ntype=box\n[a1]\ntype=leaf\nmaster=a\n[a2]\ntype=box\nmaster=A\n"
+       "[a21]\ntype=leaf\nmaster=a2\n[b]\ntype=leaf\nmaster=main\n[c]\ntype=leaf\n",
+       {"a", "a1", "a2", "a21", "b", "c"}},
+      {"children first",
+       "[a21]\ntype=leaf\nmaster=a2\n[a1]\ntype=leaf\nmaster=a\n[a2]\ntype=box\nmaster=A\n[b]\ntype=leaf\n"
+       "master=MAIN\n[a]\ntype=box\n[Main]\ntype=form\n[c]\ntype=leaf\n",
+       {"b", "a", "a1", "a2", "a21", "c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSkForm window;
+    auto s = Load(c.Text, &window);
+    EXPECT_EQ(Names(s->AllObjects), c.Order);
+    EXPECT_EQ(ParentOf(*s, "a21"), "a2");
+    EXPECT_EQ(ParentOf(*s, "a1"), "a");
+    EXPECT_EQ(ParentOf(*s, "b"), "Default");
+    EXPECT_EQ(Names(s->List(ObjectList::Panel)), (Strings{"a", "a2"}));
+    EXPECT_TRUE(Errors().empty());
+  }
+}
+
+TEST_F(StructureLoaderTest, ObjectsWithoutAContainerMasterAreLeftOutAndLoadingFinishes) {
+  Strings handed;
+  Archive({{"s.txt",
+            "[f]\ntype=form\naction=loaded*1\n[leaf1]\ntype=leaf\n[in_leaf]\ntype=leaf\nmaster=leaf1\n"
+            "[orphan]\ntype=leaf\nmaster=nowhere\n[n]\ntype=none\n[in_none]\ntype=leaf\nmaster=n\n"
+            "[odd]\ntype=frame\n[in_odd]\ntype=box\nmaster=odd\n[big]\ntype=BOX\n"}});
+  auto s = Screen("s.txt");
+  s->OnAction = [&](const RHelpAction& a) { handed.push_back(a.Action); };
+  s->LoadStructure();
+  EXPECT_EQ(Names(s->AllObjects), (Strings{"leaf1", "big"}));
+  EXPECT_EQ(Errors(), (Strings{"s.txt|" + Ansi("MakeObject. Объект odd имеет неизвестный тип frame")}));
+  EXPECT_EQ(handed, (Strings{"loaded*1"}));
+}
+
+TEST_F(StructureLoaderTest, ASecondFileGetsPageP1AndActivateSwitchesBack) {
+  auto first = Load("[one]\ntype=form\n[x]\ntype=leaf\n");
+  auto second = Load("[two]\ntype=form\n[y]\ntype=leaf\n");
+  ASSERT_NE(Window.Pages, nullptr);
+  EXPECT_EQ(Window.Pages->PageCount(), 2);
+  EXPECT_EQ(Window.Pages->Page(1)->objectName(), "p1");
+  EXPECT_EQ(Window.Pages->PageIndex(), 1);
+  EXPECT_EQ(first->PageIndex, 0);
+  EXPECT_EQ(second->PageIndex, 1);
+  EXPECT_EQ(ParentOf(*second, "y"), "p1");
+  first->Activate();
+  EXPECT_EQ(Window.Pages->PageIndex(), 0);
+  second->Activate();
+  EXPECT_EQ(Window.Pages->PageIndex(), 1);
+}
+
+TEST_F(StructureLoaderTest, FormColourPaintsThePageUnlessItIsBlack) {
+  struct Case {
+    const char* Color;
+    QColor Page;
+  };
+  const Case cases[] = {{"$0000FF", QColor(255, 0, 0)}, {"#00FF00", QColor(0, 255, 0)}, {"0", QColor()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Color);
+    TSkForm window;
+    auto s = Load(std::string("[f]\ntype=form\ncolor=") + c.Color + "\n[x]\ntype=leaf\n", &window);
+    EXPECT_EQ(window.Pages->Page(0)->Color(), c.Page);
+  }
+}
+
+TEST_F(StructureLoaderTest, HotKeysRegisterEveryKeyForTheirOwnPage) {
+  Strings handed;
+  auto first = Load("[main]\ntype=form\n[keys]\ntype=hot_key\nmaster=main\na=F5*first_f5\n");
+  auto second = Load(
+      "[f]\ntype=form\n[bx]\ntype=box\n[keys]\ntype=hot_key\nmaster=bx\nclose=F5*second_f5//more\n"
+      "anything=Ctrl+F*find*x\n");
+  second->OnAction = [&](const RHelpAction& a) { handed.push_back(a.Action); };
+  // Every key but "type" is a shortcut, "master" too; it names no key and never fires.
+  ASSERT_EQ(Window.HotKeys.Count(), 5);
+  EXPECT_EQ(Window.HotKeys.ShortCutOf(0), 0);
+  EXPECT_EQ(Window.HotKeys.PageOf(1), 0);
+  EXPECT_EQ(Window.HotKeys.ShortCutOf(2), 0);
+  EXPECT_EQ(Window.HotKeys.ActionOf(3), "second_f5//more");
+  EXPECT_EQ(Window.HotKeys.PageOf(3), 1);
+  Window.show();
+  QTest::keyClick(Window.windowHandle(), Qt::Key_F5);
+  QTest::keyClick(Window.windowHandle(), Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(handed, (Strings{"second_f5//more", "find*x"}));
+}
+
+TEST_F(StructureLoaderTest, FilesWithoutExactlyOneFormBuildNothing) {
+  auto none = Load("[x]\ntype=leaf\n");
+  auto two = Load("[f]\ntype=form\n[g]\ntype=form\n[x]\ntype=leaf\n");
+  EXPECT_EQ(none->AllObjects.Count(), 0);
+  EXPECT_EQ(two->AllObjects.Count(), 0);
+  EXPECT_EQ(Window.Pages, nullptr);
+  const std::string text = Ansi("LoadStructure. Структура должна содержать ровно один объект типа form, найдено: ");
+  EXPECT_EQ(Errors(), (Strings{"struct1.txt|" + text + "0", "struct2.txt|" + text + "2"}));
+}
+
+TEST_F(StructureLoaderTest, AnEmptyOrMissingFileSaysThereIsNoData) {
+  Archive({{"empty.txt", "; nothing\n"}});
+  auto s = Screen("missing.txt");
+  s->LoadStructure();
+  ASSERT_EQ(Prompts.Log.size(), 2u);
+  EXPECT_EQ(Prompts.Log[0].Text.rfind(Ansi("Не найден файл "), 0), 0u);
+  EXPECT_EQ(Prompts.Log[1].Text, Ansi("Нету данных в missing.txt. Это безусловно End..."));
+  auto e = Screen("empty.txt");
+  e->LoadStructure();
+  EXPECT_EQ(Prompts.Log.back().Text, Ansi("Нету данных в empty.txt. Это безусловно End..."));
+}
+
+TEST_F(StructureLoaderTest, ReportErrorNamesTheFileAndCanBeSwitchedOff) {
+  auto s = Load("[f]\ntype=form\n");
+  s->ReportError("GetControl. x");
+  s->ReportErrors = false;
+  s->ReportError("not shown");
+  EXPECT_EQ(Errors(), (Strings{"struct1.txt|GetControl. x"}));
+}
+
+TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
+  struct Case {
+    const char* Name;
+    const char* Text;
+    const char* Message;
+    Strings Made;
+  };
+  const Case cases[] = {
+      {"integer key", "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\nwidth=12px\n[c]\ntype=leaf\n",
+       "'12px' is not a valid integer value", {"a"}},
+      {"short anchor", "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\nanchor=1 2 3\n[c]\ntype=leaf\n",
+       "'' is not a valid integer value", {"a"}},
+      {"bad name", "[f]\ntype=form\n[a]\ntype=leaf\n[1b]\ntype=leaf\n[c]\ntype=leaf\n",
+       "'1b' is not a valid component name", {"a"}},
+      {"duplicate name", "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\n[B]\ntype=leaf\n[c]\ntype=leaf\n",
+       "A component named B already exists", {"a", "b"}},
+      {"window key", "[f]\ntype=form\nmin_width=wide\n[a]\ntype=leaf\n", "'wide' is not a valid integer value", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSkForm window;
+    Archive({{"x.txt", c.Text}});
+    auto s = Screen("x.txt", &window);
+    Prompts.Log.clear();
+    EXPECT_FALSE(RunGuarded(Prompts, [&] { s->LoadStructure(); }));
+    EXPECT_EQ(Names(s->AllObjects), c.Made);
+    EXPECT_TRUE(window.SkinForm->Painting());
+    ASSERT_EQ(Prompts.Log.size(), 1u);
+    EXPECT_EQ(Prompts.Log[0].Kind, "error");
+    EXPECT_EQ(Prompts.Log[0].Text, c.Message);
+  }
+}
+
+TEST_F(StructureLoaderTest, DestroyingTheScreenDeletesItsCopyAndEachControlOnce) {
+  auto s = Load("[f]\ntype=form\n[a]\ntype=box\n[a1]\ntype=leaf\nmaster=a\n[b]\ntype=leaf\n");
+  std::string copy = s->TempCopy;
+  EXPECT_TRUE(FileExists(copy));
+  EXPECT_NE(TextAfter(copy, TempDir()).rfind("BMA", 0), std::string::npos);
+  QPointer<QWidget> inner = Control(*s, "a1");
+  QPointer<QWidget> outer = Control(*s, "a");
+  s.reset();
+  EXPECT_FALSE(FileExists(copy));
+  EXPECT_TRUE(inner.isNull());
+  EXPECT_TRUE(outer.isNull());
+  EXPECT_FALSE(Window.isVisible());
+}
+
+TEST_F(StructureLoaderTest, CursorNumbersOfTheProgramServeThisAndLaterScreens) {
+  auto s = Load("[f]\ntype=form\n[a]\ntype=leaf\ncursor=144\n[b]\ntype=leaf\ncursor=crHandPoint\n");
+  EXPECT_FALSE(Control(*s, "a")->cursor().pixmap().isNull());
+  EXPECT_EQ(Control(*s, "b")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(Cursors.Has(140));
+  EXPECT_EQ(ThemeObjectOf(Control(*s, "a")), "default");
+}
+
+// Common keys are applied from the last to the first, the type's keys in file order;
+// both read the first of two equal keys.
+TEST_F(StructureLoaderTest, KeyOrder) {
+  auto s = Load("[f]\ntype=form\n[a]\ntype=leaf\nwidth=30\nsize=5*6\nleft=7\nwidth=90\nheight=40\n[b]\ntype=leaf\n");
+  EXPECT_EQ(test::KeyLog(), (Strings{"a.width=30", "a.size=5*6", "a.left=7", "a.width=30", "a.height=40"}));
+  EXPECT_EQ(Control(*s, "a")->geometry(), QRect(7, 0, 5, 6));
+}
+
+}  // namespace
+}  // namespace remont
