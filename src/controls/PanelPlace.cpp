@@ -24,4 +24,11 @@ void CenterInParent(QWidget& control, bool horz, bool vert) {
   control.move(left, top);
 }
 
+void SetCentring(QWidget& control, bool horz, bool vert) {
+  // The layout keeps the edges of the axis that is not centred at their present distances.
+  SetAnchors(&control, AnchorsOf(&control));
+  SetCentred(&control, horz, vert);
+  CenterInParent(control, horz, vert);
+}
+
 }  // namespace remont

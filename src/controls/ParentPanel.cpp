@@ -29,15 +29,9 @@ TParentPanel::TParentPanel(QWidget* parent) : QWidget(parent) { resize(100, 50);
 bool TParentPanel::CenterHorz() const { return CentredHorz(this); }
 bool TParentPanel::CenterVert() const { return CentredVert(this); }
 
-void TParentPanel::SetCenterHorz(bool on) {
-  SetCentred(this, on, CenterVert());
-  if (on) Center();
-}
+void TParentPanel::SetCenterHorz(bool on) { SetCentring(*this, on, CenterVert()); }
 
-void TParentPanel::SetCenterVert(bool on) {
-  SetCentred(this, CenterHorz(), on);
-  if (on) Center();
-}
+void TParentPanel::SetCenterVert(bool on) { SetCentring(*this, CenterHorz(), on); }
 
 void TParentPanel::Center() { CenterInParent(*this, CenterHorz(), CenterVert()); }
 
@@ -62,6 +56,9 @@ void TParentPanel::ApplyPercent() {
   const QSize client = ClientSize(parentWidget());
   if (WidthPercent != 0 && client.width() != 0) SetWidth(this, client.width() / 100 * WidthPercent);
   if (HeightPercent != 0 && client.height() != 0) SetHeight(this, client.height() / 100 * HeightPercent);
+  // Centring goes before the new size when the window lays panels out; a centred panel
+  // must end in the middle with the size it has now.
+  Center();
 }
 
 void TParentPanel::TakePercentFromSize() {

@@ -15,15 +15,9 @@ TSkPanel::TSkPanel(QWidget* parent) : QFrame(parent) {
 bool TSkPanel::CenterHorz() const { return CentredHorz(this); }
 bool TSkPanel::CenterVert() const { return CentredVert(this); }
 
-void TSkPanel::SetCenterHorz(bool on) {
-  SetCentred(this, on, CenterVert());
-  if (on) Center();
-}
+void TSkPanel::SetCenterHorz(bool on) { SetCentring(*this, on, CenterVert()); }
 
-void TSkPanel::SetCenterVert(bool on) {
-  SetCentred(this, CenterHorz(), on);
-  if (on) Center();
-}
+void TSkPanel::SetCenterVert(bool on) { SetCentring(*this, CenterHorz(), on); }
 
 void TSkPanel::Center() { CenterInParent(*this, CenterHorz(), CenterVert()); }
 

@@ -31,8 +31,12 @@ void TSkSpinEdit::SetMinLimit(long double x) {
 }
 
 void TSkSpinEdit::Clamp() {
-  if (value() < MinLimit) setValue(ToValue(MinLimit));
-  if (value() > MaxLimit) setValue(ToValue(MaxLimit));
+  // Worked out in one go: setting the value runs Clamp again, and crossed limits must
+  // not set it back and forth.
+  int clamped = value();
+  if (clamped < MinLimit) clamped = ToValue(MinLimit);
+  if (clamped > MaxLimit) clamped = ToValue(MaxLimit);
+  if (clamped != value()) setValue(clamped);
 }
 
 }  // namespace remont
