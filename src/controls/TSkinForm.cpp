@@ -6,6 +6,7 @@
 #include <QPropertyAnimation>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStyle>
 #include <QWhatsThis>
 #include <QWindow>
 #include <array>
@@ -174,6 +175,11 @@ std::string TSkinForm::ThemeObject() const { return ThemeObjectOf(Window); }
 void TSkinForm::SetThemeObject(const std::string& name) {
   remont::SetThemeObject(Window, name);
   remont::SetThemeObject(CaptionBar, name);
+  // Style sheets may select anything inside the window by the window's theme object.
+  for (QWidget* w : Window->findChildren<QWidget*>()) {
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+  }
   Relayout();
 }
 
