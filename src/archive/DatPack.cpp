@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "archive/ArchiveFormat.h"
@@ -24,13 +25,41 @@ struct BadSignature : std::runtime_error {
 };
 
 // The code page's lower-case mapping as a table: look-ups lower-case every name.
-const std::array<char, 256>& LowerTable() {
-  static const std::array<char, 256> table = [] {
-    std::array<char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = AnsiLower(static_cast<char>(c));
-    return t;
-  }();
-  return table;
+struct LowerCase {
+  LowerCase() {
+    for (int c = 0; c < 256; ++c) {
+      Table[static_cast<std::size_t>(c)] = AnsiLower(static_cast<char>(c));
+      const bool latinRule = Table[static_cast<std::size_t>(c)] == ((c >= 'A' && c <= 'Z') ? c + 32 : c);
+      if (c < 0x80 && !latinRule) AsciiIsLatin = false;
+    }
+  }
+  // Eight bytes at a time while they are ASCII, where only A..Z change.
+  void Apply(std::string_view in, char* out) const {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; AsciiIsLatin && i + 8 <= in.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, in.data() + i, 8);
+      if (w & kHigh) {
+        for (std::size_t k = i; k < i + 8; ++k) out[k] = Table[static_cast<unsigned char>(in[k])];
+        continue;
+      }
+      // A byte from 'A' (0x41) up gets its top bit from the first sum, one above 'Z'
+      // (0x5A) from the second; the difference marks the capitals.
+      const std::uint64_t capitals = (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
+      w |= capitals >> 2;
+      std::memcpy(out + i, &w, 8);
+    }
+    for (; i < in.size(); ++i) out[i] = Table[static_cast<unsigned char>(in[i])];
+  }
+
+  std::array<char, 256> Table{};
+  bool AsciiIsLatin = true;
+};
+
+const LowerCase& Lower() {
+  static const LowerCase lower;
+  return lower;
 }
 
 }  // namespace
@@ -62,8 +91,9 @@ bool TDatPack::OpenArchive(const std::string& fileName) {
 }
 
 void TDatPack::CloseArchive() {
-  EntriesList.clear();
-  EntriesList.shrink_to_fit();
+  EntriesList = {};
+  Views = {};
+  DirBytes.reset();
   Index.Clear();
   Stream.reset();
   FileSize = 0;
@@ -71,13 +101,13 @@ void TDatPack::CloseArchive() {
   ArchiveName.clear();
 }
 
-std::string TDatPack::ReadDirectoryBytes() {
+std::string_view TDatPack::ReadDirectoryBytes() {
   const auto size = static_cast<std::size_t>(FileSize - DirOffset);
-  std::string dir(size, '\0');
+  DirBytes.reset(new char[size]);
   Stream->seekg(DirOffset);
-  Stream->read(dir.data(), static_cast<std::streamsize>(size));
+  Stream->read(DirBytes.get(), static_cast<std::streamsize>(size));
   if (static_cast<std::size_t>(Stream->gcount()) != size) throw ArchiveReadError("short directory read");
-  return dir;
+  return std::string_view(DirBytes.get(), size);
 }
 
 void TDatPack::ReadDirectory() {
@@ -99,29 +129,37 @@ void TDatPack::ReadDirectory() {
   DirOffset = archive::DecodeHeader(std::string_view(header, got)).DirOffset;
   if (DirOffset < 0 || DirOffset >= FileSize) throw ArchiveReadError("directory outside the file");
 
-  const std::string dir = ReadDirectoryBytes();
+  const std::string_view dir = ReadDirectoryBytes();
   const std::int64_t count = archive::CountEntries(dir);
   if (count < 0) throw ArchiveReadError("directory entry past the end");
-  EntriesList.reserve(static_cast<std::size_t>(count));
-  archive::EntryView view;
-  for (std::size_t pos = 0; archive::DecodeEntry(dir, pos, view);)
-    EntriesList.push_back(TData{static_cast<std::uint8_t>(view.Name.size()), std::string(view.Name),
-                                view.Offset, view.Size, view.Scrambled});
+  Views.resize(static_cast<std::size_t>(count));
+  std::size_t pos = 0;
+  for (auto& view : Views) archive::DecodeEntry(dir, pos, view);
   EntryCount = static_cast<std::int32_t>(count);
-  Index.Build(EntriesList);
+  Index.Build(Views);
+}
+
+const std::vector<TData>& TDatPack::Entries() const {
+  if (EntriesList.size() != Views.size()) {
+    EntriesList.clear();
+    EntriesList.reserve(Views.size());
+    for (const auto& v : Views)
+      EntriesList.push_back(
+          TData{static_cast<std::uint8_t>(v.Name.size()), std::string(v.Name), v.Offset, v.Size, v.Scrambled});
+  }
+  return EntriesList;
 }
 
 int TDatPack::FindEntry(std::string_view name) const {
   if (!Stream || name.size() > archive::kMaxNameLen) return -1;
   char lowered[archive::kMaxNameLen];
-  const auto& lower = LowerTable();
-  for (std::size_t i = 0; i < name.size(); ++i) lowered[i] = lower[static_cast<unsigned char>(name[i])];
-  return Index.Find(std::string_view(lowered, name.size()), EntriesList);
+  Lower().Apply(name, lowered);
+  return Index.Find(std::string_view(lowered, name.size()));
 }
 
 bool TDatPack::ReadEntryData(std::string& target, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= EntriesList.size() || !Stream) return false;
-  const TData& entry = EntriesList[static_cast<std::size_t>(index)];
+  if (index < 0 || static_cast<std::size_t>(index) >= Views.size() || !Stream) return false;
+  const archive::EntryView& entry = Views[static_cast<std::size_t>(index)];
   if (entry.Offset < 0 || entry.Size < 0) {
     target.clear();
     return false;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/ArchiveFormat.h"
 #include "archive/EntryIndex.h"
 
 namespace remont {
@@ -42,7 +43,7 @@ class TDatPack {
   bool IsOpen() const { return Stream != nullptr; }
   // Size of the open archive file in bytes; 0 when closed.
   std::int64_t FileLength() const { return FileSize; }
-  const std::vector<TData>& Entries() const { return EntriesList; }
+  const std::vector<TData>& Entries() const;
 
   std::int32_t DirOffset = 0;
   std::int32_t EntryCount = 0;
@@ -52,12 +53,17 @@ class TDatPack {
  private:
   void ReadDirectory();
   // The directory bytes from DirOffset to the end of the file, read in one piece.
-  std::string ReadDirectoryBytes();
+  std::string_view ReadDirectoryBytes();
 
   UserPrompts& Prompts;
   std::unique_ptr<std::ifstream> Stream;
   std::int64_t FileSize = 0;
-  std::vector<TData> EntriesList;
+  // The directory as read; the names of Views point into it.
+  std::unique_ptr<char[]> DirBytes;
+  std::vector<archive::EntryView> Views;
+  // Entries as records, made on first request: opening, look-ups and reads need only
+  // Views, which saves an allocation per entry.
+  mutable std::vector<TData> EntriesList;
   EntryIndex Index;
 };
 

@@ -127,7 +127,9 @@ TEST_F(ArchiveFixture, FindEntryLowerCasesAndTheLastOfEqualNamesWins) {
                          {A("html\\страница.htm"), "3", 0},
                          {"dup.htm", "second", 0},
                          {"pics/y.bmp", "5", 0},
-                         {"", "6", 0}}));
+                         {"", "6", 0},
+                         {"@@[[``{{azaz", "7", 0},
+                         {"``{{``{{azaz", "8", 0}}));
   struct Case {
     std::string name;
     int index;
@@ -141,6 +143,7 @@ TEST_F(ArchiveFixture, FindEntryLowerCasesAndTheLastOfEqualNamesWins) {
       {"pics/y.bmp", 5},
       {"pics\\y.bmp", -1},
       {"", 6},
+      {"@@[[``{{AZAZ", 7},  // only A..Z change among the ASCII bytes
       {"missing.htm", -1},
       {std::string(300, 'a'), -1},
   };
