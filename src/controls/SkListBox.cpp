@@ -17,6 +17,9 @@ constexpr std::string_view PairSeparator = "#;#";
 TSkListBox::TSkListBox(QWidget* parent) : QListWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Long lines are cut at the edge, not scrolled to or elided: their hint shows them whole.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideNone);
   connect(this, &QListWidget::itemDoubleClicked, this, &TSkListBox::DoubleClicked);
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "archive/ArchiveFixture.h"
@@ -153,6 +154,24 @@ TEST(ListBox, TheHintThresholdIsTheWidthLess25) {
   EXPECT_FALSE(list.FullLineHint(at));
   list.resize(textWidth + 24, 100);
   EXPECT_TRUE(list.FullLineHint(at));
+}
+
+TEST(ListBox, HintEventsShowTheFullLineOrTheBoxOwnHint) {
+  TSkListBox list(nullptr);
+  list.resize(120, 200);
+  list.setToolTip("own hint");
+  const QString longLine = QString("y").repeated(200);
+  list.FillFromLines({"ab", ToAnsi(longLine)});
+  list.show();
+  const auto hintAt = [&](QPoint at) {
+    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &help);
+    return QToolTip::text();
+  };
+  EXPECT_EQ(hintAt(list.visualItemRect(list.item(1)).center()), longLine);
+  QToolTip::hideText();
+  EXPECT_EQ(hintAt(list.visualItemRect(list.item(0)).center()), "own hint");
+  QToolTip::hideText();
 }
 
 class ComboTest : public ::testing::Test {
