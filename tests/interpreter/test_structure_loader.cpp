@@ -78,10 +78,21 @@ TEST_F(StructureLoaderTest, ASecondFileGetsPageP1AndActivateSwitchesBack) {
   EXPECT_EQ(first->PageIndex, 0);
   EXPECT_EQ(second->PageIndex, 1);
   EXPECT_EQ(ParentOf(*second, "y"), "p1");
+  Strings toFirst, toSecond;
+  first->OnAction = [&](const RHelpAction& a) { toFirst.push_back(a.Action); };
+  second->OnAction = [&](const RHelpAction& a) { toSecond.push_back(a.Action); };
   first->Activate();
   EXPECT_EQ(Window.Pages->PageIndex(), 0);
+  Window.OnAction(RHelpAction{"shortcut*one", 0, 0, 0});
   second->Activate();
   EXPECT_EQ(Window.Pages->PageIndex(), 1);
+  Window.OnAction(RHelpAction{"shortcut*two", 0, 0, 0});
+  EXPECT_EQ(toFirst, (Strings{"shortcut*one"}));
+  EXPECT_EQ(toSecond, (Strings{"shortcut*two"}));
+  // The window outlives a screen: its callbacks then reach nothing.
+  second.reset();
+  Window.OnAction(RHelpAction{"late", 0, 0, 0});
+  EXPECT_EQ(toSecond.size(), 1u);
 }
 
 TEST_F(StructureLoaderTest, FormColourPaintsThePageUnlessItIsBlack) {
@@ -188,6 +199,9 @@ TEST_F(StructureLoaderTest, DestroyingTheScreenDeletesItsCopyAndEachControlOnce)
   EXPECT_NE(TextAfter(copy, TempDir()).rfind("BMA", 0), std::string::npos);
   QPointer<QWidget> inner = Control(*s, "a1");
   QPointer<QWidget> outer = Control(*s, "a");
+  delete Control(*s, "b");
+  EXPECT_EQ(Names(s->AllObjects), (Strings{"a", "a1"}));
+  EXPECT_EQ(s->List(ObjectList::Button).Count(), 1);
   s.reset();
   EXPECT_FALSE(FileExists(copy));
   EXPECT_TRUE(inner.isNull());
