@@ -27,7 +27,8 @@ QRect HitRect(const QWidget& control, TAlign side) {
 
 TSkSplitter::TSkSplitter(QWidget* parent) : QFrame(parent) {
   setAttribute(Qt::WA_StyledBackground);
-  resize(3, height());
+  // The platform splitter's own defaults: 3 by 100, on the left.
+  resize(3, 100);
   SetAlign(this, TAlign::Left);
 }
 
