@@ -18,13 +18,41 @@
 namespace remont {
 namespace {
 
-constexpr std::array<std::string_view, 8> CommonKeys{"top", "left", "width", "height", "enabled", "cursor",
-                                                     "visible", "align"};
+void SetSize(PropertyTarget& t, bool width, const std::string& value) {
+  if (t.Type.SetPercent && !value.empty() && value.back() == '%') {
+    t.Type.SetPercent(t, width, StrToInt(value.substr(0, value.size() - 1)));
+  } else if (width) {
+    SetWidth(t.Control, StrToInt(value));
+  } else {
+    SetHeight(t.Control, StrToInt(value));
+  }
+}
 
-bool IsCommonKey(const std::string& key) {
-  for (std::string_view k : CommonKeys)
-    if (key == k) return true;
-  return false;
+struct CommonKey {
+  std::string_view Key;
+  void (*Apply)(PropertyTarget& t, const std::string& value);
+};
+
+// The keys every object reaches the setter with, the window included.
+const std::array<CommonKey, 8> CommonKeys{{
+    {"top", [](PropertyTarget& t, const std::string& v) { SetTop(t.Control, StrToInt(v)); }},
+    {"left", [](PropertyTarget& t, const std::string& v) { SetLeft(t.Control, StrToInt(v)); }},
+    {"width", [](PropertyTarget& t, const std::string& v) { SetSize(t, true, v); }},
+    {"height", [](PropertyTarget& t, const std::string& v) { SetSize(t, false, v); }},
+    {"enabled", [](PropertyTarget& t, const std::string& v) { t.Control->setEnabled(ParseBool(v, true)); }},
+    {"cursor", [](PropertyTarget& t, const std::string& v) {
+       t.Control->setCursor(t.Stract.Context().Cursors.Cursor(CursorFromText(v)));
+     }},
+    {"visible", [](PropertyTarget& t, const std::string& v) { t.Control->setVisible(ParseBool(v, true)); }},
+    {"align", [](PropertyTarget& t, const std::string& v) {
+       if (!t.Control->isWindow()) SetAlign(t.Control, ParseAlign(v));
+     }},
+}};
+
+const CommonKey* FindCommonKey(const std::string& key) {
+  for (const CommonKey& k : CommonKeys)
+    if (key == k.Key) return &k;
+  return nullptr;
 }
 
 bool IsStar(const std::string& field) { return field == "*"; }
@@ -115,36 +143,9 @@ void TSkStract::SetProperty(QWidget* control, const std::string& name, const std
 void TSkStract::SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
                                     const ObjectType& type) {
   PropertyTarget target{*this, control, name, type};
-  for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
-    std::string k = AnsiLowerCase(*it);
-    if (IsCommonKey(k)) SetCommonKey(target, k, IniReader->ReadString(name, *it, ""));
-  }
-}
-
-void TSkStract::SetCommonKey(PropertyTarget& target, const std::string& key, const std::string& value) {
-  QWidget* control = target.Control;
-  bool width = key == "width";
-  if (width || key == "height") {
-    if (target.Type.SetPercent && !value.empty() && value.back() == '%') {
-      target.Type.SetPercent(target, width, StrToInt(value.substr(0, value.size() - 1)));
-    } else if (width) {
-      SetWidth(control, StrToInt(value));
-    } else {
-      SetHeight(control, StrToInt(value));
-    }
-  } else if (key == "top") {
-    SetTop(control, StrToInt(value));
-  } else if (key == "left") {
-    SetLeft(control, StrToInt(value));
-  } else if (key == "enabled") {
-    control->setEnabled(ParseBool(value, true));
-  } else if (key == "cursor") {
-    control->setCursor(Ctx.Cursors.Cursor(CursorFromText(value)));
-  } else if (key == "visible") {
-    control->setVisible(ParseBool(value, true));
-  } else if (key == "align" && !control->isWindow()) {
-    SetAlign(control, ParseAlign(value));
-  }
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+    if (const CommonKey* common = FindCommonKey(AnsiLowerCase(*it)))
+      common->Apply(target, IniReader->ReadString(name, *it, ""));
 }
 
 }  // namespace remont

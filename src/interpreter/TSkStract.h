@@ -112,7 +112,6 @@ class TSkStract : public QObject {
   void CheckComponentName(QWidget* owner, const std::string& name) const;
   void SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
                            const ObjectType& type);
-  void SetCommonKey(PropertyTarget& target, const std::string& key, const std::string& value);
   void LoadSplashPicture(const std::string& picture);
 
   QPointer<TSkForm> WindowForm;
