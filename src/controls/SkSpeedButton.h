@@ -1,7 +1,6 @@
 #pragma once
 // The structure files' speed button ("sp_button"): a button that can stay down, alone or
 // one of a group, and that can carry a drop-down arrow opening a pop menu.
-#include <QPointer>
 #include <QToolButton>
 #include <string>
 
