@@ -22,6 +22,19 @@
 namespace remont {
 namespace {
 
+// Holds the bars as they are for a while; the previous state comes back afterwards.
+class BarsFrozen {
+ public:
+  explicit BarsFrozen(bool& flag) : Flag(flag), Was(flag) { Flag = true; }
+  ~BarsFrozen() { Flag = Was; }
+  BarsFrozen(const BarsFrozen&) = delete;
+  BarsFrozen& operator=(const BarsFrozen&) = delete;
+
+ private:
+  bool& Flag;
+  bool Was;
+};
+
 class WaitCursor {
  public:
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -164,6 +177,9 @@ void THtmlEx::LoadPicturePage(const std::string& baseFile, const std::string& pi
 
 void THtmlEx::Display(const std::string& html, const std::string& baseFolder, const std::string& shown) {
   StopAnimations();
+  // The bars stay as they are until the new page is in: hiding them for the empty
+  // document between two long pages would lay the new one out twice.
+  const BarsFrozen frozen(FrozenBars);
   // Pictures are remembered by the name the page wrote; the next page may mean another
   // file by the same relative name.
   document()->clear();
@@ -381,18 +397,19 @@ void THtmlEx::SetShowVertBar(bool on) {
 }
 
 void THtmlEx::UpdateScrollBars() {
-  if (PlacingBars) return;
-  PlacingBars = true;
-  // A bar shown narrows the page, which may call for the other bar: settle in rounds.
-  for (int round = 0; round < 3; ++round) {
-    const bool horz = ShowHorz && horizontalScrollBar()->maximum() > 0;
-    const bool vert = ShowVert && verticalScrollBar()->maximum() > 0;
-    if (horz == !HBar->isHidden() && vert == !VBar->isHidden()) break;
-    HBar->setVisible(horz);
-    VBar->setVisible(vert);
-    PlaceBars();
+  if (FrozenBars) return;
+  {
+    const BarsFrozen frozen(FrozenBars);
+    // A bar shown narrows the page, which may call for the other bar: settle in rounds.
+    for (int round = 0; round < 3; ++round) {
+      const bool horz = ShowHorz && horizontalScrollBar()->maximum() > 0;
+      const bool vert = ShowVert && verticalScrollBar()->maximum() > 0;
+      if (horz == !HBar->isHidden() && vert == !VBar->isHidden()) break;
+      HBar->setVisible(horz);
+      VBar->setVisible(vert);
+      PlaceBars();
+    }
   }
-  PlacingBars = false;
   if (!VBar->isHidden()) Mirror(*VBar, *verticalScrollBar());
   if (!HBar->isHidden()) Mirror(*HBar, *horizontalScrollBar());
 }
@@ -410,9 +427,10 @@ void THtmlEx::PlaceBars() {
 bool THtmlEx::event(QEvent* e) {
   const bool result = QTextBrowser::event(e);
   if (e->type() == QEvent::Resize || e->type() == QEvent::StyleChange) {
-    PlacingBars = true;
-    PlaceBars();
-    PlacingBars = false;
+    {
+      const BarsFrozen frozen(FrozenBars);
+      PlaceBars();
+    }
     UpdateScrollBars();
   }
   return result;

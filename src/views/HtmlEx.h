@@ -132,7 +132,7 @@ class THtmlEx : public QTextBrowser {
   bool ShowHorz = true;
   bool ShowVert = true;
   bool NoSelectOn = false;
-  bool PlacingBars = false;
+  bool FrozenBars = false;
 };
 
 }  // namespace remont
