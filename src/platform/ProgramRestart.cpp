@@ -4,10 +4,15 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "platform/SingleInstance.h"
+
 namespace remont {
 
 void RestartProgram(const std::function<void()>& releaseLock) {
-  if (releaseLock) releaseLock();
+  if (releaseLock)
+    releaseLock();
+  else
+    ReleaseProcessLock();
   QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
   std::_Exit(0);
 }

@@ -1,0 +1,126 @@
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/CompanionWindow.h"
+#include "support/CodePage.h"
+
+namespace remont {
+namespace {
+
+class Connection {
+ public:
+  Connection() : D(XOpenDisplay(nullptr)) {}
+  ~Connection() {
+    if (D) XCloseDisplay(D);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  Display* D;
+};
+
+std::vector<Window> Children(Display* d, Window w) {
+  Window root = 0, parent = 0, *kids = nullptr;
+  unsigned count = 0;
+  std::vector<Window> out;
+  if (XQueryTree(d, w, &root, &parent, &kids, &count) && kids) out.assign(kids, kids + count);
+  if (kids) XFree(kids);
+  return out;
+}
+
+std::vector<Window> ClientList(Display* d, Window root) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<Window> out;
+  Atom list = XInternAtom(d, "_NET_CLIENT_LIST", True);
+  if (list != None &&
+      XGetWindowProperty(d, root, list, 0, 1 << 16, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+          Success &&
+      data && format == 32) {
+    auto* ids = reinterpret_cast<unsigned long*>(data);
+    out.assign(ids, ids + count);
+  }
+  if (data) XFree(data);
+  return out;
+}
+
+// Top-level windows with or without a window manager: the managed client list, the
+// root's children, and their children (a window manager's frames hold the clients).
+std::set<Window> TopLevelWindows(Display* d) {
+  Window root = DefaultRootWindow(d);
+  std::set<Window> all;
+  for (Window w : ClientList(d, root)) all.insert(w);
+  for (Window w : Children(d, root)) {
+    all.insert(w);
+    for (Window c : Children(d, w)) all.insert(c);
+  }
+  return all;
+}
+
+std::string Utf8Property(Display* d, Window w, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string out;
+  if (XGetWindowProperty(d, w, property, 0, 4096, False, AnyPropertyType, &type, &format, &count, &after, &data) ==
+          Success &&
+      data && format == 8)
+    out.assign(reinterpret_cast<char*>(data), count);
+  if (data) XFree(data);
+  return out;
+}
+
+// _NET_WM_NAME is UTF-8; WM_NAME may be in any encoding Xlib can convert.
+std::string WindowTitle(Display* d, Window w) {
+  Atom netName = XInternAtom(d, "_NET_WM_NAME", True);
+  if (netName != None) {
+    std::string name = Utf8Property(d, w, netName);
+    if (!name.empty()) return name;
+  }
+  XTextProperty text{};
+  std::string out;
+  if (XGetWMName(d, w, &text) && text.value) {
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(d, &text, &list, &count) >= Success && list && count > 0) out = list[0];
+    if (list) XFreeStringList(list);
+    XFree(text.value);
+  }
+  return out;
+}
+
+void SendDelete(Display* d, Window w) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = w;
+  event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &event);
+}
+
+}  // namespace
+
+int AskWindowsToClose(const std::string& title) {
+  Connection x;
+  if (!x.D) return 0;
+  const std::string wanted = AnsiToUtf8(title);
+  int asked = 0;
+  for (Window w : TopLevelWindows(x.D)) {
+    if (WindowTitle(x.D, w) != wanted) continue;
+    SendDelete(x.D, w);
+    ++asked;
+  }
+  XFlush(x.D);
+  return asked;
+}
+
+}  // namespace remont

@@ -1,0 +1,18 @@
+#include "shell/ShellTexts.h"
+
+#include "support/CodePage.h"
+
+namespace remont::shell {
+namespace {
+std::string Ansi(const char* utf8) { return Utf8ToAnsi(utf8).value_or(""); }
+}  // namespace
+
+std::string ArchiveFileName() { return "interface.dat"; }
+std::string MainStructName() { return "struct_main.txt"; }
+std::string ShowStructName() { return "struct_show.txt"; }
+std::string CompanionTitle() { return Ansi("Электросхема"); }
+std::string InstanceLockName() { return Ansi("ТИРОН"); }
+std::string MainCaption() { return Ansi("Ремонт"); }
+std::string SearchCaption() { return Ansi("Поиск"); }
+
+}  // namespace remont::shell

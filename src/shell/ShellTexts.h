@@ -1,0 +1,15 @@
+#pragma once
+// The shell's fixed names and texts, in code page 1251.
+#include <string>
+
+namespace remont::shell {
+
+std::string ArchiveFileName();     // "interface.dat"
+std::string MainStructName();      // "struct_main.txt"
+std::string ShowStructName();      // "struct_show.txt"
+std::string CompanionTitle();      // "Электросхема"
+std::string InstanceLockName();    // "ТИРОН"
+std::string MainCaption();         // "Ремонт"
+std::string SearchCaption();       // "Поиск"
+
+}  // namespace remont::shell

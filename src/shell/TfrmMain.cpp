@@ -1,0 +1,100 @@
+#include "shell/TfrmMain.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "archive/DatPack.h"
+#include "controls/TSkinForm.h"
+#include "interpreter/InterpreterContext.h"
+#include "interpreter/TSkStract.h"
+#include "platform/CompanionWindow.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/QtText.h"
+#include "shell/ShellTexts.h"
+#include "shell/TfrmSearch.h"
+#include "support/Paths.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+std::string FirstCommand(const RHelpAction& action) {
+  TSkCommand commands(action.Action);
+  return commands.Count > 0 ? commands.Commands[0].Name : std::string();
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(InterpreterContext& context, TDatPack& pack) : Context(context), Pack(pack) {
+  setObjectName("frmMain");
+  setWindowTitle(ToWide(shell::MainCaption()));
+  resize(775, 513);
+}
+
+TfrmMain::~TfrmMain() { FormCloseQuery(); }
+
+void TfrmMain::FormCreate() {
+  Pack.OpenArchive(FullPath(shell::ArchiveFileName()));  // without it, resources come from the disk
+  BuildScreens();
+  Results.clear();
+}
+
+void TfrmMain::BuildScreens() {
+  auto build = [this](const std::string& name, void (TfrmMain::*handler)(const RHelpAction&)) {
+    auto stract = std::make_unique<TSkStract>(this, name, Context);
+    RunGuarded(Context.Prompts, [&] { stract->LoadStructure(); });
+    stract->OnAction = [this, handler](const RHelpAction& action) { (this->*handler)(action); };
+    return stract;
+  };
+  MainStract = build(shell::MainStructName(), &TfrmMain::MainScreenAction);
+  ShowStract = build(shell::ShowStructName(), &TfrmMain::ShowScreenAction);
+  MainStract->Activate();
+}
+
+void TfrmMain::MainScreenAction(const RHelpAction& action) {
+  if (FirstCommand(action) == "go_main")
+    GoMain(action);
+  else
+    Context.Prompts.ShowMessage(action.Action);
+}
+
+void TfrmMain::ShowScreenAction(const RHelpAction& action) {
+  const std::string name = FirstCommand(action);
+  if (name == "go_main_menu")
+    MainStract->Activate();
+  else if (name == "go_find" && SearchForm && SearchForm->SearchStract)
+    GoFind(action);
+  else
+    Context.Prompts.ShowMessage(action.Action);
+}
+
+void TfrmMain::GoMain(const RHelpAction& action) {
+  SkinForm->SetPainting(false);
+  ShowStract->Activate();
+  RunGuarded(Context.Prompts, [&] { ShowStract->ExecuteActionText(TextAfter(action.Action, "//")); });
+  SkinForm->SetPainting(true);
+}
+
+void TfrmMain::GoFind(const RHelpAction&) {
+  SearchForm->show();
+  SearchForm->raise();
+  SearchForm->SearchStract->Activate();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  FormCloseQuery();
+  event->accept();
+  QCoreApplication::quit();  // the search and preview windows end with the main window
+}
+
+void TfrmMain::FormCloseQuery() {
+  if (Closed) return;
+  Closed = true;
+  Pack.CloseArchive();
+  AskWindowsToClose(shell::CompanionTitle());
+  MainStract.reset();
+  ShowStract.reset();
+  Results.clear();
+}
+
+}  // namespace remont

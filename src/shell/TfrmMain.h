@@ -1,0 +1,67 @@
+#pragma once
+// The main window: it opens the archive, carries the main menu screen and the viewing
+// screen, and owns the commands that concern the program as a whole.
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "controls/TSkForm.h"
+#include "interpreter/SkCommand.h"
+#include "support/Text.h"
+
+class QProgressBar;
+
+namespace remont {
+
+class TDatPack;
+class TLegHtmlParser;
+class TSkStract;
+class TfrmSearch;
+struct InterpreterContext;
+
+class TfrmMain : public TSkForm {
+  Q_OBJECT
+ public:
+  TfrmMain(InterpreterContext& context, TDatPack& pack);
+  ~TfrmMain() override;
+
+  // Opens the archive and builds the screens.
+  void FormCreate();
+  void BuildScreens();
+  void MainScreenAction(const RHelpAction& action);
+  void ShowScreenAction(const RHelpAction& action);
+
+  bool Searching = false;
+  int PanelHeight = 0;
+  QPointer<TSkForm> TesaurusForm;
+  QPointer<TSkForm> AboutForm;
+  std::unique_ptr<TSkStract> MainStract;
+  std::unique_ptr<TSkStract> ShowStract;
+  std::unique_ptr<TSkStract> TesaurusStract;
+  std::unique_ptr<TSkStract> AboutStract;
+  TSkStract* SearchStract = nullptr;  // owned by the search window
+  StringList Results;
+  QPointer<QProgressBar> SearchProgress;
+  bool Found = false;
+  std::string SearchLower;
+  std::string SearchPhrase;
+  TLegHtmlParser* Parser = nullptr;
+
+  QPointer<TfrmSearch> SearchForm;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCloseQuery();
+  // True when the command was one the handler knows.
+  bool CommonAction(const std::string& name, const RHelpAction& action);
+  void GoMain(const RHelpAction& action);
+  void GoFind(const RHelpAction& action);
+
+  InterpreterContext& Context;
+  TDatPack& Pack;
+  bool Closed = false;
+};
+
+}  // namespace remont

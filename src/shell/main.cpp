@@ -1,0 +1,55 @@
+// The program entry: one copy at a time, the three windows that live for the whole run,
+// and the event loop. No command line is read.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "archive/DatPack.h"
+#include "archive/Resources.h"
+#include "interpreter/InterpreterContext.h"
+#include "interpreter/ObjectFactory.h"
+#include "platform/CursorTable.h"
+#include "platform/QtPrompts.h"
+#include "platform/SettingsStore.h"
+#include "platform/SingleInstance.h"
+#include "printing/TfrmPreviewForm.h"
+#include "shell/ShellTexts.h"
+#include "shell/TfrmMain.h"
+#include "shell/TfrmSearch.h"
+
+namespace {
+
+bool HasDisplay() {
+  auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace remont;
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "remont: no display to show the viewer on (DISPLAY is not set).\n");
+    return 1;
+  }
+  SingleInstanceLock lock(shell::InstanceLockName());
+  if (!lock.TryAcquire()) return 0;  // another copy runs: end silently
+
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
+  QtPrompts prompts;
+  TDatPack pack(prompts);
+  ResourceLoader loader(pack, prompts);
+  QtSettingsStore settings;
+  CursorTable cursors;
+  InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
+
+  TfrmMain mainWindow(context, pack);
+  prompts.SetParent(&mainWindow);
+  mainWindow.FormCreate();
+  TfrmSearch searchWindow;
+  mainWindow.SearchForm = &searchWindow;
+  TfrmPreviewForm previewWindow;
+  mainWindow.show();
+  return app.exec();
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "controls/TTeNotebook.h"
+#include "interpreter/ScreenFixture.h"
+#include "shell/ShellTexts.h"
+#include "shell/TfrmMain.h"
+
+namespace remont::test {
+namespace {
+
+class Screens : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    Archive({{"struct_main.txt", "[frmMain]\ntype=form\ncaption=Меню\n"},
+             {"struct_show.txt", "[frmShow]\ntype=form\ncaption=Просмотр\n"}});
+    Main = std::make_unique<TfrmMain>(Context, Pack);
+    Main->BuildScreens();
+  }
+  int Shown() const { return Main->CurrentPageIndex(); }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& shown : Prompts.Log)
+      if (shown.Kind == "message") texts.push_back(shown.Text);
+    return texts;
+  }
+
+  std::unique_ptr<TfrmMain> Main;
+};
+
+TEST_F(Screens, TheMainMenuScreenComesFirstAndTheViewingScreenIsPageP1) {
+  EXPECT_EQ(Shown(), Main->MainStract->PageIndex);
+  EXPECT_NE(Main->ShowStract->PageIndex, Main->MainStract->PageIndex);
+  EXPECT_EQ(Main->Pages->Page(Main->ShowStract->PageIndex)->objectName(), "p1");
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+TEST_F(Screens, GoMainSwitchesAndRunsTheRestOnTheViewingScreen) {
+  Main->MainStract->ExecuteActionText("GO_MAIN//page_cmd*a.htm//next*x");
+  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
+  // The viewing screen does not know page_cmd either: its own handler shows the rest.
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"page_cmd*a.htm//next*x"}));
+}
+
+TEST_F(Screens, GoMainAloneRunsNothingElse) {
+  Main->MainStract->ExecuteActionText("go_main");
+  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+TEST_F(Screens, GoMainMenuReturnsAndDropsTheRest) {
+  Main->MainStract->ExecuteActionText("go_main");
+  Main->ShowStract->ExecuteActionText("go_main_menu//page_cmd*a.htm");
+  EXPECT_EQ(Shown(), Main->MainStract->PageIndex);
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+TEST_F(Screens, CommandsAHandlerDoesNotAcceptAreShownAsTheyCame) {
+  Main->MainStract->ExecuteActionText("go_main");
+  Main->ShowStract->ExecuteActionText("go_main//x");       // not accepted on the viewing screen
+  Main->MainStract->ExecuteActionText("go_main_menu*1//y"); // nor this on the main menu
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"go_main//x", "go_main_menu*1//y"}));
+  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
+}
+
+TEST_F(Screens, ClosingFreesBothScreensAndTheArchive) {
+  const std::string mainCopy = Main->MainStract->TempCopy;
+  ASSERT_TRUE(FileExists(mainCopy));
+  Main->close();
+  EXPECT_FALSE(Main->MainStract);
+  EXPECT_FALSE(Main->ShowStract);
+  EXPECT_FALSE(FileExists(mainCopy));
+  EXPECT_FALSE(Pack.IsOpen());
+}
+
+}  // namespace
+}  // namespace remont::test
