@@ -170,10 +170,19 @@ bool TDatPack::ReadEntryData(std::string& target, int index) {
   target.resize(wanted);
   Stream->clear();
   Stream->seekg(entry.Offset);
-  Stream->read(target.data(), static_cast<std::streamsize>(wanted));
-  const auto got = static_cast<std::size_t>(std::max<std::streamsize>(0, Stream->gcount()));
+  // Scrambled data is unscrambled block by block while the block is still in the cache.
+  const bool scrambled = entry.Scrambled == archive::kScrambledFlag;
+  constexpr std::size_t kBlock = 256 * 1024;
+  std::size_t got = 0;
+  while (got < wanted) {
+    const std::size_t block = scrambled ? std::min(kBlock, wanted - got) : wanted - got;
+    Stream->read(target.data() + got, static_cast<std::streamsize>(block));
+    const auto read = static_cast<std::size_t>(std::max<std::streamsize>(0, Stream->gcount()));
+    if (scrambled) archive::Scramble(target.data() + got, read);
+    got += read;
+    if (read < block) break;
+  }
   target.resize(got);
-  if (entry.Scrambled == archive::kScrambledFlag) archive::Scramble(target.data(), got);
   return got == static_cast<std::size_t>(entry.Size);
 }
 

@@ -154,11 +154,12 @@ TEST_F(ArchiveFixture, FindEntryLowerCasesAndTheLastOfEqualNamesWins) {
 }
 
 TEST_F(ArchiveFixture, ReadEntryDataUnscramblesOnlyFlagOne) {
-  std::string binary;
+  std::string binary, large;
   for (int i = 0; i < 1003; ++i) binary += static_cast<char>(i * 7);
+  for (int i = 0; i < 600001; ++i) large += static_cast<char>(i % 251);  // read in several blocks
   const std::vector<ArchiveItem> items = {
-      {"plain", "abc", 0}, {"scrambled", binary, 1}, {"flag2", "as stored", 2},
-      {"empty", "", 0},    {"empty1", "", 1},        {"short1", "xyz", 1},
+      {"plain", "abc", 0}, {"scrambled", binary, 1}, {"flag2", "as stored", 2}, {"empty", "", 0},
+      {"empty1", "", 1},   {"short1", "xyz", 1},     {"large", large, 1},
   };
   ASSERT_TRUE(OpenItems(items));
   std::string file;
