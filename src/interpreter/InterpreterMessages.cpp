@@ -37,4 +37,12 @@ std::string NotAPicture(const std::string& path) { return "Bitmap image is not v
 
 std::string ThemeNotLoaded(const std::string& path) { return Ansi("Не найден файл ") + "\r\n" + path; }
 
+std::string ControlNotFound(const std::string& name) { return Ansi("GetControl. Не найден контрол: ") + name; }
+
+std::string ComponentNotFound(const std::string& name) { return Ansi("GetComponent. Не найден контрол: ") + name; }
+
+std::string CheckEnableControl(const std::string& checkBox) {
+  return Ansi("Проверте параметр enable_control для чекьокса ") + checkBox;
+}
+
 }  // namespace remont::messages

@@ -12,5 +12,8 @@ std::string DuplicateComponentName(const std::string& name);
 std::string CannotOpenFile(const std::string& path);
 std::string NotAPicture(const std::string& path);
 std::string ThemeNotLoaded(const std::string& path);
+std::string ControlNotFound(const std::string& name);
+std::string ComponentNotFound(const std::string& name);
+std::string CheckEnableControl(const std::string& checkBox);
 
 }  // namespace remont::messages

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/TSkForm.h"
@@ -23,7 +24,23 @@
 namespace remont {
 
 class IniReader;
+class TParentPanel;
+class TSkButton;
+class TSkComboBox;
+class TSkEditBox;
+class TSkHtml;
+class TSkLabel;
+class TSkListBox;
+class TSkPanel;
+class TSkPopMenu;
+class TSkProgressBar;
+class TSkRadioButton;
 class TSkSkin;
+class TSkSpeedButton;
+class TSkSplitter;
+class TSkTrackBar;
+class TSkTree;
+class TTeScrollBox;
 class TTePage;
 struct ObjectType;
 struct PropertyTarget;
@@ -61,6 +78,41 @@ class TSkStract : public QObject {
   void WindowResizing();
   void WindowResized();
   void SwapStateButtons(bool maximized);
+  void SuspendImageScaling();
+  void ResumeImageScaling();
+  // The application's hint handler while this screen holds it: a list-box line too long
+  // for its box is shown in full over itself. False leaves the hint as it was.
+  bool ShowListHint(QObject* underMouse, QPoint viewportPos);
+
+  // Actions from controls; events from Qt come through Guarded.
+  void ControlClicked(QObject* sender);
+  void ControlKeyDown(QObject* sender, int key);
+  // Work started by a Qt event: an exception is shown, never passed on to Qt.
+  void Guarded(const std::function<void()>& work);
+
+  // Lookups by name, ignoring case. A miss (or a control of another class) is reported
+  // unless ReportErrors is off, and gives none.
+  QWidget* GetControl(const std::string& name);
+  QWidget* GetComponent(const std::string& name, ObjectList list);
+  TTeScrollBox* GetScrollBox(const std::string& name);
+  TSkHtml* GetHtml(const std::string& name);
+  TSkPopMenu* GetPopMenu(const std::string& name);
+  TSkTrackBar* GetTrackBar(const std::string& name);
+  TSkTree* GetTree(const std::string& name);
+  TSkButton* GetButton(const std::string& name);
+  TSkSpeedButton* GetSpeedButton(const std::string& name);
+  TSkSplitter* GetSplitter(const std::string& name);
+  TSkEditBox* GetEditBox(const std::string& name);
+  TSkLabel* GetLabel(const std::string& name);
+  TSkListBox* GetListBox(const std::string& name);
+  TSkRadioButton* GetRadioButton(const std::string& name);
+  TSkPanel* GetPanel(const std::string& name);
+  TSkProgressBar* GetProgressBar(const std::string& name);
+  TParentPanel* GetParentPanel(const std::string& name);
+  TSkComboBox* GetComboBox(const std::string& name);
+  // By the command their action names; none, without a report, when nothing matches.
+  TSkComboBox* FindComboByAction(const std::string& command);
+  TSkSpeedButton* FindSpeedButtonByAction(const std::string& command, const std::string& args);
 
   // Saved settings.
   void ReadFavorite();
@@ -113,11 +165,31 @@ class TSkStract : public QObject {
   void SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
                            const ObjectType& type);
   void LoadSplashPicture(const std::string& picture);
+  QWidget* FindIn(const TComponentList& list, const std::string& name) const;
+  template <class T>
+  T* Typed(const std::string& name, ObjectList list);
+  void HoldListHints();
+
+  // Images whose fitting is suspended, with the fitting they had.
+  std::vector<std::pair<QPointer<QObject>, bool>> SuspendedImages;
 
   QPointer<TSkForm> WindowForm;
   InterpreterContext& Ctx;
   std::vector<WorkEntry> WorkList;
   std::string FormName;
+};
+
+// Lookups whose misses are expected: no error box while it lives.
+class QuietReports {
+ public:
+  explicit QuietReports(TSkStract& stract) : Stract(stract), Was(stract.ReportErrors) { stract.ReportErrors = false; }
+  ~QuietReports() { Stract.ReportErrors = Was; }
+  QuietReports(const QuietReports&) = delete;
+  QuietReports& operator=(const QuietReports&) = delete;
+
+ private:
+  TSkStract& Stract;
+  bool Was;
 };
 
 }  // namespace remont
