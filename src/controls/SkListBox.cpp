@@ -66,14 +66,15 @@ std::optional<ListHint> TSkListBox::FullLineHint(QPoint viewportPos) const {
   return ListHint{line->text(), area, viewport()->mapToGlobal(area.topLeft() - QPoint(2, 1))};
 }
 
+bool TSkListBox::ShowFullLineHint(QPoint viewportPos) {
+  std::optional<ListHint> hint = FullLineHint(viewportPos);
+  if (!hint) return false;
+  QToolTip::showText(hint->ScreenPos, hint->Text, viewport(), hint->Area);
+  return true;
+}
+
 bool TSkListBox::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    const auto* help = static_cast<QHelpEvent*>(event);
-    if (std::optional<ListHint> hint = FullLineHint(help->pos())) {
-      QToolTip::showText(hint->ScreenPos, hint->Text, viewport(), hint->Area);
-      return true;
-    }
-  }
+  if (event->type() == QEvent::ToolTip && ShowFullLineHint(static_cast<QHelpEvent*>(event)->pos())) return true;
   return QListWidget::viewportEvent(event);
 }
 

@@ -44,6 +44,8 @@ class TSkListBox : public QListWidget {
   // The line under a point of the viewport, when its text is wider than the box less 25
   // pixels; none over a line that fits or below the last line.
   std::optional<ListHint> FullLineHint(QPoint viewportPos) const;
+  // Shows that hint; false when the line fits or there is no line.
+  bool ShowFullLineHint(QPoint viewportPos);
 
  signals:
   // A double click on a line.

@@ -5,6 +5,7 @@
 #include "controls/TSkForm.h"
 #include "controls/TThemeLink.h"
 #include "interpreter/BuildErrors.h"
+#include "interpreter/ControlTypes.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/TSkStract.h"
@@ -24,6 +25,30 @@ ObjectTypeTable MakeDefaultTable() {
   ObjectType form = TypeRow("form", MakeKind::Window);
   form.SetKey = SetWindowKey;
   table.Add(form);
+  table.Add(ButtonType());
+  table.Add(SpeedButtonType());
+  table.Add(PanelType());
+  table.Add(ParentPanelType());
+  // "html"
+  table.Add(SplitterType());
+  table.Add(LabelType());
+  table.Add(TrackBarType());
+  // "tree", "tree_ex", "flash", "media"
+  table.Add(ListBoxType());
+  table.Add(ScrollBoxType());
+  // "image"
+  // "pop_menu"
+  // "gif"
+  table.Add(EditBoxType());
+  table.Add(CheckBoxType());
+  table.Add(RadioButtonType());
+  table.Add(ProgressBarType());
+  table.Add(ComboBoxType());
+  // "list_img"
+  table.Add(PicType());
+  // "grid", "html_grid"
+  table.Add(SpinEditType());
+  // "diagram"
   table.Add(TypeRow("hot_key", MakeKind::HotKeys));
   table.Add(TypeRow("none", MakeKind::Nothing));
   return table;
@@ -75,6 +100,8 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const std::string& name, const s
   QWidget* control = row->Create(*this, parent);
   control->setObjectName(ToWide(name));
   control->setProperty(ComponentMark, true);
+  // Visible unless its keys say otherwise, also when its parent is shown already.
+  if (!row->OwnedByWindow) control->show();
   if (row->Bind) row->Bind(*this, control);
   if (row->DefaultTheme) SetThemeObject(control, "default");
   if (row->ApplyKeys) {
@@ -84,7 +111,8 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const std::string& name, const s
   if (row->AfterKeys) row->AfterKeys(*this, control);
   if (row->List) List(*row->List).Add(control);
   AllObjects.Add(control);
-  return row->Container ? control : nullptr;
+  if (!row->Container) return nullptr;
+  return row->ChildParent ? row->ChildParent(control) : control;
 }
 
 void TSkStract::RegisterHotKeys(const std::string& name) {

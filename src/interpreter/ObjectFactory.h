@@ -40,6 +40,8 @@ struct ObjectType {
   std::optional<ObjectList> List;
   // Its children are made inside it.
   bool Container = false;
+  // Where its children are placed when that is not the container itself.
+  std::function<QWidget*(QWidget* container)> ChildParent;
   // An "anchor" with both fields of a side "*" centres it on that side.
   bool Centrable = false;
   // The type's branch of the setter: applies one key, false for keys it does not know.

@@ -97,6 +97,7 @@ void TSkStract::LoadStructure() {
   built = true;
   if (SavePos) RestorePosition();
   window->SkinForm->SetPainting(true);
+  HoldListHints();
   BindResizing();
 }
 

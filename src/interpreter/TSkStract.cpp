@@ -96,36 +96,9 @@ void TSkStract::ReportError(const std::string& message) {
 
 // Actions from the window's shortcuts and help button arrive from Qt events.
 void TSkStract::GuardedAction(const RHelpAction& action) {
-  RunGuarded(Ctx.Prompts, [&] { ExecuteAction(action); });
+  Guarded([&] { ExecuteAction(action); });
 }
 
-void TSkStract::WindowMaximizing() {
-  TSkForm* window = WindowForm.data();
-  if (!window || window->MaxStateButtons.empty() || window->NormalStateButtons.empty()) return;
-  SwapStateButtons(window->SkinForm->WindowState() != TWindowState::kwsMaximized);
-}
-
-void TSkStract::SwapStateButtons(bool maximized) {
-  TSkForm* window = WindowForm.data();
-  if (!window) return;
-  auto show = [this](const std::string& names, bool visible) {
-    std::string rest = names;
-    while (!rest.empty()) {
-      std::string name = CutToken(rest, ";");
-      for (QObject* o : List(ObjectList::SpButton).Controls())
-        if (SameText(ToAnsi(o->objectName()), name)) static_cast<QWidget*>(o)->setVisible(visible);
-    }
-  };
-  show(window->MaxStateButtons, maximized);
-  show(window->NormalStateButtons, !maximized);
-}
-
-void TSkStract::WindowResizing() {
-  if (WindowForm) WindowForm->SkinForm->SetPainting(false);
-}
-
-void TSkStract::WindowResized() {
-  if (WindowForm) WindowForm->SkinForm->SetPainting(true);
-}
+void TSkStract::Guarded(const std::function<void()>& work) { RunGuarded(Ctx.Prompts, work); }
 
 }  // namespace remont

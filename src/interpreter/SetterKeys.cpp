@@ -1,0 +1,41 @@
+#include "interpreter/SetterKeys.h"
+
+#include "controls/TSkSkin.h"
+#include "controls/TThemeLink.h"
+#include "interpreter/InterpreterMessages.h"
+#include "interpreter/TSkStract.h"
+#include "support/Paths.h"
+#include "support/Text.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+
+void SetSkinObject(QWidget& control, const std::string& value) {
+  std::string object = StarField(value, 1);
+  if (!object.empty()) SetThemeObject(&control, object);
+}
+
+// Theme files are found as the window's are, beside the program or in the archive.
+void SetSkinObjectAndFile(TSkStract& stract, QWidget& control, const std::string& value) {
+  SetSkinObject(control, value);
+  std::string file = StarField(value, 2);
+  if (file.empty() || !stract.SkinList->LoadSkin(FullPath(file))) return;
+  TThemeLink* link = stract.SkinList->FindSkin(file);
+  if (link && !link->StyleSheet().isEmpty())
+    control.setStyleSheet(link->StyleSheet());
+  else
+    stract.Context().Prompts.ShowMessage(messages::ThemeNotLoaded(FullPath(file)));
+}
+
+void SetControlFont(QWidget& control, QPalette::ColorRole role, const std::string& value) {
+  TFont font{control.font(), control.palette().color(role)};
+  const QColor before = font.Color;
+  ParseFont(font, value);
+  control.setFont(font.Font);
+  if (font.Color == before) return;
+  QPalette palette = control.palette();
+  palette.setColor(role, font.Color);
+  control.setPalette(palette);
+}
+
+}  // namespace remont

@@ -1,0 +1,106 @@
+#pragma once
+// What the setter branches of the control types are made of: a table of keys per control
+// class, and the keys that many classes share.
+#include <QPalette>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "controls/ControlLook.h"
+#include "interpreter/ObjectFactory.h"
+#include "interpreter/PropertySetter.h"
+#include "platform/QtText.h"
+
+namespace remont {
+
+class TSkStract;
+
+template <class T>
+struct ControlKey {
+  std::string_view Key;
+  void (*Apply)(PropertyTarget& t, T& control, const std::string& value);
+};
+
+// The branch of a type: a key of the table acts on a control of class T; a control of
+// another class knows no key.
+template <class T>
+auto KeyBranch(std::vector<ControlKey<T>> keys) {
+  return [keys = std::move(keys)](PropertyTarget& t, const std::string& key, const std::string& value) {
+    T* control = qobject_cast<T*>(t.Control);
+    if (!control) return false;
+    for (const ControlKey<T>& k : keys) {
+      if (key != k.Key) continue;
+      k.Apply(t, *control, value);
+      return true;
+    }
+    return false;
+  };
+}
+
+template <class T>
+QWidget* CreateOn(TSkStract&, QWidget* parent) {
+  return new T(parent);
+}
+
+// The first "*"-field, when not empty, becomes the theme object.
+void SetSkinObject(QWidget& control, const std::string& value);
+// The theme object, then the theme file of the second field: the control takes it when
+// this screen loads that file for the first time, else keeps the screen's theme.
+void SetSkinObjectAndFile(TSkStract& stract, QWidget& control, const std::string& value);
+// The font by ParseFont; a colour goes to the palette role the control's text is drawn in.
+void SetControlFont(QWidget& control, QPalette::ColorRole role, const std::string& value);
+
+template <class T>
+void AnchorKey(PropertyTarget& t, T&, const std::string& v) {
+  t.Anchor(v);
+}
+template <class T>
+void HintKey(PropertyTarget&, T& c, const std::string& v) {
+  c.setToolTip(ToWide(v));
+}
+template <class T>
+void CaptionKey(PropertyTarget&, T& c, const std::string& v) {
+  c.setText(ToWide(v));
+}
+template <class T>
+void CheckKey(PropertyTarget& t, T& c, const std::string& v) {
+  c.setChecked(t.Bool(v, false));
+}
+template <class T>
+void TransparentKey(PropertyTarget& t, T& c, const std::string& v) {
+  SetTransparent(&c, t.Bool(v, true));
+}
+template <class T>
+void SkinObjectKey(PropertyTarget&, T& c, const std::string& v) {
+  SetSkinObject(c, v);
+}
+template <class T>
+void SkinFileKey(PropertyTarget& t, T& c, const std::string& v) {
+  SetSkinObjectAndFile(t.Stract, c, v);
+}
+template <class T, QPalette::ColorRole Role>
+void FontKey(PropertyTarget&, T& c, const std::string& v) {
+  SetControlFont(c, Role, v);
+}
+// An action string or template kept on the control.
+template <class T, std::string T::*Field>
+void TextKey(PropertyTarget&, T& c, const std::string& v) {
+  c.*Field = v;
+}
+template <class T>
+void MinWidthKey(PropertyTarget& t, T& c, const std::string& v) {
+  c.setMinimumWidth(t.Int(v));
+}
+template <class T>
+void MaxWidthKey(PropertyTarget& t, T& c, const std::string& v) {
+  c.setMaximumWidth(t.Int(v));
+}
+template <class T>
+void MinHeightKey(PropertyTarget& t, T& c, const std::string& v) {
+  c.setMinimumHeight(t.Int(v));
+}
+
+}  // namespace remont
