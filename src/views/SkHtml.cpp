@@ -5,7 +5,6 @@
 
 #include "archive/Resources.h"
 #include "controls/PageTree.h"
-#include "controls/SkTree.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/SkTree.h"
 #include "interpreter/SkCommand.h"
 #include "views/HtmlEx.h"
 
@@ -15,7 +16,6 @@ namespace remont {
 
 class ShellServices;
 class TPageTree;
-class TSkTree;
 
 class TSkHtml : public THtmlEx {
   Q_OBJECT
