@@ -1,12 +1,15 @@
 #pragma once
 // What every structure interpreter is given by the program: no interpreter reaches for
 // a service on its own.
+#include <functional>
+
 namespace remont {
 
 class CursorTable;
 class ObjectTypeTable;
 class ResourceLoader;
 class SettingsStore;
+class ShellServices;
 class UserPrompts;
 
 struct InterpreterContext {
@@ -17,6 +20,11 @@ struct InterpreterContext {
   CursorTable& Cursors;
   // The object types the factory can make.
   const ObjectTypeTable& Types;
+  // Files and addresses handed to the desktop ("run", "help"); without it nothing opens.
+  ShellServices* Shell = nullptr;
+  // "form_close" without a result ends the program through this. Unset: every event
+  // loop ends and the program closes the ordinary way, saving what it saves.
+  std::function<void(int exitCode)> EndProgram = {};
 };
 
 }  // namespace remont

@@ -8,6 +8,7 @@
 #include "interpreter/ControlTypes.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
+#include "interpreter/PopMenus.h"
 #include "interpreter/TSkStract.h"
 #include "interpreter/WindowKeys.h"
 #include "platform/QtText.h"
@@ -37,7 +38,7 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(ListBoxType());
   table.Add(ScrollBoxType());
   // "image"
-  // "pop_menu"
+  table.Add(PopMenuType());
   // "gif"
   table.Add(EditBoxType());
   table.Add(CheckBoxType());

@@ -1,21 +1,73 @@
-// Favourites and the saved window position under the window's "reg_dat" key. The
-// favourite menus arrive with the pop menus; until a menu asks for favourites there
-// is nothing to read or write.
+// Values under the window's "reg_dat" key, and the window position saved there as
+// "pos_" and the window's name: top;left;width;height;maximized.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "controls/ControlPlacement.h"
+#include "controls/TSkinForm.h"
+#include "interpreter/CommandMessages.h"
 #include "interpreter/TSkStract.h"
+#include "platform/QtText.h"
+#include "platform/SettingsStore.h"
 
 namespace remont {
+namespace {
 
-void TSkStract::ReadFavorite() {
-  if (FavoriteMenus.empty()) return;
+std::string PositionName(const TSkForm& window) { return "pos_" + ToAnsi(window.objectName()); }
+
+// A position saved on a screen that is gone would put the window out of reach.
+bool OnSomeScreen(const QRect& bounds) {
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().intersects(bounds)) return true;
+  return false;
 }
 
-void TSkStract::SaveFavorites(bool free) {
-  if (!Favorites) return;
-  if (free) Favorites.reset();
+}  // namespace
+
+void TSkStract::WriteReg(const std::string& name, const std::string& value) {
+  if (RegPath.empty()) {
+    ReportError(messages::NoRegPathToWrite());
+    return;
+  }
+  Ctx.Settings.Write(RegPath, name, value);
 }
 
-void TSkStract::SavePosition() {}
+std::string TSkStract::ReadReg(const std::string& name) {
+  if (RegPath.empty()) {
+    ReportError(messages::NoRegPathToWrite());
+    return {};
+  }
+  return Ctx.Settings.Read(RegPath, name).value_or("");
+}
 
-void TSkStract::RestorePosition() {}
+void TSkStract::SavePosition() {
+  TSkForm* window = WindowForm.data();
+  if (!window) return;
+  bool maximized = window->SkinForm->WindowState() == TWindowState::kwsMaximized;
+  WriteReg(PositionName(*window), std::to_string(window->y()) + ";" + std::to_string(window->x()) + ";" +
+                                      std::to_string(window->width()) + ";" + std::to_string(window->height()) +
+                                      ";" + (maximized ? "1" : "0"));
+}
+
+// The window comes back where it was, as large as it was, maximized when it was.
+void TSkStract::RestorePosition() {
+  TSkForm* window = WindowForm.data();
+  if (!window) return;
+  std::string rest = ReadReg(PositionName(*window));
+  std::string parts[5];
+  for (std::string& part : parts) part = CutToken(rest, ";");
+  for (int i = 0; i < 4; ++i)
+    if (parts[i].empty()) return;
+  int top = StrToInt(parts[0]);
+  int left = StrToInt(parts[1]);
+  int width = StrToInt(parts[2]);
+  int height = StrToInt(parts[3]);
+  if (width > 0 && height > 0) {
+    QRect bounds(left, top, width, height);
+    if (!OnSomeScreen(bounds)) bounds.moveTopLeft(window->pos());
+    SetBounds(window, bounds);
+  }
+  if (parts[4] == "1") window->SkinForm->SetWindowState(TWindowState::kwsMaximized);
+}
 
 }  // namespace remont

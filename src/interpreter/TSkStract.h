@@ -119,6 +119,16 @@ class TSkStract : public QObject {
   void SaveFavorites(bool free);
   void SavePosition();
   void RestorePosition();
+  // Values under RegPath in the settings store.
+  void WriteReg(const std::string& name, const std::string& value);
+  std::string ReadReg(const std::string& name);
+
+  // Menus and favourites. A favourite entry is caption "=" target.
+  void BuildMenu(TSkPopMenu* menu, const std::string& name);
+  // False when the menu shows no history.
+  bool FillHistoryMenu(TSkPopMenu* menu);
+  void AddFavorite(const std::string& entry);
+  void DeleteFavorite(const std::string& target);
 
   TComponentList& List(ObjectList list) { return Lists[static_cast<size_t>(list)]; }
   TTePage* Page() const;

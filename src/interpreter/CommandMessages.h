@@ -1,0 +1,15 @@
+#pragma once
+// The texts of the dispatcher, the menus and the favourites, in code page 1251.
+#include <string>
+
+namespace remont::messages {
+
+std::string MenuNeedsItems(const std::string& menu);
+std::string NoFavoriteMenu();
+std::string NoGlobAction(const std::string& menu);
+std::string NoRegPathToRead();
+std::string NoRegPathToWrite();
+std::string MenuAnchorNotFound(const std::string& name);
+std::string FileNotFound(const std::string& path);
+
+}  // namespace remont::messages

@@ -1,0 +1,53 @@
+#pragma once
+// The dispatcher's command words, one row each, as the factory has one row per object
+// type. Rows come in groups by concern; a group joins the table with its controls.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interpreter/SkCommand.h"
+
+namespace remont {
+
+class TSkStract;
+
+// One command of a running action.
+struct CommandCall {
+  TSkStract& Stract;
+  // The running action: Height, X and Y of the control it came from.
+  const RHelpAction& Action;
+  const RCommand& Command;
+  // The first two arguments as the handlers read them (CommandArg); empty when missing.
+  std::string A1;
+  std::string A2;
+  // Set by a command after which nothing of the action may run.
+  bool Stop = false;
+};
+
+struct CommandRow {
+  std::string Name;  // lower case
+  void (*Run)(CommandCall& call);
+};
+
+class CommandTable {
+ public:
+  void Add(CommandRow row) { Rows.push_back(std::move(row)); }
+  const CommandRow* Find(std::string_view name) const {
+    for (const CommandRow& row : Rows)
+      if (row.Name == name) return &row;
+    return nullptr;
+  }
+
+ private:
+  std::vector<CommandRow> Rows;
+};
+
+// The groups.
+void AddWindowCommands(CommandTable& table);
+void AddControlCommands(CommandTable& table);
+void AddMenuCommands(CommandTable& table);
+
+// Every command the dispatcher knows.
+const CommandTable& DefaultCommands();
+
+}  // namespace remont

@@ -1,0 +1,70 @@
+// Commands on the screen's simple controls: clicking buttons, speed buttons' down state,
+// visibility, enabling, showing and hiding panels and splitters, combo box lists.
+#include "controls/SkButton.h"
+#include "controls/SkComboBox.h"
+#include "controls/SkPanel.h"
+#include "controls/SkSpeedButton.h"
+#include "controls/SkSplitter.h"
+#include "interpreter/CommandTable.h"
+#include "interpreter/InterpreterContext.h"
+#include "interpreter/TSkStract.h"
+
+namespace remont {
+namespace {
+
+void ClickButton(CommandCall& c) {
+  if (TSkButton* b = c.Stract.GetButton(c.A1)) c.Stract.ControlClicked(b);
+}
+
+void ClickSpeedButton(CommandCall& c) {
+  if (TSkSpeedButton* b = c.Stract.GetSpeedButton(c.A1)) c.Stract.ControlClicked(b);
+}
+
+void SpeedButtonDown(CommandCall& c) {
+  if (TSkSpeedButton* b = c.Stract.GetSpeedButton(c.A1)) b->SetDown(ParseBool(c.A2, true));
+}
+
+void ToggleSpeedButton(CommandCall& c) {
+  if (TSkSpeedButton* b = c.Stract.GetSpeedButton(c.A1)) b->ToggleDown();
+}
+
+void Visible(CommandCall& c) {
+  if (QWidget* w = c.Stract.GetControl(c.A1)) w->setVisible(ParseBool(c.A2, true));
+}
+
+void Enabled(CommandCall& c) {
+  if (QWidget* w = c.Stract.GetControl(c.A1)) w->setEnabled(ParseBool(c.A2, true));
+}
+
+void SplitterShowOrHide(CommandCall& c) {
+  if (TSkSplitter* s = c.Stract.GetSplitter(c.A1)) s->ShowOrHide();
+}
+
+void PanelShowOrHide(CommandCall& c) {
+  if (TSkPanel* p = c.Stract.GetPanel(c.A1)) p->ShowOrHide();
+}
+
+// No item, then the first: the box shows the new list from its top.
+void ComboLoad(CommandCall& c) {
+  TSkComboBox* box = c.Stract.GetComboBox(c.A1);
+  if (!box) return;
+  box->LoadList(c.Stract.Context().Loader, c.A2);
+  box->setCurrentIndex(-1);
+  box->setCurrentIndex(0);
+}
+
+}  // namespace
+
+void AddControlCommands(CommandTable& table) {
+  table.Add({"click_but", ClickButton});
+  table.Add({"click_spbut", ClickSpeedButton});
+  table.Add({"spbutton_down", SpeedButtonDown});
+  table.Add({"sbutton_down", ToggleSpeedButton});
+  table.Add({"visible", Visible});
+  table.Add({"enabled", Enabled});
+  table.Add({"split_show_or_hide", SplitterShowOrHide});
+  table.Add({"panel_show_or_hide", PanelShowOrHide});
+  table.Add({"combo_load", ComboLoad});
+}
+
+}  // namespace remont

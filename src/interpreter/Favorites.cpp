@@ -1,0 +1,134 @@
+// Favourites: at most 20 entries, newest first, each caption "=" target, shown in every
+// favourite menu between its fixed and its "last" items and kept under the window's
+// "reg_dat" key. They are written whenever they change, so that a program that is
+// killed loses none.
+#include "controls/SkPopMenu.h"
+#include "interpreter/CommandMessages.h"
+#include "interpreter/TSkStract.h"
+#include "platform/SettingsStore.h"
+#include "support/CodePage.h"
+
+namespace remont {
+namespace {
+
+constexpr int MaxFavorites = 20;
+
+std::string ValueName(int n) { return "favorite_" + std::to_string(n); }
+
+// Caption and target of an entry: all of it is the caption when it has no "=".
+struct Entry {
+  std::string Caption;
+  std::string Target;
+};
+Entry Split(const std::string& entry) {
+  std::string rest = entry;
+  std::string caption = CutToken(rest, "=");
+  return {caption, rest};
+}
+
+int FindEntry(const StringList& list, const std::string& entry) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (SameText(list[i], entry)) return int(i);
+  return -1;
+}
+
+// The entry a target names: the first whose target it is, else the first that holds it.
+int FindByTarget(const StringList& list, const std::string& target) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (SameText(Split(list[i]).Target, target)) return int(i);
+  return FindInList(list, target, 0, nullptr, false);
+}
+
+template <class Each>
+void ForEachMenu(const std::string& names, Each each) {
+  std::string rest = names;
+  while (!rest.empty()) {
+    std::string name = CutToken(rest, ";");
+    if (!each(name)) return;
+  }
+}
+
+// One entry at the top of the list and of every favourite menu; false when nothing
+// changed. An older entry with the same target goes, in step with the menu item of the
+// same action that the new one replaces.
+bool AddEntry(TSkStract& s, const std::string& entry) {
+  if (s.FavoriteMenus.empty()) {
+    s.ReportError(messages::NoFavoriteMenu());
+    return false;
+  }
+  if (!s.Favorites) s.Favorites.emplace();
+  StringList& list = *s.Favorites;
+  if (FindEntry(list, entry) >= 0) return false;
+  const Entry parts = Split(entry);
+  for (size_t i = 0; i < list.size(); ++i)
+    if (SameText(Split(list[i]).Target, parts.Target)) {
+      list.erase(list.begin() + std::ptrdiff_t(i));
+      break;
+    }
+  list.insert(list.begin(), entry);
+  if (list.size() > size_t(MaxFavorites)) list.pop_back();
+
+  ForEachMenu(s.FavoriteMenus, [&](const std::string& name) {
+    TSkPopMenu* menu = s.GetPopMenu(name);
+    if (!menu) return true;
+    if (menu->GlobAction.empty()) {
+      s.ReportError(messages::NoGlobAction(name));
+      return false;
+    }
+    std::string action = menu->GlobAction == "nil" ? parts.Target : FillAction(menu->GlobAction, parts.Target, true);
+    menu->DeleteByAction(action);
+    menu->InsertItem(menu->FixedCount, parts.Caption, "", action)->Target = parts.Target;
+    if (menu->ItemCount() > menu->FixedCount + menu->LastCount + MaxFavorites)
+      menu->DeleteAt(menu->ItemCount() - menu->LastCount - 1);
+    return true;
+  });
+  return true;
+}
+
+}  // namespace
+
+void TSkStract::AddFavorite(const std::string& entry) {
+  if (AddEntry(*this, entry) && !RegPath.empty()) SaveFavorites(false);
+}
+
+void TSkStract::DeleteFavorite(const std::string& target) {
+  if (!Favorites) return;
+  int index = FindByTarget(*Favorites, target);
+  if (index < 0) return;
+  Favorites->erase(Favorites->begin() + index);
+  ForEachMenu(FavoriteMenus, [&](const std::string& name) {
+    if (TSkPopMenu* menu = GetPopMenu(name)) menu->DeleteByTarget(target);
+    return true;
+  });
+  if (!RegPath.empty()) SaveFavorites(false);
+}
+
+// From the oldest to the newest, so the newest ends at the top again.
+void TSkStract::ReadFavorite() {
+  if (FavoriteMenus.empty()) return;
+  if (RegPath.empty()) {
+    ReportError(messages::NoRegPathToRead());
+    return;
+  }
+  for (int n = MaxFavorites; n >= 0; --n) {
+    std::optional<std::string> entry = Ctx.Settings.Read(RegPath, ValueName(n));
+    if (entry && !entry->empty()) AddEntry(*this, *entry);
+  }
+}
+
+// Values past the last entry are removed, so that a shorter list reads back as it is.
+void TSkStract::SaveFavorites(bool free) {
+  if (!Favorites) return;
+  if (RegPath.empty()) {
+    ReportError(messages::NoRegPathToWrite());
+  } else {
+    const int count = int(Favorites->size());
+    for (int k = 0; k < count; ++k) WriteReg(ValueName(k), (*Favorites)[size_t(k)]);
+    if (count < MaxFavorites && Ctx.Settings.Exists(RegPath, ValueName(count)))
+      for (int n = count; n < MaxFavorites; ++n)
+        if (Ctx.Settings.Exists(RegPath, ValueName(n))) Ctx.Settings.Remove(RegPath, ValueName(n));
+  }
+  if (free) Favorites.reset();
+}
+
+}  // namespace remont

@@ -1,0 +1,121 @@
+// Pop menus from their sections: the menu's own keys, then the fixed items and the
+// "last" items, whose shortcuts also work while the menu is closed.
+#include "interpreter/PopMenus.h"
+
+#include <array>
+
+#include "controls/SkPopMenu.h"
+#include "controls/TSkinForm.h"
+#include "interpreter/CommandMessages.h"
+#include "interpreter/IniReader.h"
+#include "interpreter/TSkStract.h"
+#include "platform/QtText.h"
+#include "support/CodePage.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+struct MenuKey {
+  const char* Key;
+  void (*Apply)(TSkStract& s, TSkPopMenu& m, const std::string& menu, const std::string& value);
+};
+
+void ShowHistory(TSkPopMenu& m, const std::string& target, bool TSkPopMenu::*flag) {
+  m.HistoryTarget = target;
+  m.*flag = true;
+}
+
+const std::array<MenuKey, 8> MenuKeys{{
+    {"glob_action", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; }},
+    {"check", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
+    {"menu_system", [](TSkStract& s, TSkPopMenu& m, const std::string&, const std::string& v) {
+       TSkForm* w = s.Window();
+       w->SkinForm->SystemMenuLink = ParseBool(v, false) ? &m : w->SystemMenu;
+     }},
+    {"length", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
+    {"favorite", [](TSkStract& s, TSkPopMenu&, const std::string& menu, const std::string& v) {
+       if (!ParseBool(v, false)) return;
+       if (!s.FavoriteMenus.empty()) s.FavoriteMenus += ";";
+       s.FavoriteMenus += menu;
+     }},
+    {"history_back", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &TSkPopMenu::ShowBack);
+     }},
+    {"history_prev", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &TSkPopMenu::ShowForward);
+     }},
+    {"history_full", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &TSkPopMenu::ShowFull);
+     }},
+}};
+
+bool HasKey(const StringList& keys, const char* key) {
+  for (const std::string& k : keys)
+    if (AnsiLowerCase(k) == key) return true;
+  return false;
+}
+
+// One item per caption piece, matched by position with the action and key pieces; an
+// item without its own action takes the menu's template.
+int AddItems(TSkStract& s, TSkPopMenu& menu, const std::string& section, const char* captionKey,
+             const char* actionKey, const char* keyKey) {
+  const IniReader& ini = *s.IniReader;
+  std::string captions = ini.ReadString(section, captionKey, "");
+  std::string actions = ini.ReadString(section, actionKey, "");
+  std::string keys = ini.ReadString(section, keyKey, "");
+  int count = 0;
+  while (!captions.empty()) {
+    std::string caption = CutToken(captions, ";");
+    std::string action = CutToken(actions, ";");
+    std::string key = CutToken(keys, ";");
+    if (action.empty()) action = menu.GlobAction;
+    menu.AddItem(caption, action, key);
+    if (!key.empty()) s.Window()->AddHotKey(key + "*" + action);
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+ObjectType PopMenuType() {
+  ObjectType row = TypeRow("pop_menu");
+  row.Create = [](TSkStract& s, QWidget*) -> QWidget* { return new TSkPopMenu(s.Window()); };
+  row.OwnedByWindow = true;
+  row.Bind = [](TSkStract& s, QWidget* control) {
+    QPointer<TSkStract> screen(&s);
+    QObject::connect(static_cast<TSkPopMenu*>(control), &TSkPopMenu::ItemClicked, &s, [screen](TSkItem* item) {
+      if (screen) screen->Guarded([&] { screen->ControlClicked(item); });
+    });
+  };
+  row.ApplyKeys = false;
+  row.AfterKeys = [](TSkStract& s, QWidget* control) {
+    s.BuildMenu(static_cast<TSkPopMenu*>(control), ToAnsi(control->objectName()));
+  };
+  row.List = ObjectList::PopMenu;
+  return row;
+}
+
+void TSkStract::BuildMenu(TSkPopMenu* menu, const std::string& name) {
+  StringList keys = IniReader->ReadSection(name);
+  if (keys.empty()) return;
+  if (!HasKey(keys, "glob_action") && (!HasKey(keys, "caption") || !HasKey(keys, "action"))) {
+    Ctx.Prompts.ShowMessage(messages::MenuNeedsItems(name));
+    return;
+  }
+  for (const std::string& key : keys) {
+    std::string k = AnsiLowerCase(key);
+    for (const MenuKey& mk : MenuKeys)
+      if (k == mk.Key) mk.Apply(*this, *menu, name, IniReader->ReadString(name, key, ""));
+  }
+  menu->FixedCount = AddItems(*this, *menu, name, "caption", "action", "key");
+  menu->LastCount = AddItems(*this, *menu, name, "last_caption", "last_action", "last_key");
+  if (menu->CheckIndex != -1)
+    if (TSkItem* item = menu->ItemAt(menu->CheckIndex)) item->SetChecked(true);
+}
+
+// The histories come from page views and trees; until a screen has them, no menu shows one.
+bool TSkStract::FillHistoryMenu(TSkPopMenu*) { return false; }
+
+}  // namespace remont

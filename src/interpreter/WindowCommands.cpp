@@ -1,0 +1,127 @@
+// Commands on the screen's window and on the program: closing, window states, modal
+// windows of their own structure files, running files, help, test messages.
+#include <QCoreApplication>
+#include <QPointer>
+
+#include "controls/TSkinForm.h"
+#include "controls/TfrmFORM.h"
+#include "interpreter/CommandMessages.h"
+#include "interpreter/CommandTable.h"
+#include "interpreter/InterpreterContext.h"
+#include "interpreter/ModalRun.h"
+#include "interpreter/TSkStract.h"
+#include "support/FileSystem.h"
+#include "support/Paths.h"
+#include "support/Services.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+void EndProgram(InterpreterContext& context, int exitCode) {
+  if (context.EndProgram)
+    context.EndProgram(exitCode);
+  else
+    QCoreApplication::exit(exitCode);
+}
+
+void FormClose(CommandCall& c) {
+  TSkStract& s = c.Stract;
+  TSkForm* window = s.Window();
+  if (!window) return;
+  if (c.A1.empty()) {
+    s.SuspendImageScaling();
+    window->close();
+    EndProgram(s.Context(), 0);
+    c.Stop = true;
+    return;
+  }
+  // Read first: a result that is no number leaves the window as it was.
+  int result = StrToInt(c.A1);
+  s.SuspendImageScaling();
+  SetModalResult(*window, result);
+  window->close();
+}
+
+void FormMinimize(CommandCall& c) {
+  if (TSkForm* window = c.Stract.Window()) window->SkinForm->SetWindowState(TWindowState::kwsMinimized);
+}
+
+void FormMaximize(CommandCall& c) {
+  TSkStract& s = c.Stract;
+  TSkForm* window = s.Window();
+  if (!window) return;
+  s.SuspendImageScaling();
+  TSkinForm& frame = *window->SkinForm;
+  bool maximized = frame.WindowState() == TWindowState::kwsMaximized;
+  frame.SetWindowState(maximized ? TWindowState::kwsNormal : TWindowState::kwsMaximized);
+  s.ResumeImageScaling();
+  window->update();
+}
+
+// The modal window lives for one run; it goes with its opener's window, if that goes first.
+class OneRunWindow {
+ public:
+  explicit OneRunWindow(QWidget* owner) : Window(new TfrmFORM(owner)) { Window->setObjectName("frmFORM"); }
+  ~OneRunWindow() { delete Window.data(); }
+  OneRunWindow(const OneRunWindow&) = delete;
+  OneRunWindow& operator=(const OneRunWindow&) = delete;
+  TfrmFORM* Get() const { return Window.data(); }
+
+ private:
+  QPointer<TfrmFORM> Window;
+};
+
+// A file that gives no page (missing, empty, without a form object) opens nothing: the
+// loader has said why, and there is no page to activate. When the modal window ends the
+// program, nothing more of this action runs either.
+void FormShow(CommandCall& c) {
+  if (c.A1.empty()) return;
+  TSkStract& s = c.Stract;
+  bool ended = false;
+  InterpreterContext context = s.Context();
+  context.EndProgram = [&ended, &outer = s.Context()](int exitCode) {
+    ended = true;
+    EndProgram(outer, exitCode);
+  };
+  OneRunWindow window(s.Window());
+  TSkStract screen(window.Get(), c.A1, context);
+  screen.LoadStructure();
+  if (screen.Page() && !ended) {
+    screen.Activate();
+    if (!ShowModal(*window.Get())) c.Stop = true;
+  }
+  if (ended) c.Stop = true;
+}
+
+void Run(CommandCall& c) {
+  ShellServices* shell = c.Stract.Context().Shell;
+  if (shell && !c.A1.empty()) shell->ShellOpen(FullPath(c.A1), c.A2, "open");
+}
+
+// The desktop's handler for the help file opens it; it takes no topic.
+void Help(CommandCall& c) {
+  InterpreterContext& context = c.Stract.Context();
+  std::string file = FullPath(c.A1);
+  if (file.empty() || !FileExists(file)) {
+    context.Prompts.ShowMessage(messages::FileNotFound(file));
+    return;
+  }
+  if (context.Shell) context.Shell->ShellOpen(file, "", "open");
+}
+
+}  // namespace
+
+void AddWindowCommands(CommandTable& table) {
+  table.Add({"form_close", FormClose});
+  table.Add({"form_mini", FormMinimize});
+  table.Add({"form_maxi", FormMaximize});
+  table.Add({"form_show", FormShow});
+  table.Add({"run", Run});
+  table.Add({"help_id", [](CommandCall& c) { c.Stract.HelpId = c.A1; }});
+  table.Add({"help", Help});
+  table.Add({"test", [](CommandCall& c) { c.Stract.Context().Prompts.ShowMessage(c.A1 + "*" + c.A2); }});
+  table.Add({"nil", [](CommandCall&) {}});
+}
+
+}  // namespace remont
