@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Makes a large manual for the benchmarks: the sample manual's screens, theme and
+pictures, with PAGES generated pages in chapters, a contents list and a search index.
+
+    make_large_manual.py SAMPLE_MANUAL_FOLDER OUT_FOLDER [--pages N]
+
+Pack OUT_FOLDER with `bma pack` afterwards."""
+import argparse
+import os
+import shutil
+
+WORDS = ("проверьте затяжку болтов крепления головки блока цилиндров моментом "
+         "указанным в таблице снимите кожух ремня привода распределительного вала "
+         "установите метки совмещения на шкивах замените уплотнительное кольцо "
+         "смажьте резьбу моторным маслом перед установкой").split()
+
+
+def page(chapter, number, pages_in_chapter):
+    title = f"Глава {chapter + 1}. Операция {number + 1}"
+    body = []
+    for p in range(6):
+        start = (chapter * 7 + number * 3 + p) % len(WORDS)
+        text = " ".join(WORDS[(start + k) % len(WORDS)] for k in range(60))
+        body.append(f"<p>{text.capitalize()}.</p>")
+    rows = "".join(f"<tr><td>M{8 + r}</td><td>{20 + r * 5} Н·м</td></tr>" for r in range(8))
+    nxt = f'<p><a href="p{(number + 1) % pages_in_chapter:05d}.htm">Следующая операция</a></p>'
+    return ("<html><head><title>" + title + "</title>"
+            '<link rel="stylesheet" href="..\\style.css"></head><body>'
+            f"<h1>{title}</h1>" + "".join(body) +
+            "<table border=1><tr><th>Резьба</th><th>Момент</th></tr>" + rows + "</table>" +
+            nxt + "</body></html>\r\n")
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(text.encode("cp1251"))
+
+
+def main():
+    args = argparse.ArgumentParser()
+    args.add_argument("sample")
+    args.add_argument("out")
+    args.add_argument("--pages", type=int, default=20000)
+    a = args.parse_args()
+    shutil.rmtree(a.out, ignore_errors=True)
+    os.makedirs(a.out)
+    for item in os.listdir(a.sample):
+        if item in ("src", "html", "contents.txt", "file.ind", "README.md", "CMakeLists.txt", ".gitattributes"):
+            continue
+        src = os.path.join(a.sample, item)
+        (shutil.copytree if os.path.isdir(src) else shutil.copy)(src, os.path.join(a.out, item))
+    shutil.copytree(os.path.join(a.sample, "html", "pics"), os.path.join(a.out, "html", "pics"))
+    shutil.copy(os.path.join(a.sample, "html", "style.css"), os.path.join(a.out, "html", "style.css"))
+    chapters = max(1, a.pages // 200)
+    per = -(-a.pages // chapters)
+    contents, index = [], []
+    made = 0
+    for c in range(chapters):
+        n = min(per, a.pages - made)
+        if n <= 0:
+            break
+        contents.append(f"Глава {c + 1};html\\c{c:03d}\\p00000.htm;icons\\engine.bmp")
+        for p in range(n):
+            name = f"html\\c{c:03d}\\p{p:05d}.htm"
+            write(os.path.join(a.out, "html", f"c{c:03d}", f"p{p:05d}.htm"), page(c, p, n))
+            if p:
+                contents.append(f"\tОперация {p + 1};{name}")
+            index.append(f"{name}#:#Глава {c + 1}. Операция {p + 1}")
+        made += n
+    write(os.path.join(a.out, "contents.txt"), "\r\n".join(contents) + "\r\n")
+    write(os.path.join(a.out, "file.ind"), "\r\n".join(index) + "\r\n")
+    print(f"{made} pages in {chapters} chapters written to {a.out}")
+
+
+if __name__ == "__main__":
+    main()
