@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  hyperfine time
 )
 
 missing=()

@@ -9,9 +9,11 @@
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
 #include "platform/CursorTable.h"
+#include "platform/DesktopServices.h"
 #include "platform/QtPrompts.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupProbe.h"
 #include "printing/TfrmPreviewForm.h"
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
@@ -42,7 +44,9 @@ int main(int argc, char** argv) {
   ResourceLoader loader(pack, prompts);
   QtSettingsStore settings;
   CursorTable cursors;
+  DesktopServices desktop;
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
+  context.Shell = &desktop;
 
   TfrmMain mainWindow(context, pack);
   prompts.SetParent(&mainWindow);
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
   TfrmSearch searchWindow;
   mainWindow.SearchForm = &searchWindow;
   TfrmPreviewForm previewWindow;
+  if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);
   mainWindow.show();
   return app.exec();
 }
