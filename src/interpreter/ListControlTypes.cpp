@@ -19,7 +19,9 @@ ObjectType ListBoxType() {
       {"load", [](PropertyTarget& t, TSkListBox& l, const std::string& v) {
          l.LoadList(t.Stract.Context().Loader, v);
        }},
-      {"multiselect", [](PropertyTarget& t, TSkListBox& l, const std::string& v) { l.SetMultiSelect(t.Bool(v, false)); }},
+      {"multiselect", [](PropertyTarget& t, TSkListBox& l, const std::string& v) {
+         l.SetMultiSelect(t.Bool(v, false));
+       }},
       {"skin", SkinObjectKey<TSkListBox>},
   });
   row.AfterKeys = ClicksRun<TSkListBox, &TSkListBox::DoubleClicked>;

@@ -60,7 +60,9 @@ T* TSkStract::Typed(const std::string& name, ObjectList list) {
   return control;
 }
 
-TTeScrollBox* TSkStract::GetScrollBox(const std::string& name) { return Typed<TTeScrollBox>(name, ObjectList::ScrollBox); }
+TTeScrollBox* TSkStract::GetScrollBox(const std::string& name) {
+  return Typed<TTeScrollBox>(name, ObjectList::ScrollBox);
+}
 TSkHtml* TSkStract::GetHtml(const std::string& name) { return Typed<TSkHtml>(name, ObjectList::Html); }
 TSkPopMenu* TSkStract::GetPopMenu(const std::string& name) { return Typed<TSkPopMenu>(name, ObjectList::PopMenu); }
 TSkTrackBar* TSkStract::GetTrackBar(const std::string& name) { return Typed<TSkTrackBar>(name, ObjectList::TrackBar); }

@@ -1,0 +1,213 @@
+#include <QHelpEvent>
+#include <QToolTip>
+#include <functional>
+
+#include "controls/ParentPanel.h"
+#include "controls/SkButton.h"
+#include "controls/SkComboBox.h"
+#include "controls/SkEditBox.h"
+#include "controls/SkLabel.h"
+#include "controls/SkListBox.h"
+#include "controls/SkPanel.h"
+#include "controls/SkProgressBar.h"
+#include "controls/SkRadioButton.h"
+#include "controls/SkSpeedButton.h"
+#include "controls/SkSplitter.h"
+#include "controls/SkTrackBar.h"
+#include "controls/TSkinForm.h"
+#include "controls/TeScrollBox.h"
+#include "interpreter/ControlFixture.h"
+
+namespace remont {
+namespace {
+
+using test::Ansi;
+using Strings = std::vector<std::string>;
+
+class LookupsTest : public test::ControlFixture {};
+
+TEST_F(LookupsTest, TypedLookupsFindTheirOwnClassIgnoringCase) {
+  auto s = Build(
+      "[sc]\ntype=scroll_box\n[h]\ntype=test_html\n[m]\ntype=test_menu\n[tb]\ntype=track_bar\n[t]\ntype=test_tree\n"
+      "[b]\ntype=button\n[sb]\ntype=sp_button\n[sp]\ntype=split\n[e]\ntype=edit_box\n[l]\ntype=label\n"
+      "[lb]\ntype=list_box\n[rb]\ntype=r_button\n[p]\ntype=panel\n[pb]\ntype=progress_bar\n[pp]\ntype=parent_panel\n"
+      "[co]\ntype=combo_box\n");
+  struct Case {
+    const char* Name;
+    std::function<QWidget*(TSkStract&, const std::string&)> Lookup;
+  };
+  const Case cases[] = {
+      {"SC", [](TSkStract& x, const std::string& n) { return x.GetScrollBox(n); }},
+      {"H", [](TSkStract& x, const std::string& n) { return x.GetHtml(n); }},
+      {"M", [](TSkStract& x, const std::string& n) { return x.GetPopMenu(n); }},
+      {"TB", [](TSkStract& x, const std::string& n) { return x.GetTrackBar(n); }},
+      {"T", [](TSkStract& x, const std::string& n) { return x.GetTree(n); }},
+      {"B", [](TSkStract& x, const std::string& n) { return x.GetButton(n); }},
+      {"SB", [](TSkStract& x, const std::string& n) { return x.GetSpeedButton(n); }},
+      {"SP", [](TSkStract& x, const std::string& n) { return x.GetSplitter(n); }},
+      {"E", [](TSkStract& x, const std::string& n) { return x.GetEditBox(n); }},
+      {"L", [](TSkStract& x, const std::string& n) { return x.GetLabel(n); }},
+      {"LB", [](TSkStract& x, const std::string& n) { return x.GetListBox(n); }},
+      {"RB", [](TSkStract& x, const std::string& n) { return x.GetRadioButton(n); }},
+      {"P", [](TSkStract& x, const std::string& n) { return x.GetPanel(n); }},
+      {"PB", [](TSkStract& x, const std::string& n) { return x.GetProgressBar(n); }},
+      {"PP", [](TSkStract& x, const std::string& n) { return x.GetParentPanel(n); }},
+      {"CO", [](TSkStract& x, const std::string& n) { return x.GetComboBox(n); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QWidget* found = c.Lookup(*s, c.Name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->objectName().toUpper(), c.Name);
+    EXPECT_EQ(s->GetControl(c.Name), found);
+    // Every control is in one list only: no other typed lookup finds it.
+    s->ReportErrors = false;
+    for (const Case& other : cases)
+      if (&other != &c) {
+        EXPECT_EQ(other.Lookup(*s, c.Name), nullptr) << other.Name;
+      }
+    s->ReportErrors = true;
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(LookupsTest, MissesAreReportedUnlessReportsAreOff) {
+  auto s = Build("[sb]\ntype=sp_button\n");
+  const std::string file = "screen" + std::to_string(Files) + ".txt|";
+  EXPECT_EQ(s->GetButton("sb"), nullptr);
+  EXPECT_EQ(s->GetComponent("zz", ObjectList::Label), nullptr);
+  EXPECT_EQ(s->GetControl("zz"), nullptr);
+  EXPECT_EQ(s->GetComponent("SB", ObjectList::SpButton), Control(*s, "sb"));
+  EXPECT_EQ(Errors(), (Strings{file + Ansi("GetComponent. Не найден контрол: sb"),
+                               file + Ansi("GetComponent. Не найден контрол: zz"),
+                               file + Ansi("GetControl. Не найден контрол: zz")}));
+  Prompts.Log.clear();
+  {
+    QuietReports quiet(*s);
+    EXPECT_EQ(s->GetButton("sb"), nullptr);
+    EXPECT_EQ(s->GetControl("zz"), nullptr);
+  }
+  EXPECT_TRUE(Prompts.Log.empty());
+  EXPECT_TRUE(s->ReportErrors);
+  s->ReportErrors = false;
+  { QuietReports quiet(*s); }
+  EXPECT_FALSE(s->ReportErrors);
+}
+
+TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
+  auto s = Build("[sb0]\ntype=sp_button\n[c1]\ntype=combo_box\naction=zoom*insert\n[c2]\ntype=combo_box\n"
+                 "action=page*insert\n[c3]\ntype=combo_box\naction=scale\n"
+                 "[b1]\ntype=sp_button\naction=page*next\n[b2]\ntype=sp_button\naction=page*prev\n"
+                 "[b3]\ntype=sp_button\naction=PAGE*Last*x\n[b4]\ntype=sp_button\naction=zoom\n");
+  EXPECT_EQ(s->FindComboByAction("SCALE"), Control(*s, "c3"));
+  EXPECT_EQ(s->FindComboByAction("page"), Control(*s, "c2"));
+  EXPECT_EQ(s->FindComboByAction("insert"), nullptr);
+  struct Case {
+    const char* Command;
+    const char* Args;
+    const char* Found;
+  };
+  const Case cases[] = {{"page", "", "b1"},   {"page", "PREV", "b2"}, {"page", "last*X", "b3"},
+                        {"zoom", "", "b4"},   {"page", "none", nullptr}, {"next", "", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Command) + "|" + c.Args);
+    EXPECT_EQ(s->FindSpeedButtonByAction(c.Command, c.Args), c.Found ? Control(*s, c.Found) : nullptr);
+  }
+  auto empty = Build("[l]\ntype=label\n");
+  EXPECT_EQ(empty->FindComboByAction(""), nullptr);
+  EXPECT_EQ(empty->FindSpeedButtonByAction("", ""), nullptr);
+  EXPECT_TRUE(Errors().empty());
+}
+
+class WindowGlueTest : public test::ControlFixture {};
+
+TEST_F(WindowGlueTest, StateButtonsFollowTheWindowStateSilently) {
+  TSkForm* window = NewWindow();
+  Archive({{"a.txt", "[f]\ntype=form\nbut_max=restore*maxi\n[restore]\ntype=sp_button\n[maxi]\ntype=sp_button\n"},
+           {"b.txt", "[g]\ntype=form\nbut_max=other1*other2\n[other1]\ntype=sp_button\n"}});
+  auto first = Screen("a.txt", window);
+  first->LoadStructure();
+  auto second = Screen("b.txt", window);
+  second->LoadStructure();
+  first->Activate();
+  QWidget* restore = Control(*first, "restore");
+  QWidget* maxi = Control(*first, "maxi");
+  EXPECT_TRUE(restore->isHidden());
+  EXPECT_FALSE(maxi->isHidden());
+  // Before maximizing: the restore button shows, the maximize button goes.
+  first->WindowMaximizing();
+  EXPECT_FALSE(restore->isHidden());
+  EXPECT_TRUE(maxi->isHidden());
+  first->SwapStateButtons(false);
+  EXPECT_TRUE(restore->isHidden());
+  EXPECT_FALSE(maxi->isHidden());
+  // The other screen's names and the empty pieces are no errors.
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(first->ReportErrors);
+}
+
+TEST_F(WindowGlueTest, ResizingKeepsPanelsCentredAndSharesInPercent) {
+  TSkForm* window = NewWindow();
+  auto s = Build("[c]\ntype=panel\nwidth=80\nheight=20\nanchor=* 5 * *\n"
+                 "[pp]\ntype=parent_panel\nwidth=30%\nheight=40\n"
+                 "[small]\ntype=panel\nleft=0\ntop=100\nwidth=80\nheight=80\n"
+                 "[pp2]\ntype=parent_panel\nmaster=small\nwidth=50%\n",
+                 {}, window);
+  window->show();
+  auto* centred = Get<TSkPanel>(*s, "c");
+  auto* pp = Get<TParentPanel>(*s, "pp");
+  auto* pp2 = Get<TParentPanel>(*s, "pp2");
+  const int page = ClientSize(pp->parentWidget()).width();
+  ASSERT_EQ(pp->width(), page / 100 * 30);
+  // A splitter made the panel wider; the next resize keeps that share.
+  pp->resize(page / 100 * 40, pp->height());
+  SetBounds(window, QRect(window->pos(), QSize(800, 300)));
+  const int wider = ClientSize(pp->parentWidget()).width();
+  ASSERT_GT(wider, page);
+  EXPECT_EQ(pp->WidthPercent, 40);
+  EXPECT_EQ(pp->width(), wider / 100 * 40);
+  EXPECT_EQ(centred->x(), (centred->parentWidget()->width() - 80) / 2);
+  // A parent narrower than 100 pixels keeps the percentage.
+  EXPECT_EQ(pp2->WidthPercent, 50);
+  EXPECT_TRUE(window->SkinForm->Painting());
+}
+
+TEST_F(WindowGlueTest, ImagesStopFittingWhileTheWindowChanges) {
+  auto s = Build("[i1]\ntype=test_image\n[i2]\ntype=test_image\n");
+  QWidget* i1 = Control(*s, "i1");
+  QWidget* i2 = Control(*s, "i2");
+  i2->setProperty("fitToSize", false);
+  s->SuspendImageScaling();
+  s->SuspendImageScaling();
+  EXPECT_FALSE(i1->property("fitToSize").toBool());
+  s->ResumeImageScaling();
+  EXPECT_TRUE(i1->property("fitToSize").toBool());
+  EXPECT_FALSE(i2->property("fitToSize").toBool());
+  // Nothing is suspended any more.
+  i1->setProperty("fitToSize", false);
+  s->ResumeImageScaling();
+  EXPECT_FALSE(i1->property("fitToSize").toBool());
+}
+
+TEST_F(WindowGlueTest, LinesTooLongForTheListShowInFullOverThemselves) {
+  auto s = Build("[lb]\ntype=list_box\nwidth=100\nheight=200\n[l]\ntype=label\nhint=own\n");
+  s->Window()->show();
+  auto* list = Get<TSkListBox>(*s, "lb");
+  const std::string longLine = "a line far too long to be shown whole in a box this narrow";
+  list->AddItem("short", "");
+  list->AddItem(longLine, "");
+  QWidget* viewport = list->viewport();
+  const QPoint onShort = list->visualItemRect(list->item(0)).center();
+  const QPoint onLong = list->visualItemRect(list->item(1)).center();
+  const QPoint below = list->visualItemRect(list->item(1)).bottomLeft() + QPoint(5, 20);
+  EXPECT_FALSE(s->ShowListHint(viewport, onShort));
+  EXPECT_FALSE(s->ShowListHint(viewport, below));
+  EXPECT_FALSE(s->ShowListHint(Control(*s, "l"), QPoint(1, 1)));
+  EXPECT_FALSE(s->ShowListHint(nullptr, onLong));
+  ASSERT_TRUE(s->ShowListHint(viewport, onLong));
+  EXPECT_EQ(QToolTip::text(), QString::fromStdString(longLine));
+  QToolTip::hideText();
+}
+
+}  // namespace
+}  // namespace remont
