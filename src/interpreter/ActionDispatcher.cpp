@@ -14,6 +14,7 @@ CommandTable MakeDefaultCommands() {
   AddWindowCommands(table);
   AddControlCommands(table);
   AddMenuCommands(table);
+  AddPageCommands(table);
   return table;
 }
 

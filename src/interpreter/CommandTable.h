@@ -46,6 +46,7 @@ class CommandTable {
 void AddWindowCommands(CommandTable& table);
 void AddControlCommands(CommandTable& table);
 void AddMenuCommands(CommandTable& table);
+void AddPageCommands(CommandTable& table);
 
 // Every command the dispatcher knows.
 const CommandTable& DefaultCommands();

@@ -8,6 +8,7 @@
 #include "interpreter/ControlTypes.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
+#include "interpreter/PageTypes.h"
 #include "interpreter/PopMenus.h"
 #include "interpreter/TSkStract.h"
 #include "interpreter/WindowKeys.h"
@@ -30,11 +31,12 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(SpeedButtonType());
   table.Add(PanelType());
   table.Add(ParentPanelType());
-  // "html"
+  table.Add(HtmlType());
   table.Add(SplitterType());
   table.Add(LabelType());
   table.Add(TrackBarType());
-  // "tree", "tree_ex", "flash", "media"
+  table.Add(TreeType());
+  // "tree_ex", "flash", "media"
   table.Add(ListBoxType());
   table.Add(ScrollBoxType());
   // "image"

@@ -115,7 +115,4 @@ void TSkStract::BuildMenu(TSkPopMenu* menu, const std::string& name) {
     if (TSkItem* item = menu->ItemAt(menu->CheckIndex)) item->SetChecked(true);
 }
 
-// The histories come from page views and trees; until a screen has them, no menu shows one.
-bool TSkStract::FillHistoryMenu(TSkPopMenu*) { return false; }
-
 }  // namespace remont

@@ -1,0 +1,72 @@
+// History menus: refilled from the history of a page view or a contents tree each time
+// they pop up, older entries ("history_back"), newer ones ("history_prev") and, for a
+// tree, all of them with the current one checked ("history_full").
+#include "controls/SkPopMenu.h"
+#include "controls/SkTree.h"
+#include "interpreter/TSkStract.h"
+#include "views/SkHtml.h"
+
+namespace remont {
+namespace {
+
+// Positions of one kind of list, in increasing order; position 0 is the newest.
+struct Range {
+  int First;
+  int Last;
+};
+
+template <class Each>
+void ForEachShown(const TSkPopMenu& menu, int pos, int count, Each each) {
+  if (menu.ShowBack) each(Range{pos + 1, count - 1}, false);
+  if (menu.ShowForward) each(Range{0, pos - 1}, false);
+  if (menu.ShowFull) each(Range{0, count - 1}, true);
+}
+
+// A page's item moves the view, then runs the menu's template with the page, so that
+// the menu can also select it in a tree. Pages have no full list.
+void FillFromView(TSkPopMenu& menu, const TSkHtml& html) {
+  ForEachShown(menu, html.HistoryPos(), html.HistoryCount(), [&](Range r, bool full) {
+    if (full) return;
+    for (int k = r.First; k <= r.Last; ++k)
+      menu.AddItem(html.HistoryTitle(k),
+                   "html_go_history*" + menu.HistoryTarget + "*" + std::to_string(k) + "//" +
+                       FillAction(menu.GlobAction, html.HistoryName(k), true),
+                   "");
+  });
+}
+
+void FillFromTree(TSkPopMenu& menu, const TSkTree& tree) {
+  const StringList& captions = tree.HistoryCaptionList();
+  const std::string selected = tree.SelectedAction();
+  ForEachShown(menu, tree.HistoryPos(), int(captions.size()), [&](Range r, bool full) {
+    for (int k = r.First; k <= r.Last; ++k) {
+      const std::string action = tree.HistoryAction(k);
+      if (action.empty()) continue;
+      TSkItem* item = menu.AddItem(captions[size_t(k)],
+                                   "tree_go_history*" + menu.HistoryTarget + "*" + std::to_string(k), "");
+      if (full && action == selected) item->SetChecked(true);
+    }
+  });
+}
+
+}  // namespace
+
+// Fixed items of a history menu go at its first pop-up.
+bool TSkStract::FillHistoryMenu(TSkPopMenu* menu) {
+  if (!menu->ShowBack && !menu->ShowForward && !menu->ShowFull) return false;
+  menu->ClearItems();
+  TSkHtml* html = nullptr;
+  TSkTree* tree = nullptr;
+  {
+    QuietReports quiet(*this);
+    html = GetHtml(menu->HistoryTarget);
+    tree = GetTree(menu->HistoryTarget);
+  }
+  if (html)
+    FillFromView(*menu, *html);
+  else if (tree)
+    FillFromTree(*menu, *tree);
+  return true;
+}
+
+}  // namespace remont

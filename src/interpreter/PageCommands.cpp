@@ -1,0 +1,95 @@
+// Commands on the page views and contents trees: opening pages, moving through their
+// histories, favourites of the selected node, and moving through and folding the tree.
+#include "controls/SkTree.h"
+#include "interpreter/CommandTable.h"
+#include "interpreter/TSkStract.h"
+#include "views/SkHtml.h"
+
+namespace remont {
+namespace {
+
+// The view or tree a1 names; a miss is reported by the lookup and the command ends.
+template <void (*Run)(CommandCall&, TSkHtml&)>
+void OnHtml(CommandCall& c) {
+  if (TSkHtml* html = c.Stract.GetHtml(c.A1)) Run(c, *html);
+}
+
+template <void (*Run)(CommandCall&, TSkTree&)>
+void OnTree(CommandCall& c) {
+  if (TSkTree* tree = c.Stract.GetTree(c.A1)) Run(c, *tree);
+}
+
+// Older pages lie at higher positions; the tree follows the page then shown.
+template <int Step>
+void MoveHtmlHistory(CommandCall&, TSkHtml& html) {
+  html.SetHistoryPos(html.HistoryPos() + Step);
+  html.SyncTree(html.CurrentFile());
+}
+
+template <int Step>
+void MoveTreeHistory(CommandCall&, TSkTree& tree) {
+  tree.GoHistory(tree.HistoryPos() + Step);
+}
+
+void HtmlLoad(CommandCall& c, TSkHtml& html) {
+  html.SyncTree(c.A2);
+  html.LoadPage(c.A2);
+}
+
+void HtmlCopy(CommandCall&, TSkHtml& html) { html.copy(); }
+
+void HtmlSelectAll(CommandCall&, TSkHtml& html) {
+  html.setFocus();
+  html.selectAll();
+}
+
+void HtmlGoTop(CommandCall&, TSkHtml& html) { html.GoToPosition(0); }
+
+void HtmlGoHistory(CommandCall& c, TSkHtml& html) { html.SetHistoryPos(StrToInt(c.A2)); }
+
+void TreeGoHistory(CommandCall& c, TSkTree& tree) { tree.GoHistory(StrToInt(c.A2)); }
+
+// A node without a page is no favourite.
+void TreeAddFavorite(CommandCall& c, TSkTree& tree) {
+  if (!tree.SelectedPage().empty()) c.Stract.AddFavorite(tree.SelectedCaption() + "=" + tree.SelectedAction());
+}
+
+void TreeDeleteFavorite(CommandCall& c, TSkTree& tree) {
+  if (!tree.SelectedPage().empty()) c.Stract.DeleteFavorite(tree.SelectedAction());
+}
+
+void TreeGo(CommandCall& c, TSkTree& tree) {
+  tree.setFocus();
+  tree.SelectPage(c.A2);
+}
+
+void TreeShowOrHide(CommandCall&, TSkTree& tree) { tree.ShowOrHide(); }
+void TreeNext(CommandCall&, TSkTree& tree) { tree.GoNext(); }
+void TreePrev(CommandCall&, TSkTree& tree) { tree.GoPrev(); }
+void TreeExpand(CommandCall&, TSkTree& tree) { tree.ExpandAllNodes(); }
+void TreeCollapse(CommandCall&, TSkTree& tree) { tree.CollapseAllNodes(); }
+
+}  // namespace
+
+void AddPageCommands(CommandTable& table) {
+  table.Add({"html_back", OnHtml<MoveHtmlHistory<+1>>});
+  table.Add({"html_forward", OnHtml<MoveHtmlHistory<-1>>});
+  table.Add({"html_copy", OnHtml<HtmlCopy>});
+  table.Add({"html_sel_all", OnHtml<HtmlSelectAll>});
+  table.Add({"html_load", OnHtml<HtmlLoad>});
+  table.Add({"html_go_top", OnHtml<HtmlGoTop>});
+  table.Add({"html_go_history", OnHtml<HtmlGoHistory>});
+  table.Add({"tree_go_history", OnTree<TreeGoHistory>});
+  table.Add({"tree_back", OnTree<MoveTreeHistory<+1>>});
+  table.Add({"tree_forward", OnTree<MoveTreeHistory<-1>>});
+  table.Add({"tree_del_favorite", OnTree<TreeDeleteFavorite>});
+  table.Add({"tree_add_favorite", OnTree<TreeAddFavorite>});
+  table.Add({"tree_go", OnTree<TreeGo>});
+  table.Add({"tree_show_or_hide", OnTree<TreeShowOrHide>});
+  table.Add({"tree_next", OnTree<TreeNext>});
+  table.Add({"tree_prev", OnTree<TreePrev>});
+  table.Add({"tree_expand", OnTree<TreeExpand>});
+  table.Add({"tree_collapse", OnTree<TreeCollapse>});
+}
+
+}  // namespace remont

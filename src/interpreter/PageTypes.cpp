@@ -1,0 +1,144 @@
+// The contents tree and the page view: their keys, and the links by name between them
+// and the labels, buttons and menus made before them.
+#include "interpreter/PageTypes.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "controls/PageTree.h"
+#include "controls/SkLabel.h"
+#include "controls/SkPopMenu.h"
+#include "controls/SkSpeedButton.h"
+#include "controls/SkTree.h"
+#include "interpreter/ControlEvents.h"
+#include "interpreter/InterpreterContext.h"
+#include "interpreter/SetterKeys.h"
+#include "platform/QtColor.h"
+#include "support/Services.h"
+#include "views/SkHtml.h"
+
+namespace remont {
+namespace {
+
+// Links to web addresses and files go nowhere on a screen given no desktop services.
+class NoShell : public ShellServices {
+ public:
+  void ShellOpen(const std::string&, const std::string&, const std::string&) override {}
+  void SetWallpaper(const std::string&, bool) override {}
+};
+
+ShellServices& ShellOf(TSkStract& s) {
+  static NoShell none;
+  ShellServices* shell = s.Context().Shell;
+  return shell ? *shell : none;
+}
+
+template <class T>
+void MaxHeightKey(PropertyTarget& t, T& c, const std::string& v) {
+  c.setMaximumHeight(t.Int(v));
+}
+
+// The base of the tree's rows; the rows' own backgrounds stay the theme's.
+void SetTreeColor(TSkTree& tree, const std::string& value) {
+  QPalette colours = tree.palette();
+  colours.setColor(QPalette::Base, ToQColor(ParseColor(value)));
+  tree.setPalette(colours);
+}
+
+// The tree's history and buttons follow the page the tree opens.
+void LinkView(PropertyTarget& t, TSkTree& tree, const std::string& name) {
+  if (TSkHtml* html = t.Stract.GetHtml(name)) html->LinkedTree = &tree;
+}
+
+template <void (TSkTree::*Set)(QWidget*)>
+void NavButtonKey(PropertyTarget& t, TSkTree& tree, const std::string& name) {
+  if (TSkSpeedButton* button = t.Stract.GetSpeedButton(name)) (tree.*Set)(button);
+}
+
+// A page that is missing is shown like any missing resource; the screen is still built.
+void LoadPageKey(PropertyTarget& t, TSkHtml& html, const std::string& page) {
+  t.Stract.Guarded([&] { html.LoadPage(page); });
+}
+
+// The extended tree is found in its own list; any tree there that can follow a page will do.
+void LinkTreeExKey(PropertyTarget& t, TSkHtml& html, const std::string& name) {
+  if (auto* tree = dynamic_cast<TPageTree*>(t.Stract.GetComponent(name, ObjectList::TreeEx)))
+    html.LinkedTreeEx = tree;
+}
+
+// A press on the page moves the window; the page then no longer pans.
+void MoveKey(PropertyTarget& t, TSkHtml& html, const std::string& value) {
+  TSkForm* window = t.Stract.Window();
+  if (!window || !t.Bool(value, false)) return;
+  QPointer<TSkForm> w(window);
+  html.OnMouseDown = [w, view = &html](QMouseEvent* e) {
+    const QPoint at = e->position().toPoint();
+    if (w) w->DragMouseDown(view, e->button(), e->modifiers(), at.x(), at.y());
+  };
+}
+
+// A link's action runs on the screen that made the view, while that screen lives.
+void BindLinks(TSkStract& s, QWidget* control) {
+  QPointer<TSkStract> screen(&s);
+  static_cast<TSkHtml*>(control)->OnAction = [screen](const RHelpAction& action) {
+    if (screen) screen->Guarded([&] { screen->ExecuteAction(action); });
+  };
+}
+
+}  // namespace
+
+ObjectType TreeType() {
+  ObjectType row = TypeRow("tree");
+  row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* { return new TSkTree(s.Context().Loader, parent); };
+  row.Bind = ClicksRun<TSkTree, &TSkTree::Clicked>;
+  row.DefaultTheme = true;
+  row.SetKey = KeyBranch<TSkTree>({
+      {"min_width", MinWidthKey<TSkTree>},
+      {"min_height", MinHeightKey<TSkTree>},
+      {"max_width", MaxWidthKey<TSkTree>},
+      {"max_height", MaxHeightKey<TSkTree>},
+      {"anchor", AnchorKey<TSkTree>},
+      {"action", TextKey<TSkTree, &TSkTree::ActionTemplate>},
+      {"load", [](PropertyTarget&, TSkTree& tree, const std::string& v) { tree.LoadContents(v); }},
+      {"bordur", [](PropertyTarget& t, TSkTree& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
+      {"open_block", [](PropertyTarget& t, TSkTree& tree, const std::string& v) { tree.SetOpenBlock(t.Bool(v, false)); }},
+      {"link_html", LinkView},
+      {"color", [](PropertyTarget&, TSkTree& tree, const std::string& v) { SetTreeColor(tree, v); }},
+      {"font", FontKey<TSkTree, QPalette::Text>},
+      {"color_select", [](PropertyTarget&, TSkTree& tree, const std::string& v) {
+         tree.SetSelectColor(ToQColor(ParseColor(v)));
+       }},
+      {"but_next", NavButtonKey<&TSkTree::SetNextButton>},
+      {"but_prev", NavButtonKey<&TSkTree::SetPrevButton>},
+      {"skin", SkinObjectKey<TSkTree>},
+  });
+  row.List = ObjectList::Tree;
+  return row;
+}
+
+ObjectType HtmlType() {
+  ObjectType row = TypeRow("html");
+  row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* {
+    return new TSkHtml(s.Context().Loader, ShellOf(s), parent);
+  };
+  row.Bind = BindLinks;
+  row.SetKey = KeyBranch<TSkHtml>({
+      {"anchor", AnchorKey<TSkHtml>},
+      {"action", TextKey<TSkHtml, &TSkHtml::ActionPrefix>},
+      {"move_cursor", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetDragScroll(t.Bool(v, false)); }},
+      {"load", LoadPageKey},
+      {"menu", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetPopupMenu(t.Stract.GetPopMenu(v)); }},
+      {"link_tree_ex", LinkTreeExKey},
+      {"link_tree", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.LinkedTree = t.Stract.GetTree(v); }},
+      {"label_title", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.TitleLabel = t.Stract.GetLabel(v); }},
+      {"font_name", [](PropertyTarget&, TSkHtml& h, const std::string& v) { h.SetDefFontName(v); }},
+      {"font_size", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetDefFontSize(t.Int(v)); }},
+      {"min_width", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinWidth = t.Int(v); }},
+      {"min_height", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinHeight = t.Int(v); }},
+      {"move", MoveKey},
+  });
+  row.List = ObjectList::Html;
+  return row;
+}
+
+}  // namespace remont
