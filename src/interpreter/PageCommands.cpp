@@ -1,8 +1,11 @@
 // Commands on the page views and contents trees: opening pages, moving through their
 // histories, favourites of the selected node, and moving through and folding the tree.
+#include "archive/Resources.h"
 #include "controls/SkTree.h"
 #include "interpreter/CommandTable.h"
+#include "interpreter/InterpreterContext.h"
 #include "interpreter/TSkStract.h"
+#include "views/PageNames.h"
 #include "views/SkHtml.h"
 
 namespace remont {
@@ -31,8 +34,11 @@ void MoveTreeHistory(CommandCall&, TSkTree& tree) {
   tree.GoHistory(tree.HistoryPos() + Step);
 }
 
+// The tree knows pages, not places in them: "p.htm#s2" selects the node of p.htm. A
+// page that is missing leaves the tree as it is, like the view.
 void HtmlLoad(CommandCall& c, TSkHtml& html) {
-  html.SyncTree(c.A2);
+  const std::string page = SplitFragment(c.A2).Name;
+  if (c.Stract.Context().Loader.ResourceExists(page)) html.SyncTree(page);
   html.LoadPage(c.A2);
 }
 
