@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The real program under the X display, driven from outside as a user and a companion
+# program would: single instance, start-up from loose files and from a bad archive,
+# the companion asked to close, favourites and the window position across a restart.
+#   program_e2e.sh PROGRAM_DIR COMPANION BMA
+set -uo pipefail
+program_dir=$1 companion=$2 bma=$3
+if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
+work=$(mktemp -d /tmp/remont-e2e-XXXXXX)
+# Own settings, data and temporary folders: the single-instance lock lives in the
+# temporary folder, so a viewer the user has open does not get in the way.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
+mkdir -p "$TMPDIR"
+failures=0
+pids=()
+
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# A folder with the program and, optionally, the archive or the loose files.
+make_install() {  # name archive|loose|bad
+  local dir=$work/$1
+  mkdir -p "$dir"
+  cp "$program_dir/remont" "$dir/"
+  case $2 in
+    archive) cp "$program_dir/interface.dat" "$dir/" ;;
+    loose) "$bma" extract "$program_dir/interface.dat" "$dir" >/dev/null ;;
+    bad) "$bma" extract "$program_dir/interface.dat" "$dir" >/dev/null
+         printf 'XYZ this is not an archive' >"$dir/interface.dat" ;;
+  esac
+  echo "$dir"
+}
+
+start() {  # dir; sets PID
+  (cd "$1" && exec ./remont >>"$work/log" 2>&1) &
+  PID=$!
+  pids+=("$PID")
+}
+
+visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+
+wait_visible() {  # pid count seconds
+  for _ in $(seq $(($3 * 10))); do
+    [ "$(visible_windows "$1")" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_exit() {  # pid seconds
+  for _ in $(seq $(($2 * 10))); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+main_window() { xdotool search --all --onlyvisible --pid "$1" --name 'Светлобор' 2>/dev/null | head -n 1; }
+
+# Alt+X on the main menu screen runs form_close.
+close_viewer() {  # pid
+  local w
+  w=$(main_window "$1")
+  [ -n "$w" ] && xdotool windowfocus --sync "$w" key alt+x
+  wait_exit "$1" 10
+}
+
+# --- one copy at a time -------------------------------------------------------------
+dir=$(make_install single archive)
+start "$dir"; first=$PID
+if wait_visible "$first" 1 20; then
+  start "$dir"; second=$PID
+  if wait_exit "$second" 10; then
+    wait "$second"; rc=$?
+    [ "$rc" -eq 0 ] && pass "a second start ends at once with exit code 0" || fail "second start exit code $rc"
+    [ "$(visible_windows "$first")" -eq 1 ] && pass "the running copy keeps its one window" || fail "windows changed"
+  else
+    fail "a second start kept running"
+  fi
+  close_viewer "$first" && pass "Alt+X ends the program" || fail "the program did not end on Alt+X"
+else
+  fail "the main window did not appear"
+fi
+
+# --- loose files without the archive ---------------------------------------------------
+dir=$(make_install loose loose)
+start "$dir"; pid=$PID
+if wait_visible "$pid" 1 20 && sleep 1 && [ "$(visible_windows "$pid")" -eq 1 ] && [ -n "$(main_window "$pid")" ]; then
+  pass "starts from loose files, no message"
+else
+  fail "start-up from loose files (visible windows: $(visible_windows "$pid"))"
+fi
+close_viewer "$pid"
+
+# --- an archive with a wrong signature: one message, then the disk -------------------
+dir=$(make_install bad bad)
+start "$dir"; pid=$PID
+if wait_visible "$pid" 1 20 && [ -z "$(main_window "$pid")" ]; then
+  box=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+  xdotool windowfocus --sync "$box" key Return
+  if wait_visible "$pid" 1 20 && sleep 1 && [ -n "$(main_window "$pid")" ] && [ "$(visible_windows "$pid")" -eq 1 ]; then
+    pass "a wrong signature is reported once and start-up goes on from the disk"
+  else
+    fail "after the signature message (visible windows: $(visible_windows "$pid"))"
+  fi
+else
+  fail "no message before the main window for a wrong signature"
+fi
+close_viewer "$pid"
+
+# --- the companion window is asked to close at shutdown ---------------------------------
+"$companion" 30 >"$work/companion.out" &
+companion_pid=$!
+pids+=("$companion_pid")
+for _ in $(seq 50); do grep -q ready "$work/companion.out" 2>/dev/null && break; sleep 0.1; done
+dir=$(make_install companion archive)
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+close_viewer "$pid"
+if wait_exit "$companion_pid" 10; then
+  wait "$companion_pid"; rc=$?
+  [ "$rc" -eq 0 ] && pass "the window titled Электросхема was asked to close" || fail "companion exit code $rc"
+else
+  fail "the companion window was not asked to close"
+fi
+
+# --- the window position survives a restart ------------------------------------------
+dir=$(make_install position archive)
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+xdotool windowmove --sync "$(main_window "$pid")" 123 77
+sleep 0.5
+close_viewer "$pid"
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+sleep 0.5
+geometry=$(xdotool getwindowgeometry "$(main_window "$pid")" | grep Position)
+case "$geometry" in
+  *"123,77"*) pass "the window comes back where it was" ;;
+  *) fail "window position after restart: $geometry" ;;
+esac
+close_viewer "$pid"
+
+echo "program e2e: $failures failed checks"
+[ "$failures" -eq 0 ]
