@@ -91,7 +91,14 @@ ObjectType PopMenuType() {
   };
   row.ApplyKeys = false;
   row.AfterKeys = [](TSkStract& s, QWidget* control) {
-    s.BuildMenu(static_cast<TSkPopMenu*>(control), ToAnsi(control->objectName()));
+    auto* menu = static_cast<TSkPopMenu*>(control);
+    s.BuildMenu(menu, ToAnsi(control->objectName()));
+    // Opened from a speed button's arrow as well as by menu_show, a history menu lists
+    // the history as it is then.
+    QPointer<TSkStract> screen(&s);
+    QObject::connect(menu, &QMenu::aboutToShow, &s, [screen, menu] {
+      if (screen) screen->Guarded([&] { screen->FillHistoryMenu(menu); });
+    });
   };
   row.List = ObjectList::PopMenu;
   return row;

@@ -94,8 +94,14 @@ TEST_F(HistoryMenusTest, OnlyHistoryMenusAreRefilledAndMenuShowRefillsThem) {
   EXPECT_EQ(Filled("nowhere"), Strings{});
   Run("html_load*html_see*p1.htm//html_load*html_see*p2.htm//menu_show*back");
   TSkPopMenu* back = s->GetPopMenu("back");
-  EXPECT_EQ(Items(*back), (Strings{"Page one|html_go_history*html_see*1//nil*" + AppDir() + "p1.htm"}));
+  const Strings one{"Page one|html_go_history*html_see*1//nil*" + AppDir() + "p1.htm"};
+  EXPECT_EQ(Items(*back), one);
   EXPECT_TRUE(back->isVisible());
+  back->hide();
+  // Popped up by other means, such as a speed button's arrow, it is refilled as well.
+  Run("html_load*html_see*p4.htm");
+  back->popup(QPoint(0, 0));
+  EXPECT_EQ(Items(*back).size(), 2u);
   back->hide();
   EXPECT_EQ(Errors(), Strings{});
 }
