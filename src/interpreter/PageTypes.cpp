@@ -45,7 +45,7 @@ void SetTreeColor(TSkTree& tree, const std::string& value) {
   tree.setPalette(colours);
 }
 
-// The tree's history and buttons follow the page the tree opens.
+// The named view selects this tree's node for every page it shows.
 void LinkView(PropertyTarget& t, TSkTree& tree, const std::string& name) {
   if (TSkHtml* html = t.Stract.GetHtml(name)) html->LinkedTree = &tree;
 }
