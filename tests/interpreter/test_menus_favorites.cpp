@@ -76,10 +76,12 @@ TEST_F(MenusFavoritesTest, MenuSystemMakesTheMenuTheWindowsSystemMenu) {
 
 const char* const FavoriteScreen =
     "[f]\ntype=form\nreg_dat=Software\\Remont\\Test\n"
-    "[fav]\ntype=pop_menu\nfavorite=1\nglob_action=html_load*html_see\ncaption=Add;Delete\n"
+    "[fav]\ntype=pop_menu\nfavorite=1\nglob_action=open_page*html_see\ncaption=Add;Delete\n"
     "action=add;del\nlast_caption=Clear\nlast_action=clear\n"
     "[plain]\ntype=pop_menu\nfavorite=true\nglob_action=nil\n";
 
+// The glob action names a command the screen does not know, so the triggered item is
+// seen where the owner receives it.
 TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
   auto s = Open({{"s.txt", FavoriteScreen}});
   EXPECT_EQ(s->FavoriteMenus, "fav;plain");
@@ -87,7 +89,7 @@ TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
   s->AddFavorite("Page two=p2.htm");
   TSkPopMenu* fav = s->GetPopMenu("fav");
   TSkPopMenu* plain = s->GetPopMenu("plain");
-  EXPECT_EQ(Actions(*fav), (Strings{"add", "del", "html_load*html_see*p2.htm", "html_load*html_see*p1.htm", "clear"}));
+  EXPECT_EQ(Actions(*fav), (Strings{"add", "del", "open_page*html_see*p2.htm", "open_page*html_see*p1.htm", "clear"}));
   EXPECT_EQ(Captions(*fav), (Strings{"Add", "Delete", "Page two", "Page one", "Clear"}));
   EXPECT_EQ(Actions(*plain), (Strings{"p2.htm", "p1.htm"}));
   EXPECT_EQ(fav->ItemAt(2)->Target, "p2.htm");
@@ -104,7 +106,7 @@ TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
 
   // A favourite item runs its action.
   fav->ItemAt(3)->trigger();
-  EXPECT_EQ(HandedActions(), (Strings{"html_load*html_see*p2.htm"}));
+  EXPECT_EQ(HandedActions(), (Strings{"open_page*html_see*p2.htm"}));
 }
 
 TEST_F(MenusFavoritesTest, TheTwentyFirstFavouritePushesTheOldestOutOfTheListAndTheMenus) {
