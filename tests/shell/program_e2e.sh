@@ -148,5 +148,30 @@ case "$geometry" in
 esac
 close_viewer "$pid"
 
+# --- a favourite survives a restart ----------------------------------------------------
+# Enter opens the contents, Ctrl+D adds the page shown, Esc goes back to the main menu.
+settings=$XDG_CONFIG_HOME/remont/Software/Svetlobor/Manual.ini
+keys() {  # pid keys...
+  local w
+  w=$(xdotool search --all --onlyvisible --pid "$1" --name 'Светлобор' | head -n 1)
+  shift
+  for k in "$@"; do xdotool windowfocus --sync "$w" key "$k"; sleep 0.4; done
+}
+dir=$(make_install favourite archive)
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+keys "$pid" Return ctrl+d Escape
+close_viewer "$pid"
+if grep -q '^favorite_0=' "$settings" 2>/dev/null; then
+  start "$dir"; pid=$PID
+  wait_visible "$pid" 1 20
+  sleep 0.5
+  close_viewer "$pid"
+  grep -q '^favorite_0=' "$settings" && pass "a favourite is read back after a restart" ||
+    fail "the favourite was lost after a restart"
+else
+  fail "Ctrl+D on the viewing screen stored no favourite ($(ls -R "$XDG_CONFIG_HOME" 2>/dev/null | tr '\n' ' '))"
+fi
+
 echo "program e2e: $failures failed checks"
 [ "$failures" -eq 0 ]
