@@ -12,15 +12,27 @@
 namespace remont {
 namespace {
 
+// Windows of other programs may vanish while we look at them; Xlib's default handler
+// would end this process for that.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
 class Connection {
  public:
-  Connection() : D(XOpenDisplay(nullptr)) {}
+  Connection() : D(XOpenDisplay(nullptr)) {
+    if (D) Previous = XSetErrorHandler(IgnoreErrors);
+  }
   ~Connection() {
-    if (D) XCloseDisplay(D);
+    if (!D) return;
+    XSync(D, False);  // errors of our requests arrive before the handler goes back
+    XCloseDisplay(D);
+    XSetErrorHandler(Previous);
   }
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   Display* D;
+
+ private:
+  XErrorHandler Previous = nullptr;
 };
 
 std::vector<Window> Children(Display* d, Window w) {
