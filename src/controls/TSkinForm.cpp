@@ -173,13 +173,10 @@ void TSkinForm::SetTheme(TThemeLink* link) {
 std::string TSkinForm::ThemeObject() const { return ThemeObjectOf(Window); }
 
 void TSkinForm::SetThemeObject(const std::string& name) {
+  // Style sheets may select anything inside the window by the window's theme object;
+  // setting it polishes everything inside again.
   remont::SetThemeObject(Window, name);
   remont::SetThemeObject(CaptionBar, name);
-  // Style sheets may select anything inside the window by the window's theme object.
-  for (QWidget* w : Window->findChildren<QWidget*>()) {
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-  }
   Relayout();
 }
 

@@ -24,11 +24,22 @@ bool TThemeLink::SetThemeFile(const std::string& path) {
   return true;
 }
 
+namespace {
+
+void Repolish(QWidget* widget) {
+  widget->style()->unpolish(widget);
+  widget->style()->polish(widget);
+}
+
+}  // namespace
+
 void SetThemeObject(QWidget* control, const std::string& name) {
   control->setProperty("themeObject", ToWide(name));
-  // A style sheet reads dynamic properties when it polishes the widget.
-  control->style()->unpolish(control);
-  control->style()->polish(control);
+  // A style sheet reads dynamic properties when it polishes a widget. Rules may select
+  // the parts of a control (a scroll box's client, a combo box's edit line) by the
+  // control's object, and the parts were polished before the object was set.
+  Repolish(control);
+  for (QWidget* part : control->findChildren<QWidget*>()) Repolish(part);
   control->update();
 }
 
