@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/TTeNotebook.h"
+#include "views/SkHtml.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
@@ -12,7 +13,8 @@ class Screens : public ScreenFixture {
  protected:
   void SetUp() override {
     Archive({{"struct_main.txt", "[frmMain]\ntype=form\ncaption=Меню\n"},
-             {"struct_show.txt", "[frmShow]\ntype=form\ncaption=Просмотр\n"}});
+             {"struct_show.txt", "[frmShow]\ntype=form\ncaption=Просмотр\n[html_see]\ntype=html\n"},
+             {"a.htm", "<html><head><title>Страница</title></head><body>Текст</body></html>"}});
     Main = std::make_unique<TfrmMain>(Context, Pack);
     Main->BuildScreens();
   }
@@ -41,6 +43,15 @@ TEST_F(Screens, GoMainSwitchesAndRunsTheRestOnTheViewingScreen) {
   EXPECT_EQ(Messages(), (std::vector<std::string>{"page_cmd*a.htm//next*x"}));
 }
 
+TEST_F(Screens, GoMainLoadsThePageInTheViewingScreen) {
+  Main->MainStract->ExecuteActionText("go_main//html_load*html_see*a.htm");
+  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
+  TSkHtml* view = Main->ShowStract->GetHtml("html_see");
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(view->CurrentFile().find("a.htm"), std::string::npos);
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
 TEST_F(Screens, GoMainAloneRunsNothingElse) {
   Main->MainStract->ExecuteActionText("go_main");
   EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
@@ -58,7 +69,10 @@ TEST_F(Screens, CommandsAHandlerDoesNotAcceptAreShownAsTheyCame) {
   Main->MainStract->ExecuteActionText("go_main");
   Main->ShowStract->ExecuteActionText("go_main//x");       // not accepted on the viewing screen
   Main->MainStract->ExecuteActionText("go_main_menu*1//y"); // nor this on the main menu
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"go_main//x", "go_main_menu*1//y"}));
+  // The about window comes with its own screen; until then "About" is shown like this too.
+  Main->MainStract->ExecuteActionText("About");
+  Main->ShowStract->ExecuteActionText("ABOUT");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"go_main//x", "go_main_menu*1//y", "about", "about"}));
   EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
 }
 
