@@ -16,16 +16,16 @@ std::size_t Indentation(std::string_view line) {
 // Splits one line after its indentation into caption, page and picture.
 void ReadFields(std::string_view text, ContentsFormat format, ContentsNode& node) {
   std::size_t first = text.find(';');
-  node.Caption = std::string(text.substr(0, first));
+  node.Caption.assign(text.substr(0, first));
   if (first == std::string_view::npos) return;
   std::string_view rest = text.substr(first + 1);
   if (format == ContentsFormat::TreeEx) {
-    node.Page = std::string(rest);
+    node.Page.assign(rest);
     return;
   }
   std::size_t second = rest.find(';');
   node.Page = Trim(rest.substr(0, second));
-  if (second != std::string_view::npos) node.Picture = std::string(rest.substr(second + 1));
+  if (second != std::string_view::npos) node.Picture.assign(rest.substr(second + 1));
 }
 
 // Depth and parent by comparing the line's indentation with the node before. A line
@@ -49,11 +49,13 @@ void Place(std::vector<ContentsNode>& nodes, std::size_t indent, ContentsNode& n
 }  // namespace
 
 std::vector<ContentsNode> ParseContentsList(std::string_view text, ContentsFormat format) {
+  const std::vector<std::string_view> lines = SplitLineViews(text);
   std::vector<ContentsNode> nodes;
-  for (const std::string& line : SplitLines(text)) {
+  nodes.reserve(lines.size());
+  for (std::string_view line : lines) {
     std::size_t indent = Indentation(line);
     ContentsNode node;
-    ReadFields(std::string_view(line).substr(indent), format, node);
+    ReadFields(line.substr(indent), format, node);
     Place(nodes, indent, node);
     nodes.push_back(std::move(node));
   }

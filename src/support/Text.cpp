@@ -1,6 +1,8 @@
 #include "support/Text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "support/CodePage.h"
 #include "support/Errors.h"
@@ -113,19 +115,39 @@ int FindInList(const StringList& list, std::string_view text, int start, const P
   return -1;
 }
 
-StringList SplitLines(std::string_view text) {
-  StringList lines;
-  size_t begin = 0;
-  while (begin < text.size()) {
-    size_t end = text.find_first_of("\r\n", begin);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(begin));
-      break;
-    }
-    lines.emplace_back(text.substr(begin, end - begin));
-    begin = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+namespace {
+
+// The first c in [from, end), or end.
+const char* NextChar(const char* from, const char* end, char c) {
+  const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+  return found ? static_cast<const char*>(found) : end;
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitLineViews(std::string_view text) {
+  std::vector<std::string_view> lines;
+  if (text.empty()) return lines;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  // Each kind of break is looked for again only once passed, so a text with only one
+  // kind is still read once.
+  const char* cr = NextChar(at, end, '\r');
+  const char* lf = NextChar(at, end, '\n');
+  while (at < end) {
+    if (cr < at) cr = NextChar(at, end, '\r');
+    if (lf < at) lf = NextChar(at, end, '\n');
+    const char* stop = std::min(cr, lf);
+    lines.emplace_back(at, static_cast<size_t>(stop - at));
+    if (stop == end) break;
+    at = stop + (stop == cr && stop + 1 == lf ? 2 : 1);
   }
   return lines;
+}
+
+StringList SplitLines(std::string_view text) {
+  const std::vector<std::string_view> views = SplitLineViews(text);
+  return StringList(views.begin(), views.end());
 }
 
 std::string JoinLines(const StringList& lines) {

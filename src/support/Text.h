@@ -38,6 +38,8 @@ int FindInList(const StringList& list, std::string_view text, int start, const P
 
 // Lines end with CR LF, LF or CR; a line break at the very end opens no further line.
 StringList SplitLines(std::string_view text);
+// The same lines as views into text, for readers that need no copies.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 // Lines joined with CR LF.
 std::string JoinLines(const StringList& lines);
 // Blanks and control characters (code 32 or less) off both ends.

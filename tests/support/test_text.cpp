@@ -120,6 +120,24 @@ TEST(Text, SplitLinesKnowsEveryLineEnd) {
   EXPECT_EQ(Trim(A(" я ")), A("я"));
 }
 
+TEST(Text, LineViewsSplitRunsOfMixedBreaksOneBreakAtATime) {
+  struct Case {
+    std::string text;
+    std::vector<std::string_view> lines;
+  } cases[] = {
+      {"\r\r\n", {"", ""}},             // CR, then CR LF
+      {"\n\r", {"", ""}},                // LF then CR are two breaks
+      {"a\rb\rc\r\nd\ne", {"a", "b", "c", "d", "e"}},
+      {"only\rcr\rbreaks", {"only", "cr", "breaks"}},
+      {"no break", {"no break"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SplitLineViews(c.text), c.lines);
+    EXPECT_EQ(SplitLines(c.text), StringList(c.lines.begin(), c.lines.end()));
+  }
+}
+
 TEST(Text, StrToIntFollowsThePlatformRules) {
   struct Case {
     std::string text;
