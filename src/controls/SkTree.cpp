@@ -57,6 +57,16 @@ QIcon NodeIcon(const QImage& picture) {
   return icon;
 }
 
+// A node carries the index of its record, so finding the record needs no lookup.
+class NodeItem : public QTreeWidgetItem {
+ public:
+  static constexpr int Kind = UserType + 1;
+  NodeItem(const QString& caption, std::size_t record) : QTreeWidgetItem(Kind), Record(record) {
+    setText(0, caption);
+  }
+  const std::size_t Record;
+};
+
 // The text FillFromLines parses: every line followed by a break, so an empty last
 // line still makes its node.
 std::string LinesText(const StringList& lines) {
@@ -101,30 +111,36 @@ void TSkTree::FillFromLines(const StringList& lines) {
   Rebuild(ParseContentsList(LinesText(lines), ContentsFormat::Tree));
 }
 
-void TSkTree::Rebuild(const std::vector<ContentsNode>& nodes) {
+void TSkTree::Rebuild(std::vector<ContentsNode>&& nodes) {
   // Emptying the tree is no selection of the user's: the history stays as it is.
   const bool recording = RecordingOn;
   RecordingOn = false;
   clear();
   RecordList.clear();
   RecordList.reserve(nodes.size());
+  // The nodes are made detached and handed over a level at a time: inserting them
+  // one by one into the shown tree costs a model update each.
+  std::vector<QList<QTreeWidgetItem*>> children(nodes.size());
   QList<QTreeWidgetItem*> roots;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
-    const ContentsNode& node = nodes[i];
-    auto* item = new QTreeWidgetItem(QStringList{ToWide(node.Caption)});
-    item->setData(0, Qt::UserRole, static_cast<int>(i));
+    ContentsNode& node = nodes[i];
+    auto* item = new NodeItem(ToWide(node.Caption), i);
     if (!node.Picture.empty()) {
       const int image = ImageIndexOf(node.Picture);
       if (image >= 0) item->setIcon(0, ImageList[static_cast<std::size_t>(image)]);
     }
-    if (node.Parent < 0)
-      roots.append(item);
-    else
-      RecordList[static_cast<std::size_t>(node.Parent)].Node->addChild(item);
-    RecordList.push_back({node.Caption, node.Page, item});
+    (node.Parent < 0 ? roots : children[static_cast<std::size_t>(node.Parent)]).append(item);
+    RecordList.push_back({std::move(node.Caption), std::move(node.Page), item});
   }
-  addTopLevelItems(roots);
-  if (OpenBlockOn) Redraw([this] { expandAll(); });
+  for (std::size_t i = 0; i < children.size(); ++i)
+    if (!children[i].isEmpty()) RecordList[i].Node->addChildren(children[i]);
+  Redraw([&] {
+    const bool sorting = isSortingEnabled();
+    setSortingEnabled(false);
+    addTopLevelItems(roots);
+    if (OpenBlockOn) expandAll();
+    setSortingEnabled(sorting);
+  });
   RecordingOn = recording;
 }
 
@@ -153,10 +169,10 @@ QTreeWidgetItem* TSkTree::SelectedNode() const {
 
 const TSkTree::TData* TSkTree::RecordOf(const QTreeWidgetItem* node) const {
   if (!node) return nullptr;
-  bool ok = false;
-  const int index = node->data(0, Qt::UserRole).toInt(&ok);
-  if (!ok || index < 0 || index >= static_cast<int>(RecordList.size())) return nullptr;
-  const TData& record = RecordList[static_cast<std::size_t>(index)];
+  if (node->type() != NodeItem::Kind) return nullptr;
+  const std::size_t index = static_cast<const NodeItem*>(node)->Record;
+  if (index >= RecordList.size()) return nullptr;
+  const TData& record = RecordList[index];
   return record.Node == node ? &record : nullptr;
 }
 
