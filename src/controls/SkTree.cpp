@@ -57,14 +57,34 @@ QIcon NodeIcon(const QImage& picture) {
   return icon;
 }
 
-// A node carries the index of its record, so finding the record needs no lookup.
+// A node carries the index of its record, so finding the record needs no lookup, and
+// holds its caption itself: the item's own text storage takes two more allocations a
+// node, which a long contents list pays at start and again at exit.
 class NodeItem : public QTreeWidgetItem {
  public:
   static constexpr int Kind = UserType + 1;
-  NodeItem(const QString& caption, std::size_t record) : QTreeWidgetItem(Kind), Record(record) {
-    setText(0, caption);
+  NodeItem(QString caption, std::size_t record)
+      : QTreeWidgetItem(Kind), Record(record), Caption(std::move(caption)) {}
+
+  QVariant data(int column, int role) const override {
+    if (IsCaption(column, role)) return Caption;
+    return QTreeWidgetItem::data(column, role);
   }
+  void setData(int column, int role, const QVariant& value) override {
+    if (!IsCaption(column, role)) return QTreeWidgetItem::setData(column, role, value);
+    QString caption = value.toString();
+    if (caption == Caption) return;
+    Caption = std::move(caption);
+    emitDataChanged();
+  }
+
   const std::size_t Record;
+
+ private:
+  static bool IsCaption(int column, int role) {
+    return column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole);
+  }
+  QString Caption;
 };
 
 // The text FillFromLines parses: every line followed by a break, so an empty last
@@ -118,9 +138,8 @@ void TSkTree::Rebuild(std::vector<ContentsNode>&& nodes) {
   clear();
   RecordList.clear();
   RecordList.reserve(nodes.size());
-  // The nodes are made detached and handed over a level at a time: inserting them
-  // one by one into the shown tree costs a model update each.
-  std::vector<QList<QTreeWidgetItem*>> children(nodes.size());
+  // Every node is placed under its parent while the parent is still detached, which
+  // costs no model update; the roots then go in at once.
   QList<QTreeWidgetItem*> roots;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     ContentsNode& node = nodes[i];
@@ -129,17 +148,19 @@ void TSkTree::Rebuild(std::vector<ContentsNode>&& nodes) {
       const int image = ImageIndexOf(node.Picture);
       if (image >= 0) item->setIcon(0, ImageList[static_cast<std::size_t>(image)]);
     }
-    (node.Parent < 0 ? roots : children[static_cast<std::size_t>(node.Parent)]).append(item);
+    if (node.Parent < 0)
+      roots.append(item);
+    else
+      RecordList[static_cast<std::size_t>(node.Parent)].Node->addChild(item);
     RecordList.push_back({std::move(node.Caption), std::move(node.Page), item});
   }
-  for (std::size_t i = 0; i < children.size(); ++i)
-    if (!children[i].isEmpty()) RecordList[i].Node->addChildren(children[i]);
   Redraw([&] {
+    // A sorted tree would take the roots one at a time.
     const bool sorting = isSortingEnabled();
-    setSortingEnabled(false);
+    if (sorting) setSortingEnabled(false);
     addTopLevelItems(roots);
     if (OpenBlockOn) expandAll();
-    setSortingEnabled(sorting);
+    if (sorting) setSortingEnabled(true);
   });
   RecordingOn = recording;
 }

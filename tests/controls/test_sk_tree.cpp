@@ -84,6 +84,27 @@ TEST_F(TreeTest, RecordsKeepTrimmedPagesAndCaptionsAsWritten) {
   EXPECT_EQ(Outline(), "First  Second");
 }
 
+TEST_F(TreeTest, CaptionsReachTheViewAndCanBeChanged) {
+  Tree->FillFromLines({"A;a.htm", A("\tБ;b.htm")});
+  QTreeWidgetItem* b = Tree->FindByPage("b.htm");
+  ASSERT_NE(b, nullptr);
+  const QModelIndex index = Tree->indexFromItem(b);
+  EXPECT_EQ(ToAnsi(Tree->model()->data(index).toString()), A("Б"));
+  QSignalSpy changed(Tree->model(), &QAbstractItemModel::dataChanged);
+  b->setText(0, "New");
+  EXPECT_EQ(Tree->model()->data(index).toString(), "New");
+  EXPECT_EQ(changed.count(), 1);
+  b->setText(0, "New");
+  EXPECT_EQ(changed.count(), 1);  // the same text again changes nothing
+  EXPECT_EQ(Tree->RecordOf(b)->Page, "b.htm");
+  // A node the tree did not make has no record.
+  auto* other = new QTreeWidgetItem(QStringList{"Other"});
+  Tree->addTopLevelItem(other);
+  EXPECT_EQ(Tree->RecordOf(other), nullptr);
+  Tree->SelectNode(other);
+  EXPECT_EQ(Tree->SelectedPage(), "");
+}
+
 TEST_F(TreeTest, EachPictureIsLoadedOncePerName) {
   Tree->FillFromLines({"A;a.htm;pics\\n.bmp", "B;b.htm; PICS\\N.BMP ", "C;c.htm;pics\\gone.bmp",
                        "D;d.htm;pics\\gone.bmp"});
