@@ -1,5 +1,6 @@
 #include "controls/ContentsList.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "support/Text.h"
@@ -28,37 +29,31 @@ void ReadFields(std::string_view text, ContentsFormat format, ContentsNode& node
   if (second != std::string_view::npos) node.Picture.assign(rest.substr(second + 1));
 }
 
-// Depth and parent by comparing the line's indentation with the node before. A line
-// more than one level deeper is taken as one level deeper, so it still gets its node.
-void Place(std::vector<ContentsNode>& nodes, std::size_t indent, ContentsNode& node) {
-  if (nodes.empty()) return;  // the first line is a root whatever its indentation
-  const int before = static_cast<int>(nodes.size()) - 1;
-  const ContentsNode& prev = nodes.back();
-  if (indent > static_cast<std::size_t>(prev.Depth)) {
-    node.Depth = prev.Depth + 1;
-    node.Parent = before;
-    return;
-  }
-  node.Depth = static_cast<int>(indent);
-  int parent = prev.Parent;  // depths along a node's ancestors fall by one each step
-  for (int depth = prev.Depth; depth > node.Depth; --depth)
-    parent = nodes[static_cast<std::size_t>(parent)].Parent;
-  node.Parent = parent;
-}
-
 }  // namespace
 
-std::vector<ContentsNode> ParseContentsList(std::string_view text, ContentsFormat format) {
-  const std::vector<std::string_view> lines = SplitLineViews(text);
-  std::vector<ContentsNode> nodes;
-  nodes.reserve(lines.size());
-  for (std::string_view line : lines) {
-    std::size_t indent = Indentation(line);
+void ReadContentsList(std::string_view text, ContentsFormat format,
+                      const std::function<void(ContentsNode&&)>& take) {
+  // The last node read at each depth down to the one before. A line is placed against
+  // it: deeper than the node before by any amount is one level deeper (so it still
+  // gets its node), otherwise its indentation is its depth. The first line is a root
+  // whatever its indentation.
+  std::vector<int> path;
+  int count = 0;
+  ForEachLine(text, [&](std::string_view line) {
+    const std::size_t indent = Indentation(line);
     ContentsNode node;
     ReadFields(line.substr(indent), format, node);
-    Place(nodes, indent, node);
-    nodes.push_back(std::move(node));
-  }
+    node.Depth = static_cast<int>(std::min(indent, path.size()));
+    node.Parent = node.Depth == 0 ? -1 : path[static_cast<std::size_t>(node.Depth) - 1];
+    path.resize(static_cast<std::size_t>(node.Depth));
+    path.push_back(count++);
+    take(std::move(node));
+  });
+}
+
+std::vector<ContentsNode> ParseContentsList(std::string_view text, ContentsFormat format) {
+  std::vector<ContentsNode> nodes;
+  ReadContentsList(text, format, [&nodes](ContentsNode&& node) { nodes.push_back(std::move(node)); });
   return nodes;
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "archive/LoadPicture.h"
 #include "archive/Resources.h"
@@ -124,26 +125,26 @@ TSkTree::TSkTree(ResourceLoader& loader, QWidget* parent) : QTreeWidget(parent),
 void TSkTree::LoadContents(const std::string& name) {
   std::string text;
   Loader.LoadResource(text, name);
-  Rebuild(ParseContentsList(text, ContentsFormat::Tree));
+  Rebuild(text);
 }
 
 void TSkTree::FillFromLines(const StringList& lines) {
-  Rebuild(ParseContentsList(LinesText(lines), ContentsFormat::Tree));
+  Rebuild(LinesText(lines));
 }
 
-void TSkTree::Rebuild(std::vector<ContentsNode>&& nodes) {
+void TSkTree::Rebuild(std::string_view contents) {
   // Emptying the tree is no selection of the user's: the history stays as it is.
   const bool recording = RecordingOn;
   RecordingOn = false;
   clear();
   RecordList.clear();
-  RecordList.reserve(nodes.size());
-  // Every node is placed under its parent while the parent is still detached, which
-  // costs no model update; the roots then go in at once.
+  // One node a line; a list broken by CR alone only makes the records grow as read.
+  RecordList.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
+  // Each node is made as its line is read and placed under its parent while the
+  // parent is still detached, which costs no model update; the roots then go in at once.
   QList<QTreeWidgetItem*> roots;
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    ContentsNode& node = nodes[i];
-    auto* item = new NodeItem(ToWide(node.Caption), i);
+  ReadContentsList(contents, ContentsFormat::Tree, [&](ContentsNode&& node) {
+    auto* item = new NodeItem(ToWide(node.Caption), RecordList.size());
     if (!node.Picture.empty()) {
       const int image = ImageIndexOf(node.Picture);
       if (image >= 0) item->setIcon(0, ImageList[static_cast<std::size_t>(image)]);
@@ -153,7 +154,7 @@ void TSkTree::Rebuild(std::vector<ContentsNode>&& nodes) {
     else
       RecordList[static_cast<std::size_t>(node.Parent)].Node->addChild(item);
     RecordList.push_back({std::move(node.Caption), std::move(node.Page), item});
-  }
+  });
   Redraw([&] {
     // A sorted tree would take the roots one at a time.
     const bool sorting = isSortingEnabled();

@@ -110,7 +110,7 @@ class TSkTree : public QTreeWidget, public TPageTree {
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
  private:
-  void Rebuild(std::vector<ContentsNode>&& nodes);
+  void Rebuild(std::string_view contents);
   void SelectionChanged();
   void Record(const TData& record);
   void MoveTo(QTreeWidgetItem* node);

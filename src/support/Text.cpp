@@ -125,9 +125,8 @@ const char* NextChar(const char* from, const char* end, char c) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitLineViews(std::string_view text) {
-  std::vector<std::string_view> lines;
-  if (text.empty()) return lines;
+void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& line) {
+  if (text.empty()) return;
   const char* at = text.data();
   const char* const end = at + text.size();
   // Each kind of break is looked for again only once passed, so a text with only one
@@ -138,16 +137,16 @@ std::vector<std::string_view> SplitLineViews(std::string_view text) {
     if (cr < at) cr = NextChar(at, end, '\r');
     if (lf < at) lf = NextChar(at, end, '\n');
     const char* stop = std::min(cr, lf);
-    lines.emplace_back(at, static_cast<size_t>(stop - at));
+    line(std::string_view(at, static_cast<size_t>(stop - at)));
     if (stop == end) break;
     at = stop + (stop == cr && stop + 1 == lf ? 2 : 1);
   }
-  return lines;
 }
 
 StringList SplitLines(std::string_view text) {
-  const std::vector<std::string_view> views = SplitLineViews(text);
-  return StringList(views.begin(), views.end());
+  StringList lines;
+  ForEachLine(text, [&lines](std::string_view line) { lines.emplace_back(line); });
+  return lines;
 }
 
 std::string JoinLines(const StringList& lines) {

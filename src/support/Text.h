@@ -38,8 +38,9 @@ int FindInList(const StringList& list, std::string_view text, int start, const P
 
 // Lines end with CR LF, LF or CR; a line break at the very end opens no further line.
 StringList SplitLines(std::string_view text);
-// The same lines as views into text, for readers that need no copies.
-std::vector<std::string_view> SplitLineViews(std::string_view text);
+// The same lines handed to line one by one as views into text, for readers that keep
+// no copies.
+void ForEachLine(std::string_view text, const std::function<void(std::string_view)>& line);
 // Lines joined with CR LF.
 std::string JoinLines(const StringList& lines);
 // Blanks and control characters (code 32 or less) off both ends.

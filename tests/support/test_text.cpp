@@ -120,7 +120,7 @@ TEST(Text, SplitLinesKnowsEveryLineEnd) {
   EXPECT_EQ(Trim(A(" я ")), A("я"));
 }
 
-TEST(Text, LineViewsSplitRunsOfMixedBreaksOneBreakAtATime) {
+TEST(Text, ForEachLineCutsRunsOfMixedBreaksOneBreakAtATime) {
   struct Case {
     std::string text;
     std::vector<std::string_view> lines;
@@ -133,7 +133,9 @@ TEST(Text, LineViewsSplitRunsOfMixedBreaksOneBreakAtATime) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(SplitLineViews(c.text), c.lines);
+    std::vector<std::string_view> lines;
+    ForEachLine(c.text, [&lines](std::string_view line) { lines.push_back(line); });
+    EXPECT_EQ(lines, c.lines);
     EXPECT_EQ(SplitLines(c.text), StringList(c.lines.begin(), c.lines.end()));
   }
 }
