@@ -190,11 +190,9 @@ QTreeWidgetItem* TSkTree::SelectedNode() const {
 }
 
 const TSkTree::TData* TSkTree::RecordOf(const QTreeWidgetItem* node) const {
-  if (!node) return nullptr;
-  if (node->type() != NodeItem::Kind) return nullptr;
-  const std::size_t index = static_cast<const NodeItem*>(node)->Record;
-  if (index >= RecordList.size()) return nullptr;
-  const TData& record = RecordList[index];
+  const auto* item = dynamic_cast<const NodeItem*>(node);
+  if (!item || item->Record >= RecordList.size()) return nullptr;
+  const TData& record = RecordList[item->Record];
   return record.Node == node ? &record : nullptr;
 }
 
