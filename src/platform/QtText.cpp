@@ -4,9 +4,12 @@
 
 namespace remont {
 
+// Filled in place: every caption of a large contents tree passes through here at start.
 QString ToWide(std::string_view ansi) {
-  std::u16string wide = ToUtf16(ansi);
-  return QString(reinterpret_cast<const QChar*>(wide.data()), static_cast<qsizetype>(wide.size()));
+  QString wide(static_cast<qsizetype>(ansi.size()), Qt::Uninitialized);
+  QChar* out = wide.data();
+  for (char c : ansi) *out++ = QChar(AnsiToUnicode(c));
+  return wide;
 }
 
 std::string ToAnsi(const QString& wide) {

@@ -86,6 +86,8 @@ long NextUtf8(std::string_view s, size_t& i) {
 
 }  // namespace
 
+char16_t AnsiToUnicode(char c) { return ByteToUnicode(static_cast<unsigned char>(c)); }
+
 std::u16string ToUtf16(std::string_view ansi) {
   std::u16string out;
   out.reserve(ansi.size());

@@ -9,6 +9,8 @@ namespace remont {
 // Code page 1251 to UTF-16 and back. Characters the code page cannot hold become '?'
 // unless the caller asks to know (lossless is then false).
 std::u16string ToUtf16(std::string_view ansi);
+// One byte of the code page as UTF-16, for callers that fill their own buffers.
+char16_t AnsiToUnicode(char c);
 std::string FromUtf16(std::u16string_view wide, bool* lossless = nullptr);
 
 // File names on disk are UTF-8.
