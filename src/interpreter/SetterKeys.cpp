@@ -16,15 +16,17 @@ void SetSkinObject(QWidget& control, const std::string& value) {
 }
 
 // Theme files are found as the window's are, beside the program or in the archive.
+TThemeLink* NewThemeFile(TSkStract& stract, const std::string& file) {
+  if (file.empty() || !stract.SkinList->LoadSkin(FullPath(file))) return nullptr;
+  TThemeLink* link = stract.SkinList->FindSkin(file);
+  if (link && !link->StyleSheet().isEmpty()) return link;
+  stract.Context().Prompts.ShowMessage(messages::ThemeNotLoaded(FullPath(file)));
+  return nullptr;
+}
+
 void SetSkinObjectAndFile(TSkStract& stract, QWidget& control, const std::string& value) {
   SetSkinObject(control, value);
-  std::string file = StarField(value, 2);
-  if (file.empty() || !stract.SkinList->LoadSkin(FullPath(file))) return;
-  TThemeLink* link = stract.SkinList->FindSkin(file);
-  if (link && !link->StyleSheet().isEmpty())
-    control.setStyleSheet(link->StyleSheet());
-  else
-    stract.Context().Prompts.ShowMessage(messages::ThemeNotLoaded(FullPath(file)));
+  if (TThemeLink* link = NewThemeFile(stract, StarField(value, 2))) control.setStyleSheet(link->StyleSheet());
 }
 
 void SetControlFont(QWidget& control, QPalette::ColorRole role, const std::string& value) {

@@ -50,6 +50,10 @@ void SetSkinObject(QWidget& control, const std::string& value);
 // The theme object, then the theme file of the second field: the control takes it when
 // this screen loads that file for the first time, else keeps the screen's theme.
 void SetSkinObjectAndFile(TSkStract& stract, QWidget& control, const std::string& value);
+// The theme file the first time a screen names it (each file is loaded once); an
+// unreadable one is reported and gives nothing.
+class TThemeLink;
+TThemeLink* NewThemeFile(TSkStract& stract, const std::string& file);
 // The font by ParseFont; a colour goes to the palette role the control's text is drawn in.
 void SetControlFont(QWidget& control, QPalette::ColorRole role, const std::string& value);
 

@@ -16,6 +16,7 @@
 #include "interpreter/BuildErrors.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/PropertySetter.h"
+#include "interpreter/SetterKeys.h"
 #include "interpreter/TSkStract.h"
 #include "platform/QtColor.h"
 #include "platform/QtText.h"
@@ -46,17 +47,11 @@ void LoadIcon(const std::string& file) {
 
 void ApplySkin(PropertyTarget& t, TSkForm& w, const std::string& value) {
   TSkStract& s = t.Stract;
-  std::string file = StarField(value, 1);
-  std::string object = StarField(value, 2);
-  if (s.SkinList->LoadSkin(FullPath(file))) {
-    TThemeLink* link = s.SkinList->FindSkin(file);
-    if (link && !link->StyleSheet().isEmpty()) {
-      w.SkinForm->SetTheme(link);
-      s.ThemeEngine->SetThemeFile(*link);
-    } else {
-      s.Context().Prompts.ShowMessage(messages::ThemeNotLoaded(FullPath(file)));
-    }
+  if (TThemeLink* link = NewThemeFile(s, StarField(value, 1))) {
+    w.SkinForm->SetTheme(link);
+    s.ThemeEngine->SetThemeFile(*link);
   }
+  const std::string object = StarField(value, 2);
   if (!object.empty()) w.SkinForm->SetThemeObject(object);
 }
 
