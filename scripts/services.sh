@@ -25,4 +25,6 @@ remont_start_printing() {
   $SUDO lpadmin -d PDF >/dev/null 2>&1 || true
 }
 
-remont_start_display && remont_start_printing
+remont_start_display || return 1 2>/dev/null || exit 1
+# Nothing is printed by the tests yet: a printing system that will not start is a warning.
+remont_start_printing || echo "warning: CUPS with the PDF printer did not start" >&2
