@@ -12,6 +12,7 @@ work=$(mktemp -d /tmp/remont-e2e-XXXXXX)
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
 mkdir -p "$TMPDIR"
 failures=0
+: >"$work/log"
 pids=()
 
 cleanup() {
@@ -21,7 +22,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+  [ -s "$work/log" ] && { echo "--- what the program printed:"; grep -v XDG_RUNTIME_DIR "$work/log" | tail -n 20; }
+}
 pass() { echo "ok: $*"; }
 
 # A folder with the program and, optionally, the archive or the loose files.
@@ -38,13 +43,29 @@ make_install() {  # name archive|loose|bad
   echo "$dir"
 }
 
+visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+
 start() {  # dir; sets PID
-  (cd "$1" && exec ./remont >>"$work/log" 2>&1) &
-  PID=$!
-  pids+=("$PID")
+  local try from
+  for try in 1 2 3; do
+    from=$(wc -c <"$work/log" 2>/dev/null || echo 0)
+    (cd "$1" && exec ./remont >>"$work/log" 2>&1) &
+    PID=$!
+    pids+=("$PID")
+    # Under heavy load Xvfb now and then refuses a new client; that start says nothing
+    # about the program, so it is made again.
+    for _ in $(seq 50); do
+      [ "$(visible_windows "$PID")" -ge 1 ] && return 0
+      kill -0 "$PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$PID" 2>/dev/null && return 0
+    tail -c +"$((from + 1))" "$work/log" | grep -q 'could not connect to display' || return 0
+    echo "note: the X server refused the program's connection; starting it again"
+    sleep 1
+  done
 }
 
-visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
 
 wait_visible() {  # pid count seconds
   for _ in $(seq $(($3 * 10))); do
