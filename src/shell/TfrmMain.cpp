@@ -63,7 +63,7 @@ void TfrmMain::ShowScreenAction(const RHelpAction& action) {
   if (name == "go_main_menu")
     MainStract->Activate();
   else if (name == "go_find" && SearchForm && SearchForm->SearchStract)
-    GoFind(action);
+    GoFind();
   else
     Context.Prompts.ShowMessage(action.Action);
 }
@@ -75,7 +75,7 @@ void TfrmMain::GoMain(const RHelpAction& action) {
   SkinForm->SetPainting(true);
 }
 
-void TfrmMain::GoFind(const RHelpAction&) {
+void TfrmMain::GoFind() {
   SearchForm->show();
   SearchForm->raise();
   SearchForm->SearchStract->Activate();

@@ -54,10 +54,8 @@ class TfrmMain : public TSkForm {
 
  private:
   void FormCloseQuery();
-  // True when the command was one the handler knows.
-  bool CommonAction(const std::string& name, const RHelpAction& action);
   void GoMain(const RHelpAction& action);
-  void GoFind(const RHelpAction& action);
+  void GoFind();
 
   InterpreterContext& Context;
   TDatPack& Pack;
