@@ -22,4 +22,11 @@ void SetTransparent(QWidget* control, bool on) {
 
 bool IsTransparent(const QWidget* control) { return control->property("transparent").toBool(); }
 
+void WithoutPainting(QWidget* control, const std::function<void()>& change) {
+  const bool offOfItsOwn = control->testAttribute(Qt::WA_ForceUpdatesDisabled);
+  control->setUpdatesEnabled(false);
+  change();
+  if (!offOfItsOwn) control->setUpdatesEnabled(true);
+}
+
 }  // namespace remont

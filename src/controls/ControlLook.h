@@ -2,6 +2,8 @@
 // Looks that several control classes share and a theme can select on.
 #include <QWidget>
 
+#include <functional>
+
 namespace remont {
 
 // Sets a dynamic property that style sheets select on ([name="true"]) and polishes the
@@ -12,5 +14,10 @@ void SetLookProperty(QWidget* control, const char* name, bool on);
 // property "transparent".
 void SetTransparent(QWidget* control, bool on);
 bool IsTransparent(const QWidget* control);
+
+// Runs a change with the control's painting held back, then gives back exactly the state
+// the control had of its own. Restoring updatesEnabled() instead would turn a state
+// inherited from a window being built into the control's own, unpainted for good.
+void WithoutPainting(QWidget* control, const std::function<void()>& change);
 
 }  // namespace remont

@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include "controls/ControlLook.h"
 #include "controls/ListResource.h"
 #include "platform/QtText.h"
 
@@ -29,13 +30,13 @@ void TSkListBox::AddItem(const std::string& caption, const std::string& value) {
 }
 
 void TSkListBox::FillFromLines(const StringList& lines) {
-  setUpdatesEnabled(false);
-  Clear();
-  for (std::string line : lines) {
-    std::string caption = CutToken(line, PairSeparator);
-    AddItem(caption, line);
-  }
-  setUpdatesEnabled(true);
+  WithoutPainting(this, [&] {
+    Clear();
+    for (std::string line : lines) {
+      std::string caption = CutToken(line, PairSeparator);
+      AddItem(caption, line);
+    }
+  });
 }
 
 void TSkListBox::Clear() {

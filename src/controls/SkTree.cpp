@@ -9,6 +9,7 @@
 
 #include "archive/LoadPicture.h"
 #include "archive/Resources.h"
+#include "controls/ControlLook.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 
@@ -302,12 +303,7 @@ void TSkTree::ShowOrHide() {
   hide();
 }
 
-void TSkTree::Redraw(const std::function<void()>& change) {
-  const bool updates = updatesEnabled();
-  setUpdatesEnabled(false);
-  change();
-  setUpdatesEnabled(updates);
-}
+void TSkTree::Redraw(const std::function<void()>& change) { WithoutPainting(this, change); }
 
 void TSkTree::SetOpenBlock(bool on) {
   OpenBlockOn = on;
