@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/SkListBox.h"
 #include "controls/SkTree.h"
 #include "platform/QtText.h"
 #include "views/ViewFixture.h"
@@ -283,6 +284,22 @@ TEST_F(TreeTest, ShowOrHidePutsTheTreeBackWhereItWas) {
   Tree->ShowOrHide();
   EXPECT_FALSE(Tree->isHidden());
   EXPECT_EQ(Tree->pos(), QPoint(30, 40));
+  Tree->setParent(nullptr);
+}
+
+// A window being built has its painting off; filling or opening the tree then must not
+// leave the tree unpainted once the window paints again.
+TEST_F(TreeTest, ChangesWhileTheWindowDoesNotPaintLeaveTheTreePaintedAfterwards) {
+  QWidget window;
+  Tree->setParent(&window);
+  TSkListBox list(&window);
+  window.setUpdatesEnabled(false);
+  FillPages(3);
+  Tree->ExpandAllNodes();
+  list.FillFromLines({"a#;#1"});
+  window.setUpdatesEnabled(true);
+  EXPECT_TRUE(Tree->updatesEnabled());
+  EXPECT_TRUE(list.updatesEnabled());
   Tree->setParent(nullptr);
 }
 
