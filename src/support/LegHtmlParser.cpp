@@ -168,7 +168,21 @@ std::string_view TLegHtmlParser::EntityName(unsigned char code) { return kEntiti
 
 void TLegHtmlParser::SetContent(StringList lines) {
   content_ = std::move(lines);
+  pendingText_.clear();
   // Dropped at the next Parse, not now: a handler may change Content while a run reads the text.
+  contentChanged_ = true;
+}
+
+void TLegHtmlParser::SetText(std::string_view text) {
+  content_.clear();
+  pendingText_.clear();
+  pendingText_.reserve(text.size());
+  bool first = true;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!first) pendingText_ += "\r\n";
+    pendingText_ += line;
+    first = false;
+  });
   contentChanged_ = true;
 }
 
@@ -178,7 +192,8 @@ void TLegHtmlParser::Parse() {
   if (parsing_) return;
   ParsingGuard guard(parsing_);
   if (contentChanged_) {
-    text_.clear();
+    text_ = std::move(pendingText_);
+    pendingText_.clear();
     contentChanged_ = false;
   }
   if (text_.empty() && !EndParser) text_ = JoinWithLineBreaks(content_);

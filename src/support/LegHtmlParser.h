@@ -45,6 +45,9 @@ class TLegHtmlParser {
   const StringList& Content() const { return content_; }
   // Copies the lines; the stored text is discarded, so the next Parse reads them.
   void SetContent(StringList lines);
+  // The lines of a whole text, stored as SetContent(SplitLines(text)) would store them
+  // but without the list: Content stays empty. For readers that parse many pages.
+  void SetText(std::string_view text);
 
   void Parse();
   // From any event handler: Parse returns once the current token's events are delivered.
@@ -76,6 +79,7 @@ class TLegHtmlParser {
 
   StringList content_;
   bool contentChanged_ = false;
+  std::string pendingText_;
   std::string text_;
   std::ptrdiff_t length_ = 0;
   bool parsing_ = false;

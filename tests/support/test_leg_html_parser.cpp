@@ -313,5 +313,25 @@ TEST_F(LegHtmlParserRun, AttributeListIsClearedForEveryTag) {
   EXPECT_EQ(sizes, (std::vector<std::size_t>{2, 0, 1}));
 }
 
+// A whole text gives the events its lines would give, whatever its line breaks.
+TEST(LegHtmlParserText, AWholeTextParsesAsItsLines) {
+  const char* texts[] = {"", "a<b>c", "a\nb<br>\r\nc\r", "a\r\rb\n\n<p>x</p>\n", "<script>\nx\n</script>\r\nz"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    TLegHtmlParser p;
+    Recorder r;
+    r.Attach(p, true);
+    p.SetText(text);
+    p.Parse();
+    EXPECT_EQ(r.log, Events(SplitLines(text), true));
+    EXPECT_TRUE(p.Content().empty());
+    // Lines set later replace the text.
+    r.log.clear();
+    p.SetContent({"q"});
+    p.Parse();
+    EXPECT_EQ(r.log, Events({"q"}, true));
+  }
+}
+
 }  // namespace
 }  // namespace remont
