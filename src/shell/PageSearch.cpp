@@ -8,39 +8,78 @@
 namespace remont {
 namespace {
 
-// One page's scan; the run buffer is kept across runs so that a page costs no allocation
-// per text run.
+// The phrase against a text run as if the run were lower-cased, its line breaks removed
+// and its runs of spaces made single, without making that copy: runs are many and long,
+// and a phrase's first letter narrows them to a few places.
+class RunMatcher {
+ public:
+  explicit RunMatcher(std::string_view lowerPhrase) : Phrase(lowerPhrase), Lower(AnsiLowerMap()) {
+    for (int b = 0; b < 256; ++b)
+      if (!Phrase.empty() && Lower[b] == Phrase[0]) Firsts.push_back(static_cast<char>(b));
+  }
+
+  bool Matches(std::string_view run) const {
+    // No run keeps a line break; a phrase with a leading space needs the run's spaces counted.
+    if (Phrase.empty() || Phrase.find_first_of("\r\n") != std::string_view::npos) return false;
+    if (Phrase[0] == ' ') return NormalizedMatches(run);
+    for (char first : Firsts)
+      for (std::size_t at = run.find(first); at != std::string_view::npos; at = run.find(first, at + 1))
+        if (MatchesAt(run, at)) return true;
+    return false;
+  }
+
+ private:
+  // run[at] matches the phrase's first letter and is kept, being no space or line break.
+  bool MatchesAt(std::string_view run, std::size_t at) const {
+    std::size_t p = 1;
+    char last = run[at];
+    for (std::size_t i = at + 1; p < Phrase.size(); ++i) {
+      if (i == run.size()) return false;
+      const char c = run[i];
+      if (c == '\r' || c == '\n' || (c == ' ' && last == ' ')) continue;
+      if (Lower[static_cast<unsigned char>(c)] != Phrase[p++]) return false;
+      last = c;
+    }
+    return true;
+  }
+
+  bool NormalizedMatches(std::string_view run) const {
+    std::string text;
+    text.reserve(run.size());
+    for (char c : run) {
+      if (c == '\r' || c == '\n' || (c == ' ' && !text.empty() && text.back() == ' ')) continue;
+      text += Lower[static_cast<unsigned char>(c)];
+    }
+    return text.find(Phrase) != std::string::npos;
+  }
+
+  std::string_view Phrase;
+  const char* Lower;
+  std::string Firsts;
+};
+
+// One page's scan with one tokenizer for every page.
 class PageMatcher {
  public:
-  explicit PageMatcher(std::string_view lowerPhrase) : Phrase(lowerPhrase) {
+  explicit PageMatcher(std::string_view lowerPhrase) : Run(lowerPhrase) {
     Parser.Translate = true;
-    Parser.OnText = [this](TLegHtmlParser& sender, std::string_view run) { ParserText(sender, run); };
+    Parser.OnText = [this](TLegHtmlParser& sender, std::string_view run) {
+      if (!Run.Matches(run)) return;
+      Found = true;
+      sender.StopParse();
+    };
   }
 
   bool Contains(std::string_view page) {
     Found = false;
-    if (Phrase.empty()) return false;
     Parser.SetText(page);
     Parser.Parse();
     return Found;
   }
 
  private:
-  void ParserText(TLegHtmlParser& sender, std::string_view run) {
-    Run.clear();
-    for (char c : run) {
-      if (c == '\r' || c == '\n') continue;
-      if (c == ' ' && !Run.empty() && Run.back() == ' ') continue;
-      Run += AnsiLower(c);
-    }
-    if (Run.find(Phrase) == std::string::npos) return;
-    Found = true;
-    sender.StopParse();
-  }
-
-  std::string_view Phrase;
+  RunMatcher Run;
   TLegHtmlParser Parser;
-  std::string Run;
   bool Found = false;
 };
 

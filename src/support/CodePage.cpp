@@ -131,6 +131,8 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8) {
 
 char AnsiLower(char c) { return Table().Lower[static_cast<unsigned char>(c)]; }
 
+const char* AnsiLowerMap() { return Table().Lower.data(); }
+
 std::string AnsiLowerCase(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = AnsiLower(c);

@@ -20,6 +20,8 @@ std::optional<std::string> Utf8ToAnsi(std::string_view utf8);
 
 // The code page's own lower-case mapping: Latin and Cyrillic letters.
 char AnsiLower(char c);
+// The same mapping as a table of 256 bytes, for loops over long texts.
+const char* AnsiLowerMap();
 std::string AnsiLowerCase(std::string_view s);
 // Object names, keys and commands: equal after AnsiLowerCase.
 bool SameText(std::string_view a, std::string_view b);
