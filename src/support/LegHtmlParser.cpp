@@ -67,8 +67,9 @@ std::string_view TrimControls(std::string_view s) {
 }
 
 std::string_view WithoutTrailingLineBreak(std::string_view s) {
-  if (s.ends_with("\r\n")) return s.substr(0, s.size() - 2);
-  if (s.ends_with('\n') || s.ends_with('\r')) return s.substr(0, s.size() - 1);
+  const std::size_t n = s.size();
+  if (n >= 2 && s[n - 2] == '\r' && s[n - 1] == '\n') return s.substr(0, n - 2);
+  if (n >= 1 && (s[n - 1] == '\n' || s[n - 1] == '\r')) return s.substr(0, n - 1);
   return s;
 }
 
@@ -229,7 +230,9 @@ void TLegHtmlParser::Token() {
 
 void TLegHtmlParser::TagToken() {
   const std::size_t tagStart = pos_++;
-  if (doc_.substr(pos_, 3) == "!--") return CommentToken(tagStart);
+  // Byte by byte: a call to compare costs more than the tag itself on pages of small tags.
+  if (pos_ + 2 < doc_.size() && doc_[pos_] == '!' && doc_[pos_ + 1] == '-' && doc_[pos_ + 2] == '-')
+    return CommentToken(tagStart);
   if (!SkipBlanks()) return FailAtEnd(ErrUnfinished);
   const bool declaration = doc_[pos_] == '!';
   if (declaration) ++pos_;
@@ -336,7 +339,8 @@ bool TLegHtmlParser::ReadAttributes() {
       if (!ScanTo([](char c) { return IsBlank(c) || c == '>'; })) return false;
       value = doc_.substr(valueStart, pos_ - valueStart);
     }
-    AddAttribute(name, value);
+    // Only a tag handler reads them; the search has none.
+    if (OnTag) AddAttribute(name, value);
   }
   return true;
 }
