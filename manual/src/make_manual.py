@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the sample manual: pages, style sheet, pictures, icons, sound clip,
-contents list and search index, all text in code page 1251 with CR LF.
+contents list, all text in code page 1251 with CR LF. The build makes the search
+index from the pages with `bma index`.
 
 Run from anywhere: python3 manual/src/make_manual.py
-It rewrites html/, icons/, media/, contents.txt and file.ind in manual/ and
+It rewrites html/, icons/, media/ and contents.txt in manual/ and
 leaves every other file there (themes, structure files) alone.
 """
 
@@ -235,8 +236,6 @@ def main():
     with open(os.path.join(HERE, "style.css"), encoding="utf-8") as f:
         write_text(os.path.join(ROOT, "html", STYLE), f.read())
     write_text(os.path.join(ROOT, "contents.txt"), "\n".join(contents) + "\n")
-    write_text(os.path.join(ROOT, "file.ind"),
-               "\n".join("%s#:#%s" % (p.resource, p.title) for p in pages) + "\n")
     print("%s: %d pages, %d panel pages, %d pictures" % (MANUAL_TITLE, len(pages), len(extra), len(picture_names)))
 
 

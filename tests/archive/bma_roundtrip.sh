@@ -93,6 +93,16 @@ expect_status 0 "pack of an empty folder" "$BMA" pack "$WORK/empty-src" "$WORK/e
 [ ! -s "$WORK/empty.dat" ] || fail "the empty archive is not empty"
 expect_status 0 "verify of the empty archive" "$BMA" verify "$WORK/empty.dat"
 
+# The search index: every page in name order from the archive, or a contents list's pages.
+expect_status 0 "index of an archive" "$BMA" index "$WORK/interface.dat"
+[ "$(tr -d '\r' <"$WORK/out" | iconv -f cp1251 -t utf-8)" = "$(printf 'html\\page1.htm#:#page1.htm\nстраницы\\глава.htm#:#глава.htm')" ] ||
+  fail "index of an archive: $(iconv -f cp1251 -t utf-8 "$WORK/out")"
+printf 'Page;html\\page1.htm\r\nGone;html\\gone.htm\r\n' >"$SRC/contents.txt"
+expect_status 1 "index of a contents list naming a missing page" "$BMA" index "$SRC" --contents contents.txt \
+  --output "$WORK/file.ind"
+[ "$(cat "$WORK/file.ind")" = 'html\page1.htm#:#page1.htm' ] || fail "index of a contents list: $(cat "$WORK/file.ind")"
+grep -q 'gone.htm' "$WORK/err" || fail "the missing page is not named"
+
 expect_status 2 "no command" "$BMA"
 expect_status 2 "unknown command" "$BMA" frobnicate x
 

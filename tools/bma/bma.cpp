@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -17,6 +20,7 @@
 
 #include "archive/DatPack.h"
 #include "archive/DatWriter.h"
+#include "shell/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/UserPrompts.h"
@@ -35,6 +39,7 @@ constexpr const char* kUsageText = R"(usage: bma pack FOLDER ARCHIVE [--scramble
        bma cat ARCHIVE NAME
        bma extract ARCHIVE FOLDER
        bma verify ARCHIVE
+       bma index FOLDER|ARCHIVE [--contents NAME] [--output FILE]
 
 pack     Stores every file under FOLDER in a new ARCHIVE. Each name is stored
          relative to FOLDER, lower-cased, in code page 1251, with "\" between
@@ -54,6 +59,12 @@ extract  Writes every entry as a file under FOLDER. An entry whose name is
          are still extracted. Of entries with the same name the last one wins,
          as in the viewer.
 verify   Checks that every entry lies inside the file.
+index    Writes a search index ("file.ind"): one line per HTML page (.htm,
+         .html), its name, "#:#" and its title (the title element, else the
+         first heading, else the file name). With --contents, the pages of that
+         contents list in its order; otherwise every page in name order. To
+         standard output, or to FILE with --output. A page the contents list
+         names but the manual lacks is reported and left out (status 1).
 
 Exit status: 0 success; 1 a damaged or missing archive, a refused, missing or
 damaged entry, or a file that cannot be read or written; 2 wrong usage.
@@ -347,11 +358,98 @@ int Extract(TDatPack& pack, const fs::path& folder) {
   return failed == 0 ? kOk : kFailed;
 }
 
+// ---- index
+
+// The pages of a folder or an archive by their stored names, and a way to read each.
+struct PageSource {
+  StringList Names;
+  std::function<std::optional<std::string>(const std::string&)> Read;
+};
+
+std::optional<PageSource> FolderSource(const fs::path& folder) {
+  const auto files = CollectFiles(folder, {});
+  if (!files) return std::nullopt;
+  auto paths = std::make_shared<std::map<std::string, fs::path>>();
+  PageSource source;
+  for (const PackFile& f : *files) {
+    source.Names.push_back(f.Name);
+    paths->emplace(f.Name, f.Source);
+  }
+  source.Read = [paths](const std::string& name) -> std::optional<std::string> {
+    auto it = paths->find(StoredEntryName(name));
+    return it == paths->end() ? std::nullopt : ReadNativeFile(it->second);
+  };
+  return source;
+}
+
+PageSource ArchiveSource(TDatPack& pack) {
+  PageSource source;
+  for (const TData& e : pack.Entries()) source.Names.push_back(e.EntryName);
+  source.Read = [&pack](const std::string& name) -> std::optional<std::string> {
+    const int index = pack.FindEntry(name);
+    std::string bytes;
+    if (index < 0 || !pack.ReadEntryData(bytes, index)) return std::nullopt;
+    return bytes;
+  };
+  return source;
+}
+
+int Index(const std::vector<std::string>& args) {
+  std::string from, contents, output;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool option = args[i] == "--contents" || args[i] == "--output";
+    if (option && i + 1 < args.size()) {
+      std::string& value = args[i] == "--contents" ? contents : output;
+      value = args[++i];
+    } else if (option) {
+      return kUsage;
+    } else if (from.empty())
+      from = args[i];
+    else
+      return kUsage;
+  }
+  if (from.empty()) return kUsage;
+  StderrPrompts prompts;
+  TDatPack pack(prompts);
+  std::error_code ec;
+  std::optional<PageSource> source;
+  if (fs::is_directory(from, ec))
+    source = FolderSource(from);
+  else if (OpenArchive(pack, from))
+    source = ArchiveSource(pack);
+  if (!source) return kFailed;
+  StringList pages;
+  if (contents.empty()) {
+    std::copy_if(source->Names.begin(), source->Names.end(), std::back_inserter(pages), IsHtmlPage);
+    std::sort(pages.begin(), pages.end());
+  } else {
+    const auto name = Utf8ToAnsi(contents);
+    const auto list = name ? source->Read(*name) : std::nullopt;
+    if (!list) {
+      Error(contents + ": no such contents list");
+      return kFailed;
+    }
+    pages = ContentsPages(*list);
+  }
+  const IndexedPages index = BuildSearchIndex(pages, source->Read);
+  for (const std::string& missing : index.Missing) Error(DisplayName(missing) + ": no such page, left out");
+  if (output.empty()) {
+    std::cout << index.Index;
+  } else if (!WriteNativeFile(output, index.Index)) {
+    Error(output + ": cannot write");
+    return kFailed;
+  } else {
+    std::cout << "indexed " << pages.size() - index.Missing.size() << " pages into " << output << '\n';
+  }
+  return index.Missing.empty() ? kOk : kFailed;
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) return kUsage;
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "pack") return Pack(rest);
+  if (command == "index") return Index(rest);
   const std::size_t want = command == "list" || command == "verify" ? 1 : command == "cat" || command == "extract" ? 2 : 0;
   if (want == 0 || rest.size() != want) return kUsage;
   StderrPrompts prompts;
