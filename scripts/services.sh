@@ -46,7 +46,7 @@ remont_start_display() {
   fi
 }
 
-printing_unavailable() { echo "warning: printing is not available: $*" >&2; return 1; }
+remont_no_printing() { echo "warning: printing is not available: $*" >&2; return 1; }
 
 # Runs a command as root when that needs no password: as root, or through sudo -n.
 remont_as_root() {
@@ -62,18 +62,18 @@ remont_start_printing() {
   # cupsd and lpadmin live in /usr/sbin, which a normal user's PATH leaves out.
   local PATH=$PATH:/usr/sbin:/sbin
   command -v cupsd >/dev/null && command -v lpstat >/dev/null ||
-    printing_unavailable "CUPS is not installed (scripts/install-deps.sh installs it)" || return
+    remont_no_printing "CUPS is not installed (scripts/install-deps.sh installs it)" || return
   if ! remont_cups_running; then
     remont_as_root cupsd </dev/null >/dev/null 2>&1 ||
-      printing_unavailable "the CUPS server is not running and only root can start it" \
+      remont_no_printing "the CUPS server is not running and only root can start it" \
         "(as root: cupsd)" || return
     for _ in $(seq 50); do remont_cups_running && break; sleep 0.1; done
-    remont_cups_running || printing_unavailable "the CUPS server did not start" || return
+    remont_cups_running || remont_no_printing "the CUPS server did not start" || return
   fi
   if ! lpstat -p PDF >/dev/null 2>&1; then
     remont_as_root lpadmin -p PDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
       >/dev/null 2>&1 ||
-      printing_unavailable "CUPS has no printer named PDF and only root can add it (as root:" \
+      remont_no_printing "CUPS has no printer named PDF and only root can add it (as root:" \
         "lpadmin -p PDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd)" || return
   fi
   # The server's default printer needs root; PRINTER makes it the default of this run.

@@ -89,16 +89,10 @@ std::string Utf8Property(Display* d, Window w, Atom property) {
   return out;
 }
 
-// _NET_WM_NAME is UTF-8 and, when a window has it, its title. Without it the legacy
 // WM_NAME is read as its type says (Latin-1, compound text, UTF-8), which does not depend
 // on our locale. A program in a C locale hands its text to Xlib unchanged and gets it
 // labelled Latin-1, so those raw bytes count too, as UTF-8 or as the code page.
-bool TitleIs(Display* d, Window w, const std::string& ansi, const std::string& utf8) {
-  Atom netName = XInternAtom(d, "_NET_WM_NAME", True);
-  if (netName != None) {
-    std::string name = Utf8Property(d, w, netName);
-    if (!name.empty()) return name == utf8;
-  }
+bool LegacyTitleIs(Display* d, Window w, const std::string& ansi, const std::string& utf8) {
   XTextProperty text{};
   if (!XGetWMName(d, w, &text) || !text.value) return false;
   bool same = false;
@@ -113,6 +107,16 @@ bool TitleIs(Display* d, Window w, const std::string& ansi, const std::string& u
   if (list) XFreeStringList(list);
   XFree(text.value);
   return same;
+}
+
+// _NET_WM_NAME is UTF-8 and, when a window has it, its title.
+bool TitleIs(Display* d, Window w, const std::string& ansi, const std::string& utf8) {
+  Atom netName = XInternAtom(d, "_NET_WM_NAME", True);
+  if (netName != None) {
+    std::string name = Utf8Property(d, w, netName);
+    if (!name.empty()) return name == utf8;
+  }
+  return LegacyTitleIs(d, w, ansi, utf8);
 }
 
 void SendDelete(Display* d, Window w) {
