@@ -20,9 +20,21 @@ for p in "${PACKAGES[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing: ${missing[*]}"
+echo "Missing Debian packages: ${missing[*]}" >&2
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    script=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+    cat >&2 <<EOT
+Installing them needs root: $(id -un) is not root and sudo is not installed.
+Run this script as root once:
+  su -c 'bash $script'
+or install sudo (as root: apt-get install sudo; adduser $(id -un) sudo) and start again.
+EOT
+    exit 1
+  fi
+  SUDO=(sudo)
+fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${SUDO[@]}" apt-get update -q
+"${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the main build, the
 # core under AddressSanitizer and UBSan, and a short run of every fuzz target.
+# REMONT_JOBS sets how many jobs build and test at once (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,7 +9,7 @@ bash scripts/install-deps.sh
 # shellcheck source=services.sh
 source scripts/services.sh
 
-jobs=$(nproc)
+jobs=${REMONT_JOBS:-$(nproc)}
 summary=()
 passed=0
 failed=0

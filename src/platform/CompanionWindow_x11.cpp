@@ -89,23 +89,34 @@ std::string Utf8Property(Display* d, Window w, Atom property) {
   return out;
 }
 
-// _NET_WM_NAME is UTF-8; WM_NAME may be in any encoding Xlib can convert.
-std::string WindowTitle(Display* d, Window w) {
+// WM_NAME is read as its type says (Latin-1, compound text, UTF-8), which does not depend
+// on our locale. A program in a C locale hands its text to Xlib unchanged and gets it
+// labelled Latin-1, so those raw bytes count too, as UTF-8 or as the code page.
+bool LegacyTitleIs(Display* d, Window w, const std::string& ansi, const std::string& utf8) {
+  XTextProperty text{};
+  if (!XGetWMName(d, w, &text) || !text.value) return false;
+  bool same = false;
+  if (text.encoding == XA_STRING && text.format == 8) {
+    const std::string raw(reinterpret_cast<char*>(text.value), text.nitems);
+    same = raw == utf8 || raw == ansi;
+  }
+  char** list = nullptr;
+  int count = 0;
+  if (!same && Xutf8TextPropertyToTextList(d, &text, &list, &count) >= Success && list && count > 0)
+    same = list[0] == utf8;
+  if (list) XFreeStringList(list);
+  XFree(text.value);
+  return same;
+}
+
+// _NET_WM_NAME is UTF-8 and, when a window has it, its title.
+bool TitleIs(Display* d, Window w, const std::string& ansi, const std::string& utf8) {
   Atom netName = XInternAtom(d, "_NET_WM_NAME", True);
   if (netName != None) {
     std::string name = Utf8Property(d, w, netName);
-    if (!name.empty()) return name;
+    if (!name.empty()) return name == utf8;
   }
-  XTextProperty text{};
-  std::string out;
-  if (XGetWMName(d, w, &text) && text.value) {
-    char** list = nullptr;
-    int count = 0;
-    if (Xutf8TextPropertyToTextList(d, &text, &list, &count) >= Success && list && count > 0) out = list[0];
-    if (list) XFreeStringList(list);
-    XFree(text.value);
-  }
-  return out;
+  return LegacyTitleIs(d, w, ansi, utf8);
 }
 
 void SendDelete(Display* d, Window w) {
@@ -124,10 +135,10 @@ void SendDelete(Display* d, Window w) {
 int AskWindowsToClose(const std::string& title) {
   Connection x;
   if (!x.D) return 0;
-  const std::string wanted = AnsiToUtf8(title);
+  const std::string utf8 = AnsiToUtf8(title);
   int asked = 0;
   for (Window w : TopLevelWindows(x.D)) {
-    if (WindowTitle(x.D, w) != wanted) continue;
+    if (!TitleIs(x.D, w, title, utf8)) continue;
     SendDelete(x.D, w);
     ++asked;
   }

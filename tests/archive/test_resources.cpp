@@ -125,7 +125,11 @@ TEST_F(ResourcesTest, ExtractToTempWritesANewBmaFile) {
     EXPECT_EQ(Messages().size(), c.messages);
     EXPECT_TRUE(RemoveFile(file));
   }
-  EXPECT_NE(Loader.ExtractToTemp("both.txt"), Loader.ExtractToTemp("both.txt"));
+  const std::string first = Loader.ExtractToTemp("both.txt");
+  const std::string second = Loader.ExtractToTemp("both.txt");
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(RemoveFile(first));
+  EXPECT_TRUE(RemoveFile(second));
 }
 
 TEST_F(ResourcesTest, TPackHoldsTheWholeResourceOrNothing) {

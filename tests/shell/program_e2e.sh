@@ -6,7 +6,7 @@
 set -uo pipefail
 program_dir=$1 companion=$2 bma=$3
 if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
-work=$(mktemp -d /tmp/remont-e2e-XXXXXX)
+work=$(mktemp -d -t remont-e2e-XXXXXX)
 # Own settings, data and temporary folders: the single-instance lock lives in the
 # temporary folder, so a viewer the user has open does not get in the way.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
@@ -83,7 +83,17 @@ wait_exit() {  # pid seconds
   return 1
 }
 
-main_window() { xdotool search --all --onlyvisible --pid "$1" --name 'Светлобор' 2>/dev/null | head -n 1; }
+# The main window by its title. xdotool's search by name reads the legacy WM_NAME, which
+# the program writes in Latin-1 when it runs in a C locale; getwindowname gives the bytes of
+# _NET_WM_NAME, which are UTF-8 in any locale.
+main_window() {  # pid
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
+    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+      *Светлобор*) echo "$w"; return 0 ;;
+    esac
+  done
+}
 
 # Alt+X on the main menu screen runs form_close.
 close_viewer() {  # pid
@@ -137,20 +147,27 @@ fi
 close_viewer "$pid"
 
 # --- the companion window is asked to close at shutdown ---------------------------------
-"$companion" 30 >"$work/companion.out" &
-companion_pid=$!
-pids+=("$companion_pid")
-for _ in $(seq 50); do grep -q ready "$work/companion.out" 2>/dev/null && break; sleep 0.1; done
+# One companion has only the UTF-8 title, one only the legacy title of a C locale.
+declare -A companions
+for kind in net legacy; do
+  "$companion" 30 "$kind" >"$work/companion-$kind.out" &
+  companions[$kind]=$!
+  pids+=("$!")
+  for _ in $(seq 50); do grep -q ready "$work/companion-$kind.out" 2>/dev/null && break; sleep 0.1; done
+done
 dir=$(make_install companion archive)
 start "$dir"; pid=$PID
 wait_visible "$pid" 1 20
 close_viewer "$pid"
-if wait_exit "$companion_pid" 10; then
-  wait "$companion_pid"; rc=$?
-  [ "$rc" -eq 0 ] && pass "the window titled Электросхема was asked to close" || fail "companion exit code $rc"
-else
-  fail "the companion window was not asked to close"
-fi
+for kind in net legacy; do
+  if wait_exit "${companions[$kind]}" 10; then
+    wait "${companions[$kind]}"; rc=$?
+    [ "$rc" -eq 0 ] && pass "the window titled Электросхема ($kind title) was asked to close" ||
+      fail "companion ($kind title) exit code $rc"
+  else
+    fail "the companion window with the $kind title was not asked to close"
+  fi
+done
 
 # --- the window position survives a restart ------------------------------------------
 dir=$(make_install position archive)
@@ -174,7 +191,7 @@ close_viewer "$pid"
 settings=$XDG_CONFIG_HOME/remont/Software/Svetlobor/Manual.ini
 keys() {  # pid keys...
   local w
-  w=$(xdotool search --all --onlyvisible --pid "$1" --name 'Светлобор' | head -n 1)
+  w=$(main_window "$1")
   shift
   for k in "$@"; do xdotool windowfocus --sync "$w" key "$k"; sleep 0.4; done
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <string>
 
@@ -12,42 +13,83 @@
 namespace remont {
 namespace {
 
-// A plain X client window, as another program would make it.
+// A plain X client window, as another program would make it, with one title property.
 class ForeignWindow {
  public:
-  ForeignWindow(Display* d, const std::string& utf8Title) : D(d) {
+  ForeignWindow(Display* d, const char* property, const char* type, const std::string& title)
+      : D(d) {
     W = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 50, 50, 0, 0, 0);
-    Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
-    Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    XChangeProperty(d, W, netName, utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(utf8Title.data()), int(utf8Title.size()));
+    XChangeProperty(d, W, XInternAtom(d, property, False), XInternAtom(d, type, False), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
+                    int(title.size()));
     Atom del = XInternAtom(d, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(d, W, &del, 1);
     XMapWindow(d, W);
     XSync(d, False);
   }
   ~ForeignWindow() { XDestroyWindow(D, W); }
+  ForeignWindow(const ForeignWindow&) = delete;
+  ForeignWindow& operator=(const ForeignWindow&) = delete;
   // True when a close request reached the window.
   bool AskedToClose() {
     XSync(D, False);
     XEvent e;
+    bool asked = false;
     while (XCheckTypedWindowEvent(D, W, ClientMessage, &e))
-      if (Atom(e.xclient.data.l[0]) == XInternAtom(D, "WM_DELETE_WINDOW", False)) return true;
-    return false;
+      asked = asked || Atom(e.xclient.data.l[0]) == XInternAtom(D, "WM_DELETE_WINDOW", False);
+    return asked;
   }
   Display* D;
   Window W;
 };
 
-TEST(CompanionWindow, WindowsWithExactlyTheTitleAreAskedToClose) {
+// The search must not depend on the locale we run in, nor on the one the other program
+// ran in when it wrote its title.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name) : Saved(setlocale(LC_ALL, nullptr)) {
+    Valid = setlocale(LC_ALL, name) != nullptr;
+  }
+  ~ScopedLocale() { setlocale(LC_ALL, Saved.c_str()); }
+  bool Valid = false;
+
+ private:
+  std::string Saved;
+};
+
+TEST(CompanionWindow, WindowsWithExactlyTheTitleAreAskedToCloseWhateverTheirEncoding) {
   Display* d = XOpenDisplay(nullptr);
   if (!d) GTEST_SKIP() << "no X display";
-  {
-    ForeignWindow companion(d, "Электросхема");
-    ForeignWindow other(d, "Электросхема 2");
-    EXPECT_EQ(AskWindowsToClose(test::A("Электросхема")), 1);
-    EXPECT_TRUE(companion.AskedToClose());
-    EXPECT_FALSE(other.AskedToClose());
+  const std::string utf8 = "Электросхема";
+  struct Case {
+    const char* name;
+    const char* property;
+    const char* type;
+    std::string title;
+  } cases[] = {
+      {"UTF-8 title", "_NET_WM_NAME", "UTF8_STRING", utf8},
+      {"legacy title, UTF-8", "WM_NAME", "UTF8_STRING", utf8},
+      {"legacy title, compound text", "WM_NAME", "COMPOUND_TEXT",
+       "\x1b-L\xcd\xdb\xd5\xda\xe2\xe0\xde\xe1\xe5\xd5\xdc\xd0"},
+      {"legacy title, compound text with UTF-8", "WM_NAME", "COMPOUND_TEXT",
+       "\x1b%G" + utf8 + "\x1b%@"},
+      // What Xlib makes of UTF-8 or code-page text in a C locale.
+      {"legacy title, UTF-8 labelled Latin-1", "WM_NAME", "STRING", utf8},
+      {"legacy title, code page labelled Latin-1", "WM_NAME", "STRING", test::A(utf8)},
+  };
+  for (const char* locale : {"C", "C.UTF-8"}) {
+    ScopedLocale scoped(locale);
+    if (!scoped.Valid) continue;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(locale) + ": " + c.name);
+      ForeignWindow companion(d, c.property, c.type, c.title);
+      ForeignWindow other(d, "_NET_WM_NAME", "UTF8_STRING", utf8 + " 2");
+      ForeignWindow otherLegacy(d, "WM_NAME", "STRING", utf8 + " 2");
+      EXPECT_EQ(AskWindowsToClose(test::A(utf8)), 1);
+      EXPECT_TRUE(companion.AskedToClose());
+      EXPECT_FALSE(other.AskedToClose());
+      EXPECT_FALSE(otherLegacy.AskedToClose());
+    }
   }
   XCloseDisplay(d);
 }
