@@ -188,6 +188,19 @@ void THtmlEx::Display(const std::string& html, const std::string& baseFolder, co
   ApplyStyleSheets(head.StyleSheets);
   Shown = shown;
   setHtml(ToWide(html));
+  ResolvePictures();
+}
+
+// Qt asks for a picture only when it lays the page out, which a hidden view never does:
+// a screen built hidden would report a missing picture when first shown. Each name is
+// asked for now, once; the document keeps the answer for the layout.
+void THtmlEx::ResolvePictures() {
+  for (const QTextFormat& format : document()->allFormats()) {
+    if (format.isImageFormat())
+      document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+    if (format.hasProperty(QTextFormat::BackgroundImageUrl))
+      document()->resource(QTextDocument::ImageResource, QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
+  }
 }
 
 void THtmlEx::ApplyStyleSheets(const StringList& hrefs) {
