@@ -15,6 +15,7 @@
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
+#include "support/FileSystem.h"
 #include "support/Paths.h"
 #include "views/PageHead.h"
 #include "views/PageNames.h"
@@ -104,7 +105,7 @@ void Mirror(QScrollBar& skinned, const QScrollBar& own) {
 
 std::string PageNotFoundText(const std::string& fileName) {
   static const std::string prefix = Utf8ToAnsi("Не найден файл: ").value_or("");
-  return prefix + fileName;
+  return prefix + ShownName(fileName);
 }
 
 THtmlEx::THtmlEx(ResourceLoader& loader, QWidget* parent) : QTextBrowser(parent), Loader(loader) {
