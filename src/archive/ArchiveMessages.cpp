@@ -1,6 +1,7 @@
 #include "archive/ArchiveMessages.h"
 
 #include "support/CodePage.h"
+#include "support/FileSystem.h"
 
 namespace remont {
 namespace {
@@ -22,7 +23,7 @@ const std::string& ArchiveInitFailedText() {
 
 std::string NotFoundText(std::string_view name) {
   static const std::string prefix = Ansi("Не найден файл ");
-  return prefix + "\r\n" + std::string(name);
+  return prefix + "\r\n" + ShownName(name);
 }
 
 }  // namespace remont

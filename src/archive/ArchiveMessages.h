@@ -7,7 +7,8 @@ namespace remont {
 
 const std::string& BadSignatureText();
 const std::string& ArchiveInitFailedText();
-// The name as the caller wrote it, on a line of its own.
+// The name as the caller wrote it (a file on disk as the system names it), on a line of
+// its own.
 std::string NotFoundText(std::string_view name);
 
 }  // namespace remont

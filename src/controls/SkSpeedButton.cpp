@@ -35,17 +35,18 @@ void TSkSpeedButton::SetDropDownMenu(QMenu* menu) {
   setPopupMode(QToolButton::MenuButtonPopup);
 }
 
+// Pressed stays as it was: an action that toggles with "sbutton_down" reads it after
+// the click, and would undo its own toggle if the click had changed it.
 void TSkSpeedButton::nextCheckState() {
-  if (Group > 0) SetDown(true);
+  if (Group <= 0) return;
+  setChecked(true);
+  ReleaseGroup();
 }
 
 void TSkSpeedButton::ReleaseGroup() {
   if (Group <= 0 || !parentWidget()) return;
   for (auto* other : parentWidget()->findChildren<TSkSpeedButton*>(Qt::FindDirectChildrenOnly))
-    if (other != this && other->Group == Group && other->Pressed) {
-      other->Pressed = false;
-      other->setChecked(false);
-    }
+    if (other != this && other->Group == Group) other->setChecked(false);
 }
 
 }  // namespace remont

@@ -15,10 +15,11 @@ class TSkSpeedButton : public QToolButton {
 
   // Run by a click on the button (not on its arrow), with its height and screen origin.
   std::string ClickAction;
-  // The remembered down state; it follows every change of the state shown.
+  // The remembered down state, set only by SetDown and ToggleDown; a click and the
+  // release by another button of the group change only the state shown.
   bool Pressed = false;
 
-  // Shown down or up, Pressed the same; going down releases the rest of the group.
+  // Shown down or up, Pressed the same; going down shows the rest of the group up.
   void SetDown(bool down);
   void ToggleDown();
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "controls/KeyGuard.h"
 #include "controls/TSkinCaption.h"
 #include "controls/TSkinForm.h"
 #include "controls/TTeNotebook.h"
@@ -47,6 +48,7 @@ TSkForm::TSkForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWind
   }
   SkinForm->Loaded();
   WatchKeys();
+  KeepKeysInTheirWindow();
 }
 
 TSkForm::~TSkForm() {

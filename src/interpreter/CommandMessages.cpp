@@ -1,6 +1,7 @@
 #include "interpreter/CommandMessages.h"
 
 #include "support/CodePage.h"
+#include "support/FileSystem.h"
 
 namespace remont::messages {
 namespace {
@@ -26,6 +27,8 @@ std::string NoRegPathToWrite() { return Ansi("WriteReg. Укажите путь 
 
 std::string MenuAnchorNotFound(const std::string& name) { return Ansi("menu_show. Не найден контрол ") + name; }
 
-std::string FileNotFound(const std::string& path) { return Ansi("Не найден файл ") + "\r\n" + path; }
+std::string FileNotFound(const std::string& path) {
+  return Ansi("Не найден файл ") + "\r\n" + ShownName(path);
+}
 
 }  // namespace remont::messages

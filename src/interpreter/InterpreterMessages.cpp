@@ -1,6 +1,7 @@
 #include "interpreter/InterpreterMessages.h"
 
 #include "support/CodePage.h"
+#include "support/FileSystem.h"
 
 namespace remont::messages {
 namespace {
@@ -10,7 +11,7 @@ std::string Ansi(const char* utf8) { return Utf8ToAnsi(utf8).value_or(""); }
 }  // namespace
 
 std::string NoData(const std::string& structName) {
-  return Ansi("Нету данных в ") + structName + Ansi(". Это безусловно End...");
+  return Ansi("Нету данных в ") + ShownName(structName) + Ansi(". Это безусловно End...");
 }
 
 std::string UnknownType(const std::string& name, const std::string& type) {
@@ -31,11 +32,13 @@ std::string DuplicateComponentName(const std::string& name) {
   return "A component named " + name + " already exists";
 }
 
-std::string CannotOpenFile(const std::string& path) { return "Cannot open file \"" + path + "\""; }
+std::string CannotOpenFile(const std::string& path) { return "Cannot open file \"" + ShownName(path) + "\""; }
 
-std::string NotAPicture(const std::string& path) { return "Bitmap image is not valid: " + path; }
+std::string NotAPicture(const std::string& path) { return "Bitmap image is not valid: " + ShownName(path); }
 
-std::string ThemeNotLoaded(const std::string& path) { return Ansi("Не найден файл ") + "\r\n" + path; }
+std::string ThemeNotLoaded(const std::string& path) {
+  return Ansi("Не найден файл ") + "\r\n" + ShownName(path);
+}
 
 std::string ControlNotFound(const std::string& name) { return Ansi("GetControl. Не найден контрол: ") + name; }
 

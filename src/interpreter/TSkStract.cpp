@@ -91,7 +91,7 @@ void TSkStract::Activate() {
 
 void TSkStract::ReportError(const std::string& message) {
   if (!ReportErrors) return;
-  Ctx.Prompts.ShowError(WindowForm ? WindowForm->StructName : std::string(), message);
+  Ctx.Prompts.ShowError(WindowForm ? ShownName(WindowForm->StructName) : std::string(), message);
 }
 
 // Actions from the window's shortcuts and help button arrive from Qt events.

@@ -76,6 +76,12 @@ std::string NativePath(std::string_view logical) {
   return native;
 }
 
+std::string ShownName(std::string_view logical) {
+  const std::string native = NativePath(logical);
+  if (native.empty()) return std::string(logical);
+  return Utf8ToAnsi(native).value_or(std::string(logical));
+}
+
 std::optional<std::string> LogicalPath(std::string_view native) {
   std::error_code ec;
   fs::path p = fs::absolute(fs::path(native), ec);

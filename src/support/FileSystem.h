@@ -10,6 +10,10 @@ namespace remont {
 // "Z:\opt\x.dat" -> "/opt/x.dat". Empty when the logical path names no native place
 // (another drive, a relative name, or text UTF-8 cannot carry).
 std::string NativePath(std::string_view logical);
+// The name a message shows for a logical path: on drive Z: the native form, still in
+// code page 1251 ("Z:\opt\x.dat" -> "/opt/x.dat"); archive names and anything else
+// as written.
+std::string ShownName(std::string_view logical);
 // "/opt/x.dat" -> "Z:\opt\x.dat"; empty optional when a name is not code page 1251.
 std::optional<std::string> LogicalPath(std::string_view native);
 // The native name of an existing file or folder; when the exact name does not exist,

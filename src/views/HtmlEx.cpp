@@ -15,6 +15,7 @@
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
+#include "support/FileSystem.h"
 #include "support/Paths.h"
 #include "views/PageHead.h"
 #include "views/PageNames.h"
@@ -104,7 +105,7 @@ void Mirror(QScrollBar& skinned, const QScrollBar& own) {
 
 std::string PageNotFoundText(const std::string& fileName) {
   static const std::string prefix = Utf8ToAnsi("Не найден файл: ").value_or("");
-  return prefix + fileName;
+  return prefix + ShownName(fileName);
 }
 
 THtmlEx::THtmlEx(ResourceLoader& loader, QWidget* parent) : QTextBrowser(parent), Loader(loader) {
@@ -188,6 +189,19 @@ void THtmlEx::Display(const std::string& html, const std::string& baseFolder, co
   ApplyStyleSheets(head.StyleSheets);
   Shown = shown;
   setHtml(ToWide(html));
+  ResolvePictures();
+}
+
+// Qt asks for a picture only when it lays the page out, which a hidden view never does:
+// a screen built hidden would report a missing picture when first shown. Each name is
+// asked for now, once; the document keeps the answer for the layout.
+void THtmlEx::ResolvePictures() {
+  for (const QTextFormat& format : document()->allFormats()) {
+    if (format.isImageFormat())
+      document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+    if (format.hasProperty(QTextFormat::BackgroundImageUrl))
+      document()->resource(QTextDocument::ImageResource, QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
+  }
 }
 
 void THtmlEx::ApplyStyleSheets(const StringList& hrefs) {

@@ -107,6 +107,7 @@ class THtmlEx : public QTextBrowser {
  private:
   void Display(const std::string& html, const std::string& baseFolder, const std::string& shown);
   void ApplyStyleSheets(const StringList& hrefs);
+  void ResolvePictures();
   void ShowEntryPage(const std::string& name);
   void ShowPictureWithHistory(const std::string& fullName);
   QVariant LoadImage(const std::string& name, const QUrl& url);

@@ -41,14 +41,17 @@ TEST_F(SpeedButtonTest, OneButtonOfAGroupIsDown) {
   other->SetDown(true);
   sameGroupElsewhere->SetDown(true);
 
+  // A click changes what is shown, never the remembered state.
   a->click();
-  EXPECT_TRUE(Down(a));
+  EXPECT_TRUE(a->isChecked());
   b->click();
-  EXPECT_TRUE(Down(b));
+  EXPECT_TRUE(b->isChecked());
   EXPECT_TRUE(Up(a));
   b->click();  // a down button of a group stays down
-  EXPECT_TRUE(Down(b));
+  EXPECT_TRUE(b->isChecked());
+  EXPECT_FALSE(b->Pressed);
   a->SetDown(true);
+  EXPECT_TRUE(Down(a));
   EXPECT_TRUE(Up(b));
   EXPECT_TRUE(Down(other));
   EXPECT_TRUE(Down(sameGroupElsewhere));
@@ -76,9 +79,11 @@ TEST_F(SpeedButtonTest, ToggleDownInAGroupReleasesTheOthers) {
   a->SetDown(true);
   b->ToggleDown();
   EXPECT_TRUE(Down(b));
+  EXPECT_FALSE(a->isChecked());
+  EXPECT_TRUE(a->Pressed);  // shown up by the group, still remembered down
+  a->ToggleDown();
   EXPECT_TRUE(Up(a));
-  a->ToggleDown();  // a's Pressed followed the release, so this puts it down
-  EXPECT_TRUE(Down(a));
+  EXPECT_TRUE(Down(b));
 }
 
 TEST_F(SpeedButtonTest, AnArrowWithoutMenuOpensNothingAndRunsNothing) {

@@ -8,6 +8,7 @@
 #include "controls/TSkinForm.h"
 #include "interpreter/ActionFixture.h"
 #include "support/Errors.h"
+#include "support/FileSystem.h"
 #include "support/Paths.h"
 
 namespace remont {
@@ -256,7 +257,8 @@ TEST_F(ActionDispatcherTest, RunAndHelpHandFilesToTheDesktop) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n"}});
   s->ExecuteActionText("run*tools\\fix.exe*-a b//run*" + help + "//help*" + help + "//help*nohelp.chm");
   EXPECT_EQ(Shell.Opened, (Strings{FullPath("tools\\fix.exe") + "|-a b|open", help + "||open", help + "||open"}));
-  EXPECT_EQ(Messages(), (Strings{Ansi("Не найден файл ") + "\r\n" + FullPath("nohelp.chm")}));
+  const std::string onDisk = Utf8ToAnsi(NativePath(FullPath("nohelp.chm"))).value();
+  EXPECT_EQ(Messages(), (Strings{Ansi("Не найден файл ") + "\r\n" + onDisk}));
 }
 
 }  // namespace

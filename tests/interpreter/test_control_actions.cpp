@@ -163,6 +163,22 @@ TEST_F(ControlActionsTest, AnExceptionFromAnActionIsShownAndStopsThere) {
   EXPECT_EQ(Prompts.Log[0].Text, "'abc' is not a valid integer value");
 }
 
+// A grouped button that shows and hides a panel and toggles itself in its own action.
+TEST_F(ControlActionsTest, AToggleButtonLooksDownExactlyWhileItsPanelIsShown) {
+  auto s = Build("[pnl]\ntype=panel\nleft=0\ntop=0\nwidth=100\nheight=100\n"
+                 "[btn]\ntype=sp_button\nleft=150\ntop=10\nwidth=60\nheight=22\ngroup=1\ndown=1\n"
+                 "action=panel_show_or_hide*pnl//sbutton_down*btn\n");
+  s->Window()->show();
+  auto* panel = Get<TSkPanel>(*s, "pnl");
+  auto* button = Get<TSkSpeedButton>(*s, "btn");
+  ASSERT_TRUE(button->isChecked());
+  for (int click = 1; click <= 5; ++click) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(panel->isHidden(), click % 2 == 1) << "click " << click;
+    EXPECT_EQ(button->isChecked(), !panel->isHidden()) << "click " << click;
+  }
+}
+
 class CheckBoxActionTest : public test::ControlFixture {};
 
 TEST_F(CheckBoxActionTest, TheStateFillsEveryKindOfTemplate) {

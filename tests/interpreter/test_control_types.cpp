@@ -152,7 +152,8 @@ TEST_F(ControlKeysTest, Buttons) {
          auto* c = f.At<TSkSpeedButton>(s, "c");
          auto* d = f.At<TSkSpeedButton>(s, "d");
          EXPECT_EQ(c->GroupIndex(), 2);
-         EXPECT_FALSE(c->Pressed);
+         // Shown up by d, still remembered down.
+         EXPECT_TRUE(c->Pressed);
          EXPECT_FALSE(c->isChecked());
          EXPECT_TRUE(d->Pressed);
          EXPECT_TRUE(d->isChecked());

@@ -63,6 +63,26 @@ TEST(Paths, LogicalAndNativeNamesMapThroughDriveZ) {
   EXPECT_FALSE(LogicalPath("/日本").has_value());
 }
 
+TEST(Paths, MessagesShowDiskNamesNativeAndOtherNamesAsWritten) {
+  struct Case {
+    const char* Name;
+    std::string Logical;
+    std::string Shown;
+  };
+  const Case cases[] = {
+      {"a file on drive Z:", "Z:\\home\\u\\skins\\x.skn", "/home/u/skins/x.skn"},
+      {"lower-case drive, doubled and forward separators", "z:\\opt\\\\remont/x.dat", "/opt/remont/x.dat"},
+      {"a folder keeps its trailing separator", "Z:\\opt\\remont\\", "/opt/remont/"},
+      {"the root", "Z:\\", "/"},
+      {"Cyrillic stays in code page 1251", A("Z:\\тест\\файл.htm"), A("/тест/файл.htm")},
+      {"an archive name", "html\\pages\\p1.htm", "html\\pages\\p1.htm"},
+      {"another drive names no disk place", "C:\\manual\\x.htm", "C:\\manual\\x.htm"},
+      {"drive-relative", "Z:x.htm", "Z:x.htm"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownName(c.Logical), c.Shown) << c.Name;
+}
+
 TEST(Paths, DiskLookUpsIgnoreCaseWhenTheExactNameIsMissing) {
   TestFolder dir;
   dir.Write("Html/Page1.HTM", "x");

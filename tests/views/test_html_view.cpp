@@ -123,6 +123,25 @@ TEST_F(HtmlViewTest, AnAnimatedGifAnimatesAndAMissingGifIsReported) {
   EXPECT_NE(Prompts.Log[0].Text.find("gone.gif"), std::string::npos);
 }
 
+// A hidden view lays nothing out, and Qt asks for pictures only at layout: a screen
+// built hidden would report a page's missing picture only when first shown.
+TEST_F(HtmlViewTest, AHiddenViewResolvesThePicturesOfAPageWhileItLoads) {
+  RecordingHtml hidden(Loader, Shell);
+  hidden.LoadPage("pages\\anim.htm");
+  ASSERT_EQ(Prompts.Log.size(), 1u);
+  EXPECT_NE(Prompts.Log[0].Text.find("gone.gif"), std::string::npos);
+  EXPECT_EQ(hidden.Asked, (std::vector<std::string>{"2:anim.gif", "2:gone.gif"}));
+  hidden.resize(400, 300);
+  hidden.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&hidden));
+  hidden.document()->size();
+  EXPECT_EQ(Prompts.Log.size(), 1u);
+  EXPECT_EQ(hidden.Asked.size(), 2u);
+  // The next page reports only its own pictures.
+  hidden.LoadPage("c.htm");
+  EXPECT_EQ(Prompts.Log.size(), 1u);
+}
+
 TEST_F(HtmlViewTest, AFragmentScrollsToItsAnchorAndAJumpInThePageReloadsNothing) {
   View->LoadPage("pages\\b.htm#s2");
   const int anchored = View->VertPosition();
