@@ -83,14 +83,20 @@ wait_exit() {  # pid seconds
   return 1
 }
 
+# A sanitized build reports a fault on its output and ends with another status.
+sanitizer_lines='^==[0-9]+==ERROR: |^SUMMARY: [A-Za-z]+Sanitizer|runtime error: '
+sanitizer_said() { grep -qE "$sanitizer_lines" "$work/log"; }
+
 main_window() { xdotool search --all --onlyvisible --pid "$1" --name 'Светлобор' 2>/dev/null | head -n 1; }
 
-# Alt+X on the main menu screen runs form_close.
+# Alt+X on the main menu screen runs form_close; the program must end with status 0.
 close_viewer() {  # pid
-  local w
+  local w rc
   w=$(main_window "$1")
   [ -n "$w" ] && xdotool windowfocus --sync "$w" key alt+x
-  wait_exit "$1" 10
+  wait_exit "$1" 10 || { fail "the program did not end on Alt+X"; return 1; }
+  wait "$1"; rc=$?
+  [ "$rc" -eq 0 ] || { fail "the program ended with status $rc"; return 1; }
 }
 
 # --- one copy at a time -------------------------------------------------------------
@@ -105,7 +111,7 @@ if wait_visible "$first" 1 20; then
   else
     fail "a second start kept running"
   fi
-  close_viewer "$first" && pass "Alt+X ends the program" || fail "the program did not end on Alt+X"
+  close_viewer "$first" && pass "Alt+X ends the program with status 0"
 else
   fail "the main window did not appear"
 fi
@@ -194,5 +200,6 @@ else
   fail "Ctrl+D on the viewing screen stored no favourite ($(ls -R "$XDG_CONFIG_HOME" 2>/dev/null | tr '\n' ' '))"
 fi
 
+sanitizer_said && fail "a sanitizer reported: $(grep -m 1 -E "$sanitizer_lines" "$work/log")"
 echo "program e2e: $failures failed checks"
 [ "$failures" -eq 0 ]
