@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   QtPrompts prompts;
   TDatPack pack(prompts);
   ResourceLoader loader(pack, prompts);
-  QtSettingsStore settings;
+  QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
   DesktopServices desktop;
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
