@@ -7,10 +7,11 @@ set -uo pipefail
 program_dir=$1 companion=$2 bma=$3
 if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
 work=$(mktemp -d /tmp/remont-e2e-XXXXXX)
-# Own settings, data and temporary folders: the single-instance lock lives in the
-# temporary folder, so a viewer the user has open does not get in the way.
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
+# Own settings, data, runtime and temporary folders: the single-instance lock lives in
+# the runtime folder, so a viewer the user has open does not get in the way.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/run
 mkdir -p "$TMPDIR"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 failures=0
 : >"$work/log"
 pids=()
