@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the main build, the
-# core under AddressSanitizer and UBSan, and a short run of every fuzz target.
+# whole program under AddressSanitizer and UBSan, and a short run of every fuzz target.
 # REMONT_JOBS sets how many jobs build and test at once (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,7 +35,8 @@ run_suite() {  # name build-dir cmake-args...
 }
 
 run_suite "main build" build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREMONT_WERROR=ON
-run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DREMONT_CORE_ONLY=ON \
+# The whole program: its end-to-end run fails on any sanitizer report.
+run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DREMONT_CORE_ONLY=OFF \
   -DREMONT_SANITIZE=ON -DREMONT_WERROR=ON -DREMONT_BENCH=OFF
 CC=clang CXX=clang++ run_suite "fuzzing" build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DREMONT_CORE_ONLY=ON -DREMONT_FUZZ=ON -DREMONT_TESTS=OFF -DREMONT_BENCH=OFF -DREMONT_WERROR=ON

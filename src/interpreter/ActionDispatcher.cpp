@@ -20,17 +20,44 @@ CommandTable MakeDefaultCommands() {
 
 }  // namespace
 
+// Counts the actions under way on a screen; a screen let go meanwhile goes after the last.
+class RunningAction {
+ public:
+  explicit RunningAction(TSkStract& screen) : Screen(&screen) { ++screen.RunDepth; }
+  ~RunningAction() {
+    if (!Screen || --Screen->RunDepth > 0 || !Screen->FreeWhenDone) return;
+    // The control whose event started the action is still on the stack.
+    Screen->deleteLater();
+  }
+  RunningAction(const RunningAction&) = delete;
+  RunningAction& operator=(const RunningAction&) = delete;
+
+ private:
+  QPointer<TSkStract> Screen;
+};
+
+void FreeScreen(std::unique_ptr<TSkStract>& screen) {
+  if (!screen || !screen->Running()) {
+    screen.reset();
+    return;
+  }
+  screen->FreeWhenDone = true;
+  screen.release();
+}
+
 const CommandTable& DefaultCommands() {
   static const CommandTable table = MakeDefaultCommands();
   return table;
 }
 
-// A command may close the window or free this screen (a modal window's loop runs inside
-// it); nothing more runs on a screen that is gone.
+// A command may close the window and its owner let this screen go (FreeScreen): the
+// screen stays until the action is done but runs nothing more of it, as one deleted
+// outright does not.
 void TSkStract::ExecuteAction(const RHelpAction& action) {
   TSkCommand commands(action.Action);
+  RunningAction running(*this);
   QPointer<TSkStract> alive(this);
-  for (int i = 0; i < commands.Count && alive; ++i) {
+  for (int i = 0; i < commands.Count && alive && !FreeWhenDone; ++i) {
     const RCommand& c = commands.Commands[size_t(i)];
     if (const CommandRow* row = DefaultCommands().Find(c.Name)) {
       // Arguments are read only for the commands run here: an open_file argument of a

@@ -116,17 +116,20 @@ void TSkStract::ReadFavorite() {
   }
 }
 
-// Values past the last entry are removed, so that a shorter list reads back as it is.
+// The whole list is one change of the stored values, so that a program killed while it
+// saves keeps the list before or after it. Values past the last entry are removed, so
+// that a shorter list reads back as it is.
 void TSkStract::SaveFavorites(bool free) {
   if (!Favorites) return;
   if (RegPath.empty()) {
     ReportError(messages::NoRegPathToWrite());
   } else {
     const int count = int(Favorites->size());
-    for (int k = 0; k < count; ++k) WriteReg(ValueName(k), (*Favorites)[size_t(k)]);
+    std::vector<SettingsChange> changes;
+    for (int k = 0; k < count; ++k) changes.push_back({ValueName(k), (*Favorites)[size_t(k)]});
     if (count < MaxFavorites && Ctx.Settings.Exists(RegPath, ValueName(count)))
-      for (int n = count; n < MaxFavorites; ++n)
-        if (Ctx.Settings.Exists(RegPath, ValueName(n))) Ctx.Settings.Remove(RegPath, ValueName(n));
+      for (int n = count; n < MaxFavorites; ++n) changes.push_back({ValueName(n), std::nullopt});
+    Ctx.Settings.Apply(RegPath, changes);
   }
   if (free) Favorites.reset();
 }

@@ -64,6 +64,8 @@ class TSkStract : public QObject {
 
   void ExecuteAction(const RHelpAction& action);
   void ExecuteActionText(const std::string& text);
+  // True while one of this screen's actions runs, a modal window it opened included.
+  bool Running() const { return RunDepth > 0; }
 
   // The factory and the setter.
   QWidget* MakeObject(QWidget* parent, const std::string& name, const std::string& type);
@@ -185,9 +187,21 @@ class TSkStract : public QObject {
 
   QPointer<TSkForm> WindowForm;
   InterpreterContext& Ctx;
+  int RunDepth = 0;
+  // Its owner let it go while one of its actions ran: it goes when that action is done.
+  bool FreeWhenDone = false;
+
+  friend void FreeScreen(std::unique_ptr<TSkStract>& screen);
+  friend class RunningAction;
   std::vector<WorkEntry> WorkList;
   std::string FormName;
 };
+
+// Frees screen at once, unless one of its actions is running (a window closed by the
+// screen's own button): then it goes once that action is done and control is back in
+// the event loop, so that neither the command nor the control that started it reads a
+// screen that is gone.
+void FreeScreen(std::unique_ptr<TSkStract>& screen);
 
 // Lookups whose misses are expected: no error box while it lives.
 class QuietReports {

@@ -30,9 +30,10 @@ void FormClose(CommandCall& c) {
   TSkForm* window = s.Window();
   if (!window) return;
   if (c.A1.empty()) {
+    InterpreterContext& context = s.Context();
     s.SuspendImageScaling();
     window->close();
-    EndProgram(s.Context(), 0);
+    EndProgram(context, 0);
     c.Stop = true;
     return;
   }

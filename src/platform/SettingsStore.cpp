@@ -4,7 +4,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/PlatformTexts.h"
 #include "platform/QtText.h"
+#include "support/UserPrompts.h"
 
 namespace remont {
 namespace {
@@ -18,7 +20,8 @@ QString ValueName(const std::string& name) {
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore(QString folder) : Folder(std::move(folder)) {}
+QtSettingsStore::QtSettingsStore(QString folder, UserPrompts* prompts)
+    : Folder(std::move(folder)), Prompts(prompts) {}
 
 QString QtSettingsStore::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/remont";
@@ -42,18 +45,23 @@ std::optional<std::string> QtSettingsStore::Read(const std::string& key, const s
   return ToAnsi(v.toString());
 }
 
-void QtSettingsStore::Write(const std::string& key, const std::string& name, const std::string& value) {
+// QSettings writes the whole file anew into a temporary file beside it and renames that
+// over the old one, so a program killed meanwhile leaves the old file or the new one.
+bool QtSettingsStore::Apply(const std::string& key, const std::vector<SettingsChange>& changes) {
   QString file = FileFor(key);
   QDir().mkpath(QFileInfo(file).absolutePath());
   QSettings s(file, QSettings::IniFormat);
-  s.setValue(ValueName(name), ToWide(value));
+  s.setAtomicSyncRequired(true);
+  for (const SettingsChange& change : changes)
+    if (change.Value)
+      s.setValue(ValueName(change.Name), ToWide(*change.Value));
+    else
+      s.remove(ValueName(change.Name));
   s.sync();
-}
-
-void QtSettingsStore::Remove(const std::string& key, const std::string& name) {
-  QSettings s(FileFor(key), QSettings::IniFormat);
-  s.remove(ValueName(name));
-  s.sync();
+  if (s.status() == QSettings::NoError) return true;
+  if (Prompts && !FailureTold) Prompts->ShowMessage(platform::SettingsNotSaved(ToAnsi(file)));
+  FailureTold = true;
+  return false;
 }
 
 }  // namespace remont

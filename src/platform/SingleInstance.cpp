@@ -1,35 +1,76 @@
 #include "platform/SingleInstance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
+#include <cerrno>
 
 #include "platform/QtText.h"
 
 namespace remont {
 namespace {
+
 SingleInstanceLock* ProcessLock = nullptr;
+
+QString FallbackFolder() { return QDir::temp().filePath("remont-" + QString::number(::geteuid())); }
+
+bool IsFallbackFolder(const QString& folder) {
+  return QFileInfo(folder).absoluteFilePath() == QFileInfo(FallbackFolder()).absoluteFilePath();
 }
 
-SingleInstanceLock::SingleInstanceLock(const std::string& name)
-    : Lock(std::make_unique<QLockFile>(QDir::temp().filePath(ToWide(name) + ".lock"))) {
-  // Age never makes the lock stale; only a holder that no longer runs does.
-  Lock->setStaleLockTime(0);
+}  // namespace
+
+QString SingleInstanceLock::RuntimeFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
+  return FallbackFolder();
 }
+
+SingleInstanceLock::SingleInstanceLock(const std::string& name, const QString& folder)
+    : Folder(folder), File(QDir(folder).filePath(ToWide(name) + ".lock")) {}
 
 SingleInstanceLock::~SingleInstanceLock() { Release(); }
 
-bool SingleInstanceLock::TryAcquire() {
-  if (!Held) Held = Lock->tryLock(0);
-  if (Held) ProcessLock = this;
-  return Held;
+// The fallback folder under the shared temporary folder is made for this user alone; one
+// that another user made, or that others may write, is not used.
+bool SingleInstanceLock::UsableFolder() const {
+  const QByteArray path = QFile::encodeName(Folder);
+  const bool fallback = IsFallbackFolder(Folder);
+  if (fallback) ::mkdir(path.constData(), 0700);
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return !fallback || (st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0);
 }
 
+LockResult SingleInstanceLock::TryAcquire() {
+  if (Descriptor < 0) {
+    if (!UsableFolder()) return LockResult::Unavailable;
+    // Not inherited: a program it starts must not keep the lock after it ends.
+    const QByteArray file = QFile::encodeName(File);
+    int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return LockResult::Unavailable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const bool held = errno == EWOULDBLOCK;
+      ::close(fd);
+      return held ? LockResult::HeldByAnother : LockResult::Unavailable;
+    }
+    Descriptor = fd;
+  }
+  ProcessLock = this;
+  return LockResult::Taken;
+}
+
+// The file stays: removing it could let a copy that opened it meanwhile and a later one
+// each lock a file of their own.
 void SingleInstanceLock::Release() {
-  if (Held) Lock->unlock();
-  Held = false;
+  if (Descriptor >= 0) ::close(Descriptor);
+  Descriptor = -1;
   if (ProcessLock == this) ProcessLock = nullptr;
 }
-
-QString SingleInstanceLock::FileName() const { return Lock->fileName(); }
 
 void ReleaseProcessLock() {
   if (ProcessLock) ProcessLock->Release();

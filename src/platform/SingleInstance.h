@@ -1,28 +1,41 @@
 #pragma once
-// One copy of the program at a time: a lock file in the temporary folder stands in for
-// the named semaphore. A lock left by a process that no longer runs does not count.
-#include <QLockFile>
-#include <memory>
+// One copy of the program per user at a time: a lock on a file in the user's runtime
+// folder stands in for the named semaphore. The system holds the lock for the process,
+// so a copy that has ended holds none, whatever its file says.
+#include <QString>
 #include <string>
 
 namespace remont {
 
+enum class LockResult {
+  Taken,
+  HeldByAnother,  // another running copy of this user holds it
+  Unavailable,    // no lock can be had here: the folder or the file cannot be used
+};
+
 class SingleInstanceLock {
  public:
   // name is code page 1251, e.g. the semaphore's name.
-  explicit SingleInstanceLock(const std::string& name);
+  explicit SingleInstanceLock(const std::string& name, const QString& folder = RuntimeFolder());
   ~SingleInstanceLock();
   SingleInstanceLock(const SingleInstanceLock&) = delete;
   SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-  // False when another running copy holds the lock.
-  bool TryAcquire();
+  // Asking again while holding it gives Taken.
+  LockResult TryAcquire();
   void Release();
-  QString FileName() const;
+  QString FileName() const { return File; }
+
+  // XDG_RUNTIME_DIR when it names a folder, else a folder of the user's own, mode 0700,
+  // under the temporary folder.
+  static QString RuntimeFolder();
 
  private:
-  std::unique_ptr<QLockFile> Lock;
-  bool Held = false;
+  bool UsableFolder() const;
+
+  QString Folder;
+  QString File;
+  int Descriptor = -1;
 };
 
 // Gives up the lock this process holds, if any: a restarted copy must find it free.

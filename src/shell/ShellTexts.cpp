@@ -14,5 +14,9 @@ std::string CompanionTitle() { return Ansi("Электросхема"); }
 std::string InstanceLockName() { return Ansi("ТИРОН"); }
 std::string MainCaption() { return Ansi("Ремонт"); }
 std::string SearchCaption() { return Ansi("Поиск"); }
+std::string NoInstanceLock(const std::string& file) {
+  return Ansi("Не удалось занять файл блокировки") + "\r\n" + file + "\r\n" +
+         Ansi("Вторая копия программы не будет замечена.");
+}
 
 }  // namespace remont::shell

@@ -11,5 +11,8 @@ std::string CompanionTitle();      // "Электросхема"
 std::string InstanceLockName();    // "ТИРОН"
 std::string MainCaption();         // "Ремонт"
 std::string SearchCaption();       // "Поиск"
+// "Не удалось занять файл блокировки" + line break + file + line break +
+// "Вторая копия программы не будет замечена."
+std::string NoInstanceLock(const std::string& file);
 
 }  // namespace remont::shell

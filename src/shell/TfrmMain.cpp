@@ -92,8 +92,9 @@ void TfrmMain::FormCloseQuery() {
   Closed = true;
   Pack.CloseArchive();
   AskWindowsToClose(shell::CompanionTitle());
-  MainStract.reset();
-  ShowStract.reset();
+  // The closing command may be one of theirs, still running.
+  FreeScreen(MainStract);
+  FreeScreen(ShowStract);
   Results.clear();
 }
 

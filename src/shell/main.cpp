@@ -11,6 +11,7 @@
 #include "platform/CursorTable.h"
 #include "platform/DesktopServices.h"
 #include "platform/QtPrompts.h"
+#include "platform/QtText.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupProbe.h"
@@ -35,14 +36,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   SingleInstanceLock lock(shell::InstanceLockName());
-  if (!lock.TryAcquire()) return 0;  // another copy runs: end silently
+  const LockResult locked = lock.TryAcquire();
+  if (locked == LockResult::HeldByAnother) return 0;  // another copy runs: end silently
 
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
   QtPrompts prompts;
+  // Without a lock the program still starts: refusing would leave the user with nothing.
+  if (locked == LockResult::Unavailable)
+    prompts.ShowMessage(shell::NoInstanceLock(ToAnsi(lock.FileName())));
   TDatPack pack(prompts);
   ResourceLoader loader(pack, prompts);
-  QtSettingsStore settings;
+  QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
   DesktopServices desktop;
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};

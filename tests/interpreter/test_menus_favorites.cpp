@@ -137,6 +137,41 @@ TEST_F(MenusFavoritesTest, DeletingAFavouriteTakesItOutOfTheListTheMenusAndTheSt
   EXPECT_EQ(s->Favorites->size(), 2u);
 }
 
+// Counts the changes a screen hands to the store.
+class CountingStore : public SettingsStore {
+ public:
+  explicit CountingStore(SettingsStore& inner) : Inner(inner) {}
+  std::optional<std::string> Read(const std::string& key, const std::string& name) const override {
+    return Inner.Read(key, name);
+  }
+  bool Apply(const std::string& key, const std::vector<SettingsChange>& changes) override {
+    ++Applies;
+    return Inner.Apply(key, changes);
+  }
+  int Applies = 0;
+
+ private:
+  SettingsStore& Inner;
+};
+
+// Each change is one replacement of the file (the store's own test): a program killed
+// while it saves keeps the whole list before or after the change.
+TEST_F(MenusFavoritesTest, EveryChangeOfTheListIsOneWriteOfTheStore) {
+  CountingStore counting(Settings);
+  InterpreterContext context{Loader, Prompts, counting, Cursors, Types};
+  Archive({{"s.txt", FavoriteScreen}});
+  TSkForm window;
+  TSkStract s(&window, "s.txt", context);
+  s.LoadStructure();
+  for (int i = 0; i < 19; ++i)
+    s.AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
+  EXPECT_EQ(counting.Applies, 19);
+  EXPECT_EQ(StoredFavorites().size(), 19u);
+  s.DeleteFavorite("p3.htm");
+  EXPECT_EQ(counting.Applies, 20);
+  EXPECT_EQ(StoredFavorites().size(), 18u);
+}
+
 TEST_F(MenusFavoritesTest, FavouritesAreReadBackByTheNextRunNewestFirst) {
   {
     auto first = Open({{"s.txt", FavoriteScreen}});

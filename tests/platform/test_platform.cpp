@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 
 #include "common/TestFolder.h"
 #include "platform/CursorTable.h"
 #include "platform/ErrorBoundary.h"
+#include "platform/PlatformTexts.h"
 #include "platform/QtText.h"
 #include "platform/SettingsStore.h"
 #include "support/CodePage.h"
@@ -53,6 +61,82 @@ TEST_F(SettingsStoreTest, KeysCannotClimbOutOfTheSettingsFolder) {
   QtSettingsStore store(Dir.path());
   EXPECT_EQ(store.FileFor("..\\..\\etc\\x"), Dir.path() + "/etc/x.ini");
   EXPECT_EQ(store.FileFor(""), Dir.path() + "/default.ini");
+}
+
+ino_t Inode(const QString& file) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A program killed while it saves finds the file before or after the change, never half
+// of it: every change of the values is a new file put in place of the old one.
+TEST_F(SettingsStoreTest, AChangeOfManyValuesReplacesTheFileOnce) {
+  const std::string key = "Software\\Maker\\Manual";
+  QtSettingsStore store(Dir.path());
+  ASSERT_TRUE(store.Write(key, "favorite_0", "A=a.htm"));
+  const QString file = store.FileFor(key);
+  const ino_t before = Inode(file);
+  ASSERT_TRUE(store.Apply(
+      key, {{"favorite_0", "B=b.htm"}, {"favorite_1", "A=a.htm"}, {"pos_frmMain", std::nullopt}}));
+  EXPECT_NE(Inode(file), before);
+  EXPECT_EQ(store.Read(key, "favorite_0"), "B=b.htm");
+  EXPECT_EQ(store.Read(key, "favorite_1"), "A=a.htm");
+  EXPECT_EQ(QDir(Dir.path() + "/Software/Maker").entryList(QDir::Files), QStringList{"Manual.ini"});
+}
+
+// What stands in the way of the file; the file's old values, where it had any, stay.
+TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsToldOnceAndKeepsWhatItHad) {
+  struct Case {
+    const char* Name;
+    std::function<void(const QString& folder, const QString& file)> Block;
+    bool HadValues;
+    bool EvenForRoot;  // the superuser writes through modes
+  };
+  const Case cases[] = {
+      {"a folder in place of the file",
+       [](const QString&, const QString& file) { QDir().mkpath(file); }, false, true},
+      {"a file in place of the folder",
+       [](const QString& folder, const QString&) {
+         QDir().mkpath(folder);
+         QDir().rmdir(folder);
+         QFile f(folder);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       },
+       false, true},
+      {"a read-only file",
+       [](const QString&, const QString& file) { QFile::setPermissions(file, QFile::ReadOwner); },
+       true, false},
+      {"a read-only folder",
+       [](const QString& folder, const QString&) {
+         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+       },
+       true, false},
+  };
+  const std::string key = "Software\\Maker\\Manual";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!c.EvenForRoot && ::geteuid() == 0) continue;
+    QTemporaryDir dir;
+    RecordingPrompts prompts;
+    QtSettingsStore store(dir.path(), &prompts);
+    const QString file = store.FileFor(key);
+    const QString folder = QFileInfo(file).absolutePath();
+    if (c.HadValues) {
+      ASSERT_TRUE(store.Write(key, "favorite_0", "A=a.htm"));
+    }
+    c.Block(folder, file);
+    EXPECT_FALSE(store.Apply(key, {{"favorite_0", "B=b.htm"}, {"favorite_1", "A=a.htm"}}));
+    EXPECT_FALSE(store.Write(key, "pos_frmMain", "1;2;3;4;0"));
+    ASSERT_EQ(prompts.Log.size(), 1u);
+    EXPECT_EQ(prompts.Log[0].Text, platform::SettingsNotSaved(ToAnsi(file)));
+    // On the disk, as the next run reads it (this process keeps the changes it could not write).
+    if (c.HadValues) {
+      QFile kept(file);
+      ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+      EXPECT_EQ(kept.readAll(), "[General]\nfavorite_0=\"A=a.htm\"\n");
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
 }
 
 TEST(CursorTable, ProgramCursorsComeFromTheResourcesUnderTheirNumbers) {

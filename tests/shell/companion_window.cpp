@@ -50,13 +50,15 @@ int main(int argc, char** argv) {
   std::puts("ready");
   std::fflush(stdout);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (std::chrono::steady_clock::now() < end) {
+  int status = 1;
+  while (status != 0 && std::chrono::steady_clock::now() < end) {
     while (XPending(d)) {
       XEvent e;
       XNextEvent(d, &e);
-      if (e.type == ClientMessage && Atom(e.xclient.data.l[0]) == del) return 0;
+      if (e.type == ClientMessage && Atom(e.xclient.data.l[0]) == del) status = 0;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  return 1;
+  XCloseDisplay(d);  // a sanitized build counts an open display as a leak
+  return status;
 }

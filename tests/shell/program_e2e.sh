@@ -7,10 +7,11 @@ set -uo pipefail
 program_dir=$1 companion=$2 bma=$3
 if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
 work=$(mktemp -d -t remont-e2e-XXXXXX)
-# Own settings, data and temporary folders: the single-instance lock lives in the
-# temporary folder, so a viewer the user has open does not get in the way.
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
+# Own settings, data, runtime and temporary folders: the single-instance lock lives in
+# the runtime folder, so a viewer the user has open does not get in the way.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/run
 mkdir -p "$TMPDIR"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
 failures=0
 : >"$work/log"
 pids=()
@@ -83,6 +84,10 @@ wait_exit() {  # pid seconds
   return 1
 }
 
+# A sanitized build reports a fault on its output and ends with another status.
+sanitizer_lines='^==[0-9]+==ERROR: |^SUMMARY: [A-Za-z]+Sanitizer|runtime error: '
+sanitizer_said() { grep -qE "$sanitizer_lines" "$work/log"; }
+
 # The main window by its title. xdotool's search by name reads the legacy WM_NAME, which
 # the program writes in Latin-1 when it runs in a C locale; getwindowname gives the bytes of
 # _NET_WM_NAME, which are UTF-8 in any locale.
@@ -95,12 +100,14 @@ main_window() {  # pid
   done
 }
 
-# Alt+X on the main menu screen runs form_close.
+# Alt+X on the main menu screen runs form_close; the program must end with status 0.
 close_viewer() {  # pid
-  local w
+  local w rc
   w=$(main_window "$1")
   [ -n "$w" ] && xdotool windowfocus --sync "$w" key alt+x
-  wait_exit "$1" 10
+  wait_exit "$1" 10 || { fail "the program did not end on Alt+X"; return 1; }
+  wait "$1"; rc=$?
+  [ "$rc" -eq 0 ] || { fail "the program ended with status $rc"; return 1; }
 }
 
 # --- one copy at a time -------------------------------------------------------------
@@ -115,7 +122,7 @@ if wait_visible "$first" 1 20; then
   else
     fail "a second start kept running"
   fi
-  close_viewer "$first" && pass "Alt+X ends the program" || fail "the program did not end on Alt+X"
+  close_viewer "$first" && pass "Alt+X ends the program with status 0"
 else
   fail "the main window did not appear"
 fi
@@ -211,5 +218,6 @@ else
   fail "Ctrl+D on the viewing screen stored no favourite ($(ls -R "$XDG_CONFIG_HOME" 2>/dev/null | tr '\n' ' '))"
 fi
 
+sanitizer_said && fail "a sanitizer reported: $(grep -m 1 -E "$sanitizer_lines" "$work/log")"
 echo "program e2e: $failures failed checks"
 [ "$failures" -eq 0 ]

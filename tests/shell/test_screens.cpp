@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
+#include "controls/SkButton.h"
 #include "controls/TTeNotebook.h"
 #include "views/SkHtml.h"
 #include "interpreter/ScreenFixture.h"
@@ -12,7 +17,9 @@ namespace {
 class Screens : public ScreenFixture {
  protected:
   void SetUp() override {
-    Archive({{"struct_main.txt", "[frmMain]\ntype=form\ncaption=Меню\n"},
+    Archive({{"struct_main.txt", "[frmMain]\ntype=form\ncaption=Меню\n"
+                                 "[exit]\ntype=button\naction=form_close\n"
+                                 "[close_and_go]\ntype=button\naction=form_close*1//test*a*b\n"},
              {"struct_show.txt", "[frmShow]\ntype=form\ncaption=Просмотр\n[html_see]\ntype=html\n"},
              {"a.htm", "<html><head><title>Страница</title></head><body>Текст</body></html>"}});
     Main = std::make_unique<TfrmMain>(Context, Pack);
@@ -85,6 +92,38 @@ TEST_F(Screens, ClosingFreesBothScreensAndTheArchive) {
   EXPECT_FALSE(FileExists(mainCopy));
   EXPECT_FALSE(Pack.IsOpen());
 }
+
+// The closing command runs on a screen that the closing lets go: the screen must last
+// until its action is done, then go, and run nothing after the close.
+struct ClosingButton {
+  const char* Name;
+  std::vector<int> Exits;
+};
+void PrintTo(const ClosingButton& button, std::ostream* out) { *out << button.Name; }
+class ClosingButtons : public Screens, public ::testing::WithParamInterface<ClosingButton> {};
+
+TEST_P(ClosingButtons, TheScreenOutlivesItsActionAndThenGoes) {
+  std::vector<int> exits;
+  Context.EndProgram = [&exits](int code) { exits.push_back(code); };
+  Main->show();
+  QPointer<TSkStract> mainScreen = Main->MainStract.get();
+  const std::string mainCopy = mainScreen->TempCopy;
+  TSkButton* button = mainScreen->GetButton(GetParam().Name);
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(exits, GetParam().Exits);
+  EXPECT_FALSE(Main->isVisible());
+  EXPECT_FALSE(Main->MainStract);
+  EXPECT_FALSE(mainScreen);
+  EXPECT_FALSE(FileExists(mainCopy));
+  EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClosingButtons,
+                         ::testing::Values(ClosingButton{"exit", {0}},
+                                           ClosingButton{"close_and_go", {}}),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
 }  // namespace remont::test

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   ResourceLoader loader(pack, prompts);
-  QtSettingsStore settings;
+  QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
 
