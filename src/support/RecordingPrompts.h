@@ -1,6 +1,7 @@
 #pragma once
 // UserPrompts for tests and tools: remembers what would have been shown and answers
-// file dialogs from a queue (empty queue: cancelled).
+// file dialogs and the offer to skip repeated boxes from queues (empty queue: cancelled,
+// not skipped).
 #include <deque>
 #include <string>
 #include <vector>
@@ -15,12 +16,9 @@ class RecordingPrompts : public UserPrompts {
     std::string Kind;  // "message", "error", "open", "save"
     std::string Title;
     std::string Text;
+    bool OfferedSkip = false;
   };
 
-  void ShowMessage(const std::string& text) override { Log.push_back({"message", "", text}); }
-  void ShowError(const std::string& title, const std::string& text) override {
-    Log.push_back({"error", title, text});
-  }
   std::string AskOpenFile(const std::string& filter) override { return Answer("open", filter); }
   std::string AskSaveFile(const std::string& filter, const std::string&) override {
     return Answer("save", filter);
@@ -28,14 +26,29 @@ class RecordingPrompts : public UserPrompts {
 
   std::vector<Shown> Log;
   std::deque<std::string> FileAnswers;
+  std::deque<bool> SkipAnswers;
+
+ protected:
+  bool PresentMessage(const std::string& text, bool offerSkip) override {
+    Log.push_back({"message", "", text, offerSkip});
+    return offerSkip && Next(SkipAnswers, false);
+  }
+  bool PresentError(const std::string& title, const std::string& text, bool offerSkip) override {
+    Log.push_back({"error", title, text, offerSkip});
+    return offerSkip && Next(SkipAnswers, false);
+  }
 
  private:
+  template <class T>
+  static T Next(std::deque<T>& answers, T otherwise) {
+    if (answers.empty()) return otherwise;
+    T a = answers.front();
+    answers.pop_front();
+    return a;
+  }
   std::string Answer(const char* kind, const std::string& filter) {
     Log.push_back({kind, "", filter});
-    if (FileAnswers.empty()) return {};
-    std::string a = FileAnswers.front();
-    FileAnswers.pop_front();
-    return a;
+    return Next(FileAnswers, std::string());
   }
 };
 

@@ -64,12 +64,19 @@ void Error(const std::string& utf8) { std::cerr << "bma: " << utf8 << '\n'; }
 // The archive reader's messages go to the terminal.
 class StderrPrompts : public UserPrompts {
  public:
-  void ShowMessage(const std::string& text) override { Error(AnsiToUtf8(text)); }
-  void ShowError(const std::string& title, const std::string& text) override {
-    Error(AnsiToUtf8(title) + ": " + AnsiToUtf8(text));
-  }
   std::string AskOpenFile(const std::string&) override { return {}; }
   std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
+
+ protected:
+  // Every message is written: nobody is there to end a flood.
+  bool PresentMessage(const std::string& text, bool) override {
+    Error(AnsiToUtf8(text));
+    return false;
+  }
+  bool PresentError(const std::string& title, const std::string& text, bool) override {
+    Error(AnsiToUtf8(title) + ": " + AnsiToUtf8(text));
+    return false;
+  }
 };
 
 std::optional<std::string> ReadNativeFile(const fs::path& path) {
