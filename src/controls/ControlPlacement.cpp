@@ -35,11 +35,33 @@ class ResizeWatcher : public QObject {
   }
   static QString Name() { return QStringLiteral("remont_resize_watcher"); }
 
+  // The client area the children were last laid out for.
+  QRect LaidOutFor;
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Resize && watched == parent()) Realign(static_cast<QWidget*>(watched));
     return false;
   }
 };
+
+ResizeWatcher* WatcherOf(const QWidget* parent) {
+  return parent->findChild<ResizeWatcher*>(ResizeWatcher::Name(), Qt::FindDirectChildrenOnly);
+}
+
+// A control whose children are laid out for its present client area already is left
+// alone: laying out every level below each level again made a chain of nested panels
+// cost the cube of its depth.
+void RealignIfStale(QWidget* control) {
+  const ResizeWatcher* watcher = WatcherOf(control);
+  if (watcher && watcher->LaidOutFor == control->contentsRect()) return;
+  Realign(control);
+}
+
+// Qt walks up to the window on every geometry change, even to the same rectangle.
+void PlaceAt(QWidget* control, const QRect& r) {
+  if (control->geometry() != r) control->setGeometry(r);
+  RealignIfStale(control);
+}
 
 const Placement* Find(const QWidget* control) {
   return control ? control->findChild<Placement*>(Placement::Name(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -47,9 +69,7 @@ const Placement* Find(const QWidget* control) {
 
 Placement& Of(QWidget* control) {
   if (auto* p = control->findChild<Placement*>(Placement::Name(), Qt::FindDirectChildrenOnly)) return *p;
-  if (QWidget* parent = control->parentWidget();
-      parent && !parent->findChild<ResizeWatcher*>(ResizeWatcher::Name(), Qt::FindDirectChildrenOnly))
-    new ResizeWatcher(parent);
+  if (QWidget* parent = control->parentWidget(); parent && !WatcherOf(parent)) new ResizeWatcher(parent);
   return *new Placement(control);
 }
 
@@ -83,9 +103,7 @@ void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
                              p.ParentSize.height(), client.height());
   if (p.CenterHorz) x = (client.width() - w) / 2;
   if (p.CenterVert) y = (client.height() - h) / 2;
-  QSize old = c->size();
-  c->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
-  if (c->size() != old) Realign(c);
+  PlaceAt(c, QRect(x, y, std::max(w, 0), std::max(h, 0)));
 }
 
 // The sides in the order they take their room; within a side, nearest the edge first.
@@ -116,8 +134,7 @@ void PlaceAligned(std::vector<QWidget*> controls, QRect room) {
       }
       r.setWidth(std::max(r.width(), 0));
       r.setHeight(std::max(r.height(), 0));
-      c->setGeometry(r);
-      Realign(c);
+      PlaceAt(c, r);
     }
   }
 }
@@ -211,6 +228,7 @@ QSize ClientSize(const QWidget* parent) { return parent ? parent->contentsRect()
 void Realign(QWidget* parent) {
   if (!parent) return;
   if (auto* custom = dynamic_cast<CustomLayout*>(parent)) custom->LayoutChildren();
+  if (ResizeWatcher* watcher = WatcherOf(parent)) watcher->LaidOutFor = parent->contentsRect();
   std::vector<QWidget*> aligned;
   QSize client = ClientSize(parent);
   for (QObject* o : parent->children()) {
