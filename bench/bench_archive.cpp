@@ -26,10 +26,12 @@ namespace {
 
 class SilentPrompts : public UserPrompts {
  public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&, const std::string&) override {}
   std::string AskOpenFile(const std::string&) override { return {}; }
   std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
+
+ protected:
+  bool PresentMessage(const std::string&, bool) override { return false; }
+  bool PresentError(const std::string&, const std::string&, bool) override { return false; }
 };
 
 std::string BenchFolder() {

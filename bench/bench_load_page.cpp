@@ -32,10 +32,12 @@ constexpr int PictureCount = 20;
 
 class SilentPrompts : public UserPrompts {
  public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&, const std::string&) override {}
   std::string AskOpenFile(const std::string&) override { return {}; }
   std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
+
+ protected:
+  bool PresentMessage(const std::string&, bool) override { return false; }
+  bool PresentError(const std::string&, const std::string&, bool) override { return false; }
 };
 
 std::string PictureName(int i) { return "pics/p" + std::to_string(i) + (i % 2 ? ".jpg" : ".png"); }

@@ -19,11 +19,13 @@ namespace {
 
 class CountingPrompts : public UserPrompts {
  public:
-  void ShowMessage(const std::string&) override { ++Messages; }
-  void ShowError(const std::string&, const std::string&) override { ++Messages; }
   std::string AskOpenFile(const std::string&) override { return {}; }
   std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
   int Messages = 0;
+
+ protected:
+  bool PresentMessage(const std::string&, bool) override { return ++Messages, false; }
+  bool PresentError(const std::string&, const std::string&, bool) override { return ++Messages, false; }
 };
 
 int Run(const char* archive, const char* phraseUtf8) {

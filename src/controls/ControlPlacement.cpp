@@ -1,6 +1,8 @@
 #include "controls/ControlPlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <vector>
 
@@ -33,11 +35,33 @@ class ResizeWatcher : public QObject {
   }
   static QString Name() { return QStringLiteral("remont_resize_watcher"); }
 
+  // The client area the children were last laid out for.
+  QRect LaidOutFor;
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Resize && watched == parent()) Realign(static_cast<QWidget*>(watched));
     return false;
   }
 };
+
+ResizeWatcher* WatcherOf(const QWidget* parent) {
+  return parent->findChild<ResizeWatcher*>(ResizeWatcher::Name(), Qt::FindDirectChildrenOnly);
+}
+
+// A control whose children are laid out for its present client area already is left
+// alone: laying out every level below each level again made a chain of nested panels
+// cost the cube of its depth.
+void RealignIfStale(QWidget* control) {
+  const ResizeWatcher* watcher = WatcherOf(control);
+  if (watcher && watcher->LaidOutFor == control->contentsRect()) return;
+  Realign(control);
+}
+
+// Qt walks up to the window on every geometry change, even to the same rectangle.
+void PlaceAt(QWidget* control, const QRect& r) {
+  if (control->geometry() != r) control->setGeometry(r);
+  RealignIfStale(control);
+}
 
 const Placement* Find(const QWidget* control) {
   return control ? control->findChild<Placement*>(Placement::Name(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -45,9 +69,7 @@ const Placement* Find(const QWidget* control) {
 
 Placement& Of(QWidget* control) {
   if (auto* p = control->findChild<Placement*>(Placement::Name(), Qt::FindDirectChildrenOnly)) return *p;
-  if (QWidget* parent = control->parentWidget();
-      parent && !parent->findChild<ResizeWatcher*>(ResizeWatcher::Name(), Qt::FindDirectChildrenOnly))
-    new ResizeWatcher(parent);
+  if (QWidget* parent = control->parentWidget(); parent && !WatcherOf(parent)) new ResizeWatcher(parent);
   return *new Placement(control);
 }
 
@@ -68,8 +90,9 @@ std::pair<int, int> AnchoredSpan(bool start, bool end, int dStart, int dEnd, int
   if (end) return {parent - dEnd - length, length};
   if (start) return {dStart, length};
   // Neither edge: the middle keeps its relative place.
-  int middle = oldParent > 0 ? (dStart + length / 2) * parent / oldParent : dStart + length / 2;
-  return {middle - length / 2, length};
+  const long long centre = dStart + length / 2;
+  const long long middle = oldParent > 0 ? centre * parent / oldParent : centre;
+  return {static_cast<int>(middle) - length / 2, length};
 }
 
 void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
@@ -80,9 +103,7 @@ void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
                              p.ParentSize.height(), client.height());
   if (p.CenterHorz) x = (client.width() - w) / 2;
   if (p.CenterVert) y = (client.height() - h) / 2;
-  QSize old = c->size();
-  c->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
-  if (c->size() != old) Realign(c);
+  PlaceAt(c, QRect(x, y, std::max(w, 0), std::max(h, 0)));
 }
 
 // The sides in the order they take their room; within a side, nearest the edge first.
@@ -113,8 +134,7 @@ void PlaceAligned(std::vector<QWidget*> controls, QRect room) {
       }
       r.setWidth(std::max(r.width(), 0));
       r.setHeight(std::max(r.height(), 0));
-      c->setGeometry(r);
-      Realign(c);
+      PlaceAt(c, r);
     }
   }
 }
@@ -159,8 +179,34 @@ void SetCentred(QWidget* control, bool horz, bool vert) {
   if (control->parentWidget()) Realign(control->parentWidget());
 }
 
-void SetBounds(QWidget* control, const QRect& bounds) {
-  control->setGeometry(bounds.x(), bounds.y(), std::max(bounds.width(), 0), std::max(bounds.height(), 0));
+int ClampExtent(int size) { return std::clamp(size, 0, MaxExtent); }
+int ClampPosition(int position) { return std::clamp(position, -MaxExtent, MaxExtent); }
+
+bool OnSomeScreen(const QRect& bounds) {
+  // A window of no width or height is where its corner is.
+  const QRect probe(bounds.topLeft(), bounds.size().expandedTo(QSize(1, 1)));
+  for (const QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().intersects(probe)) return true;
+  return false;
+}
+
+QRect FitOnScreens(const QRect& bounds, const QPoint& fallback) {
+  QRect all;
+  for (const QScreen* screen : QGuiApplication::screens()) all |= screen->geometry();
+  if (all.isEmpty()) return bounds;
+  QRect fitted(bounds.topLeft(), bounds.size().boundedTo(all.size()));
+  if (OnSomeScreen(fitted)) return fitted;
+  fitted.moveTopLeft(fallback);
+  if (OnSomeScreen(fitted)) return fitted;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  fitted.moveTopLeft(primary ? primary->availableGeometry().topLeft() : all.topLeft());
+  return fitted;
+}
+
+void SetBounds(QWidget* control, int left, int top, int width, int height) {
+  QRect bounds(ClampPosition(left), ClampPosition(top), ClampExtent(width), ClampExtent(height));
+  if (control->isWindow()) bounds = FitOnScreens(bounds, control->pos());
+  control->setGeometry(bounds);
   if (auto* p = const_cast<Placement*>(Find(control))) {
     TakeDistances(control, *p);
     if (p->Align != TAlign::None && p->Align != TAlign::Custom && control->parentWidget()) Realign(control->parentWidget());
@@ -168,16 +214,21 @@ void SetBounds(QWidget* control, const QRect& bounds) {
   Realign(control);
 }
 
-void SetLeft(QWidget* c, int left) { SetBounds(c, QRect(left, c->y(), c->width(), c->height())); }
-void SetTop(QWidget* c, int top) { SetBounds(c, QRect(c->x(), top, c->width(), c->height())); }
-void SetWidth(QWidget* c, int width) { SetBounds(c, QRect(c->x(), c->y(), width, c->height())); }
-void SetHeight(QWidget* c, int height) { SetBounds(c, QRect(c->x(), c->y(), c->width(), height)); }
+void SetBounds(QWidget* control, const QRect& bounds) {
+  SetBounds(control, bounds.x(), bounds.y(), bounds.width(), bounds.height());
+}
+
+void SetLeft(QWidget* c, int left) { SetBounds(c, left, c->y(), c->width(), c->height()); }
+void SetTop(QWidget* c, int top) { SetBounds(c, c->x(), top, c->width(), c->height()); }
+void SetWidth(QWidget* c, int width) { SetBounds(c, c->x(), c->y(), width, c->height()); }
+void SetHeight(QWidget* c, int height) { SetBounds(c, c->x(), c->y(), c->width(), height); }
 
 QSize ClientSize(const QWidget* parent) { return parent ? parent->contentsRect().size() : QSize(); }
 
 void Realign(QWidget* parent) {
   if (!parent) return;
   if (auto* custom = dynamic_cast<CustomLayout*>(parent)) custom->LayoutChildren();
+  if (ResizeWatcher* watcher = WatcherOf(parent)) watcher->LaidOutFor = parent->contentsRect();
   std::vector<QWidget*> aligned;
   QSize client = ClientSize(parent);
   for (QObject* o : parent->children()) {

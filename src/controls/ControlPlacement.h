@@ -23,8 +23,20 @@ bool CentredVert(const QWidget* control);
 // A centred control is placed in the middle of its parent now and after every resize.
 void SetCentred(QWidget* control, bool horz, bool vert);
 
+// Structure files and saved positions may hold any number. A control is never larger
+// than MaxExtent nor placed farther than that from its parent's corner, so neither the
+// layout's arithmetic nor what is drawn for it follows a huge value; a window is never
+// larger than the screens together and never lies off all of them.
+constexpr int MaxExtent = 16384;
+int ClampExtent(int size);
+int ClampPosition(int position);
+// The bounds a window may take: no larger than the screens together, on one of them.
+QRect FitOnScreens(const QRect& bounds, const QPoint& fallback);
+bool OnSomeScreen(const QRect& bounds);
+
 // Moves and sizes a control (a window: on the screen) and lays its own children out
 // again at once, also while it is hidden.
+void SetBounds(QWidget* control, int left, int top, int width, int height);
 void SetBounds(QWidget* control, const QRect& bounds);
 void SetLeft(QWidget* control, int left);
 void SetTop(QWidget* control, int top);

@@ -1,5 +1,7 @@
 #include "controls/ParentPanel.h"
 
+#include <algorithm>
+
 #include "controls/ControlPlacement.h"
 #include "controls/MouseDown.h"
 #include "controls/PanelPlace.h"
@@ -21,6 +23,12 @@ SizeText ParseSizeText(const std::string& text) {
 }
 
 int PercentOfParent(int own, int parent, int percent) { return parent >= 100 ? own / (parent / 100) : percent; }
+
+// Any percentage a structure file gives, without overflow; the size is clamped later.
+int PercentSize(int client, int percent) {
+  const long long size = static_cast<long long>(client / 100) * percent;
+  return static_cast<int>(std::clamp<long long>(size, -1, MaxExtent));
+}
 
 }  // namespace
 
@@ -54,8 +62,8 @@ void TParentPanel::SetSideText(const std::string& text, int& percent, const std:
 
 void TParentPanel::ApplyPercent() {
   const QSize client = ClientSize(parentWidget());
-  if (WidthPercent != 0 && client.width() != 0) SetWidth(this, client.width() / 100 * WidthPercent);
-  if (HeightPercent != 0 && client.height() != 0) SetHeight(this, client.height() / 100 * HeightPercent);
+  if (WidthPercent != 0 && client.width() != 0) SetWidth(this, PercentSize(client.width(), WidthPercent));
+  if (HeightPercent != 0 && client.height() != 0) SetHeight(this, PercentSize(client.height(), HeightPercent));
   // Centring goes before the new size when the window lays panels out; a centred panel
   // must end in the middle with the size it has now.
   Center();

@@ -161,8 +161,8 @@ void TSkinForm::SetBorderStyle(TFormBorderStyle style) {
   Relayout();
 }
 
-void TSkinForm::SetMinWidth(int width) { Window->setMinimumWidth(std::max(0, width)); }
-void TSkinForm::SetMinHeight(int height) { Window->setMinimumHeight(std::max(0, height)); }
+void TSkinForm::SetMinWidth(int width) { Window->setMinimumWidth(ClampExtent(width)); }
+void TSkinForm::SetMinHeight(int height) { Window->setMinimumHeight(ClampExtent(height)); }
 
 void TSkinForm::SetTheme(TThemeLink* link) {
   ThemeLink = link;

@@ -35,7 +35,7 @@ ShellServices& ShellOf(TSkStract& s) {
 
 template <class T>
 void MaxHeightKey(PropertyTarget& t, T& c, const std::string& v) {
-  c.setMaximumHeight(t.Int(v));
+  c.setMaximumHeight(t.Extent(v));
 }
 
 // The base of the tree's rows; the rows' own backgrounds stay the theme's.
@@ -133,8 +133,8 @@ ObjectType HtmlType() {
       {"label_title", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.TitleLabel = t.Stract.GetLabel(v); }},
       {"font_name", [](PropertyTarget&, TSkHtml& h, const std::string& v) { h.SetDefFontName(v); }},
       {"font_size", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetDefFontSize(t.Int(v)); }},
-      {"min_width", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinWidth = t.Int(v); }},
-      {"min_height", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinHeight = t.Int(v); }},
+      {"min_width", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinWidth = t.Extent(v); }},
+      {"min_height", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinHeight = t.Extent(v); }},
       {"move", MoveKey},
   });
   row.List = ObjectList::Html;

@@ -62,8 +62,9 @@ struct Span {
   int Start, End;
 };
 Span AnchoredSpan(const std::string& startField, const std::string& endField, int parent, int length) {
-  int start = IsStar(startField) ? 0 : StrToInt(startField);
-  int end = IsStar(endField) ? 0 : StrToInt(endField);
+  // Clamped first, so that no distance in a structure file makes the sums overflow.
+  int start = IsStar(startField) ? 0 : ClampPosition(StrToInt(startField));
+  int end = IsStar(endField) ? 0 : ClampPosition(StrToInt(endField));
   int newStart = IsStar(startField) ? parent - end - length : start;
   int newEnd = IsStar(endField) ? start + length : parent - end;
   return {newStart, newEnd};
@@ -72,6 +73,8 @@ Span AnchoredSpan(const std::string& startField, const std::string& endField, in
 }  // namespace
 
 int PropertyTarget::Int(const std::string& value) const { return StrToInt(value); }
+
+int PropertyTarget::Extent(const std::string& value) const { return ClampExtent(StrToInt(value)); }
 
 bool PropertyTarget::Bool(const std::string& value, bool defaultValue) const {
   return ParseBool(value, defaultValue);

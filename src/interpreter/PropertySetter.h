@@ -19,6 +19,8 @@ struct PropertyTarget {
 
   // An integer key: anything but a whole number throws ConversionError.
   int Int(const std::string& value) const;
+  // A width or height key: an integer key limited to what a screen can hold.
+  int Extent(const std::string& value) const;
   bool Bool(const std::string& value, bool defaultValue) const;
   // "left top right bottom", each a distance or "*".
   void Anchor(const std::string& value);

@@ -1,8 +1,5 @@
 // Values under the window's "reg_dat" key, and the window position saved there as
 // "pos_" and the window's name: top;left;width;height;maximized.
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "controls/ControlPlacement.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/CommandMessages.h"
@@ -14,13 +11,6 @@ namespace remont {
 namespace {
 
 std::string PositionName(const TSkForm& window) { return "pos_" + ToAnsi(window.objectName()); }
-
-// A position saved on a screen that is gone would put the window out of reach.
-bool OnSomeScreen(const QRect& bounds) {
-  for (const QScreen* screen : QGuiApplication::screens())
-    if (screen->availableGeometry().intersects(bounds)) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -42,7 +32,8 @@ std::string TSkStract::ReadReg(const std::string& name) {
 
 void TSkStract::SavePosition() {
   TSkForm* window = WindowForm.data();
-  if (!window) return;
+  // A window off every screen would come back out of reach: its last good place stays.
+  if (!window || !OnSomeScreen(window->geometry())) return;
   bool maximized = window->SkinForm->WindowState() == TWindowState::kwsMaximized;
   WriteReg(PositionName(*window), std::to_string(window->y()) + ";" + std::to_string(window->x()) + ";" +
                                       std::to_string(window->width()) + ";" + std::to_string(window->height()) +
@@ -63,7 +54,8 @@ void TSkStract::RestorePosition() {
   int width = StrToInt(parts[2]);
   int height = StrToInt(parts[3]);
   if (width > 0 && height > 0) {
-    QRect bounds(left, top, width, height);
+    // A position saved on a screen that is gone would put the window out of reach.
+    QRect bounds(ClampPosition(left), ClampPosition(top), ClampExtent(width), ClampExtent(height));
     if (!OnSomeScreen(bounds)) bounds.moveTopLeft(window->pos());
     SetBounds(window, bounds);
   }

@@ -96,15 +96,15 @@ void TextKey(PropertyTarget&, T& c, const std::string& v) {
 }
 template <class T>
 void MinWidthKey(PropertyTarget& t, T& c, const std::string& v) {
-  c.setMinimumWidth(t.Int(v));
+  c.setMinimumWidth(t.Extent(v));
 }
 template <class T>
 void MaxWidthKey(PropertyTarget& t, T& c, const std::string& v) {
-  c.setMaximumWidth(t.Int(v));
+  c.setMaximumWidth(t.Extent(v));
 }
 template <class T>
 void MinHeightKey(PropertyTarget& t, T& c, const std::string& v) {
-  c.setMinimumHeight(t.Int(v));
+  c.setMinimumHeight(t.Extent(v));
 }
 
 }  // namespace remont

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "archive/JpegCodec.h"
+#include "controls/ControlPlacement.h"
 #include "controls/TSplashWindow.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/InterpreterMessages.h"
@@ -78,7 +79,8 @@ void TSkStract::ShowSplash(const std::string& text) {
     for (int& v : values)
       if (!TryInt(CutToken(rest, "*"), v)) break;
     SplashStep = values[0];
-    SplashBar->setGeometry(values[1], values[2], values[3], values[4]);
+    SplashBar->setGeometry(ClampPosition(values[1]), ClampPosition(values[2]), ClampExtent(values[3]),
+                           ClampExtent(values[4]));
   }
   window->SetPicture(*SplashPicture);
   window->show();

@@ -9,6 +9,7 @@
 namespace remont {
 
 bool RunGuarded(UserPrompts& prompts, const std::function<void()>& work) {
+  PromptOperation operation(prompts);
   try {
     work();
     return true;

@@ -7,8 +7,9 @@ namespace remont {
 
 class UserPrompts;
 
-// Runs work; an exception it throws is shown as an error box headed by the application
-// title. False when it threw.
+// Runs work as one operation of the user's (see UserPrompts::BeginOperation); an
+// exception it throws is shown as an error box headed by the application title. False
+// when it threw.
 bool RunGuarded(UserPrompts& prompts, const std::function<void()>& work);
 
 }  // namespace remont

@@ -1,6 +1,7 @@
 #include "platform/QtPrompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -33,15 +34,24 @@ QString DialogFilter(const std::string& filter) {
   return entries.join(";;");
 }
 
-void QtPrompts::ShowMessage(const std::string& text) {
-  QMessageBox::information(Parent, BoxTitle(), ToWide(text));
+QString SkipRepeatsText() { return QString::fromUtf8("Больше не показывать это сообщение"); }
+
+bool QtPrompts::PresentMessage(const std::string& text, bool offerSkip) {
+  return Present(QMessageBox::Information, BoxTitle(), ToWide(text), QMessageBox::Ok, offerSkip);
 }
 
-void QtPrompts::ShowError(const std::string& title, const std::string& text) {
+bool QtPrompts::PresentError(const std::string& title, const std::string& text, bool offerSkip) {
   // The heading (a structure file's name) stands above the message, as error boxes show it.
   QString body = title.empty() ? ToWide(text) : ToWide(title) + "\n" + ToWide(text);
-  QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(), body, QMessageBox::Yes, Parent);
+  return Present(QMessageBox::Critical, ErrorBoxTitle(), body, QMessageBox::Yes, offerSkip);
+}
+
+bool QtPrompts::Present(QMessageBox::Icon icon, const QString& title, const QString& body,
+                        QMessageBox::StandardButton button, bool offerSkip) {
+  QMessageBox box(icon, title, body, button, Parent);
+  if (offerSkip) box.setCheckBox(new QCheckBox(SkipRepeatsText(), &box));
   box.exec();
+  return box.checkBox() && box.checkBox()->isChecked();
 }
 
 std::string QtPrompts::AskOpenFile(const std::string& filter) {

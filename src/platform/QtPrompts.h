@@ -1,5 +1,6 @@
 #pragma once
 // The desktop's message boxes and file dialogs; nothing else in the system opens them.
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,16 +14,24 @@ class QtPrompts : public UserPrompts {
   explicit QtPrompts(QWidget* parent = nullptr) : Parent(parent) {}
   void SetParent(QWidget* parent) { Parent = parent; }
 
-  void ShowMessage(const std::string& text) override;
-  void ShowError(const std::string& title, const std::string& text) override;
   std::string AskOpenFile(const std::string& filter) override;
   std::string AskSaveFile(const std::string& filter, const std::string& proposedName) override;
 
+ protected:
+  bool PresentMessage(const std::string& text, bool offerSkip) override;
+  bool PresentError(const std::string& title, const std::string& text, bool offerSkip) override;
+
  private:
+  bool Present(QMessageBox::Icon icon, const QString& title, const QString& body,
+               QMessageBox::StandardButton button, bool offerSkip);
+
   QPointer<QWidget> Parent;
 };
 
 // "*.jpg" or "Pictures|*.jpg;*.jpeg" as the structure files write it, in the dialogs' form.
 QString DialogFilter(const std::string& filter);
+
+// The check box of a repeated message's box that ends the flood.
+QString SkipRepeatsText();
 
 }  // namespace remont

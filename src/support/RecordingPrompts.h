@@ -1,6 +1,7 @@
 #pragma once
 // UserPrompts for tests and tools: remembers what would have been shown and answers
-// file dialogs from a queue (empty queue: cancelled).
+// file dialogs and the offer to skip repeated boxes from queues (empty queue: cancelled,
+// not skipped).
 #include <deque>
 #include <functional>
 #include <string>
@@ -17,10 +18,9 @@ class RecordingPrompts : public UserPrompts {
     std::string Kind;  // "message", "error", "open", "save"
     std::string Title;
     std::string Text;
+    bool OfferedSkip = false;
   };
 
-  void ShowMessage(const std::string& text) override { Record({"message", "", text}); }
-  void ShowError(const std::string& title, const std::string& text) override { Record({"error", title, text}); }
   std::string AskOpenFile(const std::string& filter) override { return Answer("open", filter); }
   std::string AskSaveFile(const std::string& filter, const std::string&) override {
     return Answer("save", filter);
@@ -28,21 +28,37 @@ class RecordingPrompts : public UserPrompts {
 
   std::vector<Shown> Log;
   std::deque<std::string> FileAnswers;
+  std::deque<bool> SkipAnswers;
   // Runs while a message or error box would be up, after it is recorded: a test acts
   // there as the user at the box.
   std::function<void()> WhileShown;
 
+ protected:
+  bool PresentMessage(const std::string& text, bool offerSkip) override {
+    return Record({"message", "", text, offerSkip});
+  }
+  bool PresentError(const std::string& title, const std::string& text, bool offerSkip) override {
+    return Record({"error", title, text, offerSkip});
+  }
+
  private:
-  void Record(Shown box) {
+  // True when the box's offer to show no more of its kind is taken.
+  bool Record(Shown box) {
+    const bool offered = box.OfferedSkip;
     Log.push_back(std::move(box));
     if (WhileShown) WhileShown();
+    return offered && Next(SkipAnswers, false);
+  }
+  template <class T>
+  static T Next(std::deque<T>& answers, T otherwise) {
+    if (answers.empty()) return otherwise;
+    T a = answers.front();
+    answers.pop_front();
+    return a;
   }
   std::string Answer(const char* kind, const std::string& filter) {
     Log.push_back({kind, "", filter});
-    if (FileAnswers.empty()) return {};
-    std::string a = FileAnswers.front();
-    FileAnswers.pop_front();
-    return a;
+    return Next(FileAnswers, std::string());
   }
 };
 

@@ -79,6 +79,20 @@ expect_status 1 "extract of hostile names" "$BMA" extract "$WORK/hostile.dat" "$
 [ "$(cat "$WORK/jail/inner/good/ok.txt" 2>/dev/null)" = ok ] || fail "the good entry was not extracted"
 [ -z "$(find "$WORK/jail" -name evil)" ] && [ ! -e "$WORK/evil" ] || fail "a hostile entry was written"
 
+# Symbolic links that already stand in the target folder are never followed: an entry
+# that would be written through one is refused, the others are still extracted.
+mkdir -p "$WORK/outside" "$WORK/linked/html"
+printf 'keep' >"$WORK/outside/struct_main.txt"
+ln -s "$WORK/outside" "$WORK/linked/html/pics"
+ln -s "$WORK/outside/struct_main.txt" "$WORK/linked/struct_main.txt"
+ln -s "$WORK/outside/dangling" "$WORK/linked/empty.txt"
+expect_status 1 "extract past symbolic links" "$BMA" extract "$WORK/interface.dat" "$WORK/linked"
+[ "$(grep -c 'symbolic link' "$WORK/err")" = 3 ] || fail "expected three refused links: $(cat "$WORK/err")"
+[ "$(ls "$WORK/outside")" = struct_main.txt ] && [ "$(cat "$WORK/outside/struct_main.txt")" = keep ] \
+  || fail "an entry was written through a symbolic link: $(ls "$WORK/outside")"
+cmp -s "$WORK/linked/html/page1.htm" "$SRC/html/page1.htm" || fail "an entry beside the links was not extracted"
+[ -L "$WORK/linked/html/pics" ] && [ -L "$WORK/linked/struct_main.txt" ] || fail "a link was replaced"
+
 # A name code page 1251 cannot hold stops the pack; nothing is written.
 mkdir -p "$WORK/bad-src"
 printf 'x' >"$WORK/bad-src/ok.txt"

@@ -240,5 +240,43 @@ TEST(ScrollBox, TheClientCoversTheViewAndEveryChild) {
   EXPECT_EQ(box.Client()->size(), box.viewport()->size());
 }
 
+// The innermost of a chain of panels, counting how often it is laid out.
+class CountingPanel : public TSkPanel, public CustomLayout {
+ public:
+  using TSkPanel::TSkPanel;
+  void LayoutChildren() override { ++Layouts; }
+  int Layouts = 0;
+};
+
+// Each layout of a panel must not lay out again everything below it: a chain of panels
+// aligned to their parents' client areas would cost the cube of its depth.
+TEST(Placement, NestedClientPanelsAreLaidOutOncePerChange) {
+  constexpr int Depth = 60;
+  QWidget window;
+  window.resize(400, 300);
+  QWidget* parent = &window;
+  for (int i = 0; i < Depth; ++i) {
+    auto* panel = new TSkPanel(parent);
+    SetAlign(panel, TAlign::Client);
+    parent = panel;
+  }
+  auto* innermost = new CountingPanel(parent);
+  SetAlign(innermost, TAlign::Client);
+  innermost->Layouts = 0;
+  window.show();
+  EXPECT_LE(innermost->Layouts, 2);
+  EXPECT_EQ(innermost->geometry(), QRect(0, 0, 400, 300));
+  innermost->Layouts = 0;
+  SetBounds(&window, QRect(window.pos(), QSize(500, 350)));
+  EXPECT_LE(innermost->Layouts, 2);
+  EXPECT_EQ(innermost->geometry(), QRect(0, 0, 500, 350));
+  innermost->Layouts = 0;
+  window.hide();
+  SetBounds(&window, QRect(window.pos(), QSize(300, 200)));
+  window.show();
+  EXPECT_LE(innermost->Layouts, 2);
+  EXPECT_EQ(innermost->geometry(), QRect(0, 0, 300, 200));
+}
+
 }  // namespace
 }  // namespace remont

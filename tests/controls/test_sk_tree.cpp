@@ -7,6 +7,7 @@
 
 #include "controls/SkListBox.h"
 #include "controls/SkTree.h"
+#include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "views/ViewFixture.h"
 
@@ -119,6 +120,22 @@ TEST_F(TreeTest, EachPictureIsLoadedOncePerName) {
   Tree->FillFromLines({"E;e.htm;pics\\n.bmp"});
   EXPECT_EQ(Tree->Images().size(), 1u);
   EXPECT_EQ(Prompts.Log.size(), 1u);
+}
+
+// A list whose every node names another missing picture: one box, then one that ends
+// the flood, within the one operation that fills the tree.
+TEST_F(TreeTest, AFloodOfMissingPicturesCanBeEndedAtTheSecondBox) {
+  StringList lines;
+  for (int i = 0; i < 2000; ++i) lines.push_back("N;n.htm;pics\\gone" + std::to_string(i) + ".bmp");
+  Prompts.SkipAnswers = {true};
+  RunGuarded(Prompts, [&] { Tree->FillFromLines(lines); });
+  ASSERT_EQ(Prompts.Log.size(), 2u);
+  EXPECT_FALSE(Prompts.Log[0].OfferedSkip);
+  EXPECT_TRUE(Prompts.Log[1].OfferedSkip);
+  EXPECT_NE(Prompts.Log[1].Text.find("gone1.bmp"), std::string::npos);
+  // The next operation reports a missing picture again.
+  RunGuarded(Prompts, [&] { Tree->FillFromLines({"N;n.htm;pics\\other.bmp"}); });
+  EXPECT_EQ(Prompts.Log.size(), 3u);
 }
 
 TEST_F(TreeTest, LoadContentsReadsTheListFromTheArchive) {

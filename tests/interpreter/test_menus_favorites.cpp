@@ -1,3 +1,6 @@
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "controls/SkPopMenu.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/ActionFixture.h"
@@ -250,6 +253,34 @@ TEST_F(SavedPositionTest, TheWindowComesBackWhereItWas) {
   Settings.Write(RegPath, "pos_frmMain", "10;20;300;200;1");
   auto t = Open({{"s.txt", PositionScreen}});
   EXPECT_EQ(Window.SkinForm->WindowState(), TWindowState::kwsMaximized);
+}
+
+TEST_F(SavedPositionTest, APositionOffEveryScreenIsNeitherRestoredNorSaved) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  struct Case {
+    const char* Name;
+    const char* Saved;
+    QRect Expected;
+  };
+  const Case cases[] = {
+      {"huge numbers", "2000000000;2000000000;2000000000;2000000000;0", QRect(QPoint(1, 2), screen.size())},
+      {"a screen that is gone", "-5000;-9000;300;200;0", QRect(1, 2, 300, 200)},
+      {"larger than the screens", "10;20;100000;100000;0", QRect(QPoint(20, 10), screen.size())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Window.setGeometry(1, 2, 150, 160);
+    Settings.Write(RegPath, "pos_frmMain", c.Saved);
+    auto s = Open({{"s.txt", PositionScreen}});
+    EXPECT_EQ(Window.geometry(), c.Expected);
+  }
+  // A window that was moved off every screen leaves the last good position as it was.
+  Settings.Write(RegPath, "pos_frmMain", "50;40;300;200;0");
+  {
+    auto s = Open({{"s.txt", PositionScreen}});
+    Window.setGeometry(-9000, -9000, 300, 200);
+  }
+  EXPECT_EQ(Settings.Read(RegPath, "pos_frmMain"), "50;40;300;200;0");
 }
 
 TEST_F(SavedPositionTest, APartThatIsNoNumberIsAConversionErrorAndAMissingPartSkipsTheValue) {

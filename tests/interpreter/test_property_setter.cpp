@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -154,6 +156,43 @@ TEST_F(PropertySetterTest, WindowKeys) {
   // Neither true nor false: the key's default, true, takes the caption away.
   EXPECT_EQ(Window.SkinForm->BorderStyle(), TFormBorderStyle::kbsNone);
   EXPECT_EQ(Window.ClientRect(), Window.rect());
+}
+
+// Sizes and places beyond any screen are limited before anything is computed from them.
+TEST_F(PropertySetterTest, HugeSizesAndPlacesAreLimitedToWhatAScreenCanHold) {
+  struct Case {
+    const char* Name;
+    const char* Keys;  // of the control "c" on a window 300 x 200
+    QRect Expected;
+  };
+  const Case cases[] = {
+      {"huge width, lowest height", "left=10\ntop=5\nwidth=2000000000\nheight=-2147483648\n",
+       QRect(10, 5, MaxExtent, 0)},
+      {"far places", "left=2147483647\ntop=-2147483648\nwidth=50\nheight=40\n",
+       QRect(MaxExtent, -MaxExtent, 50, 40)},
+      {"huge anchor distances", "width=50\nheight=40\nanchor=-2147483648 0 2147483647 0\n",
+       QRect(-MaxExtent, 0, 300, 200)},
+      {"huge minimum", "width=50\nheight=40\nmin_width=2000000000\n", QRect(0, 0, MaxExtent, 40)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto s = Load(std::string("[f]\ntype=form\nhide_caption=1\nwidth=300\nheight=200\n[c]\ntype=panel\n") + c.Keys);
+    QWidget* control = Control(*s, "c");
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), c.Expected);
+    // Growing the window lays the control out again without overflowing.
+    SetBounds(&Window, QRect(Window.pos(), QSize(400, 250)));
+    EXPECT_LE(control->width(), MaxExtent);
+  }
+}
+
+TEST_F(PropertySetterTest, AWindowIsNoLargerThanTheScreensAndStaysOnOne) {
+  const QRect screens = QGuiApplication::primaryScreen()->geometry();
+  auto s = Load("[f]\ntype=form\nleft=-2147483648\ntop=2000000000\nwidth=2000000000\nheight=2147483647\n");
+  EXPECT_EQ(Window.size(), screens.size());
+  EXPECT_TRUE(screens.intersects(Window.geometry()));
+  auto t = Load("[f]\ntype=form\nleft=20\ntop=10\nwidth=300\nheight=-5\n");
+  EXPECT_EQ(Window.geometry(), QRect(20, 10, 300, 0));
 }
 
 TEST_F(PropertySetterTest, TwoFilesOnOneWindowAddToTheStateButtonsAndShareTheSkin) {

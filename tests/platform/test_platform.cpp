@@ -5,15 +5,21 @@
 
 #include <functional>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "common/TestFolder.h"
 #include "platform/CursorTable.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/PlatformTexts.h"
+#include "platform/QtPrompts.h"
 #include "platform/QtText.h"
 #include "platform/SettingsStore.h"
 #include "support/CodePage.h"
@@ -168,6 +174,40 @@ TEST(ErrorBoundary, AnExceptionEndsTheWorkAsAnErrorBox) {
   ASSERT_EQ(prompts.Log.size(), 1u);
   EXPECT_EQ(prompts.Log[0].Kind, "error");
   EXPECT_EQ(prompts.Log[0].Text, "'12a' is not a valid integer value");
+}
+
+// Answers every box QtPrompts opens, ticking its check box when it has one, and notes
+// which boxes had it.
+class BoxAnswerer : public QObject {
+ public:
+  BoxAnswerer() {
+    connect(&Timer, &QTimer::timeout, this, &BoxAnswerer::Answer);
+    Timer.start(10);
+  }
+  std::string Seen;
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    QCheckBox* skip = box->checkBox();
+    Seen += skip ? 'M' : 'm';
+    if (skip) {
+      EXPECT_EQ(skip->text(), QString::fromUtf8("Больше не показывать это сообщение"));
+      skip->setChecked(true);
+    }
+    box->buttons().first()->click();
+  }
+  QTimer Timer;
+};
+
+TEST(QtPrompts, TheRepeatedBoxOffersToShowNoMoreOfItsKind) {
+  QtPrompts prompts;
+  BoxAnswerer answerer;
+  RunGuarded(prompts, [&] {
+    for (int i = 0; i < 4; ++i) prompts.ShowMessage("missing\r\nfile" + std::to_string(i));
+  });
+  EXPECT_EQ(answerer.Seen, "mM");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "controls/SkTree.h"
+#include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "views/SkHtml.h"
 #include "views/ViewFixture.h"
@@ -140,6 +141,17 @@ TEST_F(HtmlViewTest, AHiddenViewResolvesThePicturesOfAPageWhileItLoads) {
   // The next page reports only its own pictures.
   hidden.LoadPage("c.htm");
   EXPECT_EQ(Prompts.Log.size(), 1u);
+}
+
+TEST_F(HtmlViewTest, AFloodOfMissingStyleSheetsCanBeEndedAtTheSecondBox) {
+  std::string links;
+  for (int i = 0; i < 1000; ++i) links += "<link rel=\"stylesheet\" href=\"gone" + std::to_string(i) + ".css\">";
+  Archive({{"sheets.htm", "<html><head>" + links + "</head><body>text</body></html>"}});
+  Prompts.SkipAnswers = {true};
+  RunGuarded(Prompts, [&] { View->LoadPage("sheets.htm"); });
+  ASSERT_EQ(Prompts.Log.size(), 2u);
+  EXPECT_TRUE(Prompts.Log[1].OfferedSkip);
+  EXPECT_EQ(ToAnsi(View->toPlainText()), "text");
 }
 
 TEST_F(HtmlViewTest, AFragmentScrollsToItsAnchorAndAJumpInThePageReloadsNothing) {

@@ -3,7 +3,9 @@
 // archive are code page 1251.
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,8 +59,9 @@ cat      Writes the bytes of entry NAME, unscrambled, to standard output. NAME i
          looked up as the viewer does (case ignored, "\" between folders).
 extract  Writes every entry as a file under FOLDER. An entry whose name is
          absolute, has a drive letter or climbs with ".." is refused; the others
-         are still extracted. Of entries with the same name the last one wins,
-         as in the viewer.
+         are still extracted. A symbolic link that stands in FOLDER already is
+         never followed: an entry that would be written through one is refused.
+         Of entries with the same name the last one wins, as in the viewer.
 verify   Checks that every entry lies inside the file.
 index    Writes a search index ("file.ind"): one line per HTML page (.htm,
          .html), its name, "#:#" and its title (the title element, else the
@@ -75,12 +79,19 @@ void Error(const std::string& utf8) { std::cerr << "bma: " << utf8 << '\n'; }
 // The archive reader's messages go to the terminal.
 class StderrPrompts : public UserPrompts {
  public:
-  void ShowMessage(const std::string& text) override { Error(AnsiToUtf8(text)); }
-  void ShowError(const std::string& title, const std::string& text) override {
-    Error(AnsiToUtf8(title) + ": " + AnsiToUtf8(text));
-  }
   std::string AskOpenFile(const std::string&) override { return {}; }
   std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
+
+ protected:
+  // Every message is written: nobody is there to end a flood.
+  bool PresentMessage(const std::string& text, bool) override {
+    Error(AnsiToUtf8(text));
+    return false;
+  }
+  bool PresentError(const std::string& title, const std::string& text, bool) override {
+    Error(AnsiToUtf8(title) + ": " + AnsiToUtf8(text));
+    return false;
+  }
 };
 
 std::optional<std::string> ReadNativeFile(const fs::path& path) {
@@ -89,12 +100,6 @@ std::optional<std::string> ReadNativeFile(const fs::path& path) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
-}
-
-bool WriteNativeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
 }
 
 // Opens the archive named on the command line; the reader reports what is wrong.
@@ -321,6 +326,71 @@ std::optional<fs::path> SafeRelativePath(const std::string& name, std::string& r
   return relative;
 }
 
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+  int Fd;
+  explicit Descriptor(int fd) : Fd(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() { Reset(-1); }
+  void Reset(int fd) {
+    if (Fd >= 0) close(Fd);
+    Fd = fd;
+  }
+};
+
+// Why a name under the folder could not be opened; a link in the way says so.
+std::string OpenFailure(int error) {
+  if (error == ELOOP || error == ENOTDIR) return "a symbolic link or a file stands in the way; not extracted";
+  return std::string("cannot write the file: ") + std::strerror(error);
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes bytes to folder/relative, making the folders on the way. Every name under the
+// folder is opened without following a symbolic link, so an archive cannot write through
+// a link that stands there already (or that another process puts there meanwhile).
+bool WriteUnderFolder(const fs::path& folder, const fs::path& relative, const std::string& bytes,
+                      std::string& failure) {
+  Descriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Fd < 0) {
+    failure = OpenFailure(errno);
+    return false;
+  }
+  const fs::path leaf = relative.filename();
+  for (const fs::path& part : relative.parent_path()) {
+    if (mkdirat(dir.Fd, part.c_str(), 0777) != 0 && errno != EEXIST) {
+      failure = OpenFailure(errno);
+      return false;
+    }
+    const int next = openat(dir.Fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) {
+      failure = OpenFailure(errno);
+      return false;
+    }
+    dir.Reset(next);
+  }
+  Descriptor file(openat(dir.Fd, leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (file.Fd < 0) {
+    failure = OpenFailure(errno);
+    return false;
+  }
+  if (!WriteAll(file.Fd, bytes)) {
+    failure = std::string("cannot write the file: ") + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
 bool ExtractEntry(TDatPack& pack, int index, const fs::path& folder) {
   const TData& e = pack.Entries()[static_cast<std::size_t>(index)];
   std::string reason;
@@ -334,11 +404,9 @@ bool ExtractEntry(TDatPack& pack, int index, const fs::path& folder) {
     Error(DisplayName(e.EntryName) + ": the entry reaches past the end of the archive; not extracted");
     return false;
   }
-  const fs::path target = folder / *relative;
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  if (ec || !WriteNativeFile(target, bytes)) {
-    Error(target.string() + ": cannot write the file");
+  std::string failure;
+  if (!WriteUnderFolder(folder, *relative, bytes, failure)) {
+    Error((folder / *relative).string() + ": " + failure);
     return false;
   }
   return true;
