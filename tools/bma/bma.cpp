@@ -503,7 +503,8 @@ int Index(const std::vector<std::string>& args) {
   for (const std::string& missing : index.Missing) Error(DisplayName(missing) + ": no such page, left out");
   if (output.empty()) {
     std::cout << index.Index;
-  } else if (!WriteNativeFile(output, index.Index)) {
+  } else if (std::ofstream out(output, std::ios::binary | std::ios::trunc);
+             !out.write(index.Index.data(), static_cast<std::streamsize>(index.Index.size())).flush()) {
     Error(output + ": cannot write");
     return kFailed;
   } else {
