@@ -1,6 +1,7 @@
 #pragma once
 // The dispatcher's command words, one row each, as the factory has one row per object
 // type. Rows come in groups by concern; a group joins the table with its controls.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,18 +30,24 @@ struct CommandRow {
   void (*Run)(CommandCall& call);
 };
 
-class CommandTable {
+// Rows found by their lower-case Name; the dispatcher's and every owner's table.
+template <class Row>
+class TCommandTable {
  public:
-  void Add(CommandRow row) { Rows.push_back(std::move(row)); }
-  const CommandRow* Find(std::string_view name) const {
-    for (const CommandRow& row : Rows)
+  TCommandTable() = default;
+  TCommandTable(std::initializer_list<Row> rows) : Rows(rows) {}
+  void Add(Row row) { Rows.push_back(std::move(row)); }
+  const Row* Find(std::string_view name) const {
+    for (const Row& row : Rows)
       if (row.Name == name) return &row;
     return nullptr;
   }
 
  private:
-  std::vector<CommandRow> Rows;
+  std::vector<Row> Rows;
 };
+
+using CommandTable = TCommandTable<CommandRow>;
 
 // The groups.
 void AddWindowCommands(CommandTable& table);

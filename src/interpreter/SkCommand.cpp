@@ -28,4 +28,9 @@ std::string TSkCommand::CommandText(int i) const {
   return text;
 }
 
+std::string FirstCommandName(std::string_view text) {
+  TSkCommand commands(text);
+  return commands.Count > 0 ? commands.Commands[0].Name : std::string();
+}
+
 }  // namespace remont

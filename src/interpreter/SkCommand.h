@@ -25,6 +25,9 @@ class TSkCommand {
   std::vector<RCommand> Commands;
 };
 
+// The lower-cased name of the string's first command; empty when it has none.
+std::string FirstCommandName(std::string_view text);
+
 // What every action handler receives; Height, X and Y place a menu under its button.
 struct RHelpAction {
   std::string Action;

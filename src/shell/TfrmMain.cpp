@@ -6,6 +6,7 @@
 #include "archive/DatPack.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/InterpreterContext.h"
+#include "interpreter/OwnerCommands.h"
 #include "interpreter/TSkStract.h"
 #include "platform/CompanionWindow.h"
 #include "platform/ErrorBoundary.h"
@@ -18,9 +19,16 @@
 namespace remont {
 namespace {
 
-std::string FirstCommand(const RHelpAction& action) {
-  TSkCommand commands(action.Action);
-  return commands.Count > 0 ? commands.Commands[0].Name : std::string();
+// The commands that concern the main window as a whole, by the screen they come from.
+const TOwnerCommands<TfrmMain>& MainScreenCommands() {
+  static const TOwnerCommands<TfrmMain> table{{"go_main", &TfrmMain::GoMain}};
+  return table;
+}
+
+const TOwnerCommands<TfrmMain>& ShowScreenCommands() {
+  static const TOwnerCommands<TfrmMain> table{{"go_main_menu", &TfrmMain::GoMainMenu},
+                                              {"go_find", &TfrmMain::GoFind}};
+  return table;
 }
 
 }  // namespace
@@ -52,20 +60,11 @@ void TfrmMain::BuildScreens() {
 }
 
 void TfrmMain::MainScreenAction(const RHelpAction& action) {
-  if (FirstCommand(action) == "go_main")
-    GoMain(action);
-  else
-    Context.Prompts.ShowMessage(action.Action);
+  RunOwnerCommand(MainScreenCommands(), *this, action, Context.Prompts);
 }
 
 void TfrmMain::ShowScreenAction(const RHelpAction& action) {
-  const std::string name = FirstCommand(action);
-  if (name == "go_main_menu")
-    MainStract->Activate();
-  else if (name == "go_find" && SearchForm && SearchForm->SearchStract)
-    GoFind();
-  else
-    Context.Prompts.ShowMessage(action.Action);
+  RunOwnerCommand(ShowScreenCommands(), *this, action, Context.Prompts);
 }
 
 void TfrmMain::GoMain(const RHelpAction& action) {
@@ -75,7 +74,11 @@ void TfrmMain::GoMain(const RHelpAction& action) {
   SkinForm->SetPainting(true);
 }
 
-void TfrmMain::GoFind() {
+void TfrmMain::GoMainMenu(const RHelpAction&) { MainStract->Activate(); }
+
+// Without a search screen in the manual the command is not the main window's either.
+void TfrmMain::GoFind(const RHelpAction& action) {
+  if (!SearchForm || !SearchForm->SearchStract) return Context.Prompts.ShowMessage(action.Action);
   SearchForm->show();
   SearchForm->raise();
   SearchForm->SearchStract->Activate();

@@ -30,6 +30,10 @@ class TfrmMain : public TSkForm {
   void BuildScreens();
   void MainScreenAction(const RHelpAction& action);
   void ShowScreenAction(const RHelpAction& action);
+  // The rows of the two handlers' tables.
+  void GoMain(const RHelpAction& action);
+  void GoMainMenu(const RHelpAction& action);
+  void GoFind(const RHelpAction& action);
 
   bool Searching = false;
   int PanelHeight = 0;
@@ -54,8 +58,6 @@ class TfrmMain : public TSkForm {
 
  private:
   void FormCloseQuery();
-  void GoMain(const RHelpAction& action);
-  void GoFind();
 
   InterpreterContext& Context;
   TDatPack& Pack;
