@@ -18,6 +18,7 @@
 #include "archive/DatWriter.h"
 #include "archive/JpegCodec.h"
 #include "archive/Resources.h"
+#include "common/CraftedPictures.h"
 #include "support/FileSystem.h"
 #include "support/UserPrompts.h"
 #include "views/HtmlEx.h"
@@ -33,24 +34,12 @@ class SilentPrompts : public UserPrompts {
   std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
 };
 
-// The frame header's height and width replaced by side.
-std::string ClaimSize(std::string jpeg, int side) {
-  for (std::size_t i = 0; i + 8 < jpeg.size(); ++i)
-    if (static_cast<unsigned char>(jpeg[i]) == 0xFF && static_cast<unsigned char>(jpeg[i + 1]) == 0xC0) {
-      for (std::size_t at : {i + 5, i + 7}) {
-        jpeg[at] = static_cast<char>(side >> 8);
-        jpeg[at + 1] = static_cast<char>(side & 0xFF);
-      }
-      break;
-    }
-  return jpeg;
-}
-
 std::string Picture(int side, bool flat, int i) {
-  QImage image(flat ? side : 8, flat ? side : 8, QImage::Format_RGB32);
-  image.fill(QColor::fromHsv(i * 37 % 360, 200, 200));
-  const std::string jpeg = EncodeJpeg(image, 75);
-  return flat ? jpeg : ClaimSize(jpeg, side);
+  const QColor colour = QColor::fromHsv(i * 37 % 360, 200, 200);
+  if (!flat) return test::ClaimingJpeg(side, side, colour);
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(colour);
+  return EncodeJpeg(image, 75);
 }
 
 int MakePictures(const std::string& folder, int count, int side, bool flat) {
@@ -59,7 +48,6 @@ int MakePictures(const std::string& folder, int count, int side, bool flat) {
   std::size_t bytes = 0;
   for (int i = 0; i < count; ++i) {
     const std::string name = "p" + std::to_string(i) + ".jpg";
-    // Every flat picture is the same but for its colour: encode one size once.
     items.push_back({name, Picture(side, flat, i)});
     bytes += items.back().Data.size();
     html += "<img src=\"" + name + "\">\n";
