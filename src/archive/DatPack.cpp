@@ -91,9 +91,11 @@ bool TDatPack::OpenArchive(const std::string& fileName) {
 }
 
 void TDatPack::CloseArchive() {
-  EntriesList = {};
-  Views = {};
+  // Assigning {} would keep the capacity.
+  EntriesList = std::vector<TData>();
+  EntryStarts = std::vector<std::uint32_t>();
   DirBytes.reset();
+  DirSize = 0;
   Index.Clear();
   Stream.reset();
   FileSize = 0;
@@ -102,11 +104,14 @@ void TDatPack::CloseArchive() {
 }
 
 std::string_view TDatPack::ReadDirectoryBytes() {
+  // Entry positions are 32-bit: a larger directory is not read.
+  if (FileSize - DirOffset > std::int64_t{UINT32_MAX}) throw ArchiveReadError("directory too large");
   const auto size = static_cast<std::size_t>(FileSize - DirOffset);
   DirBytes.reset(new char[size]);
   Stream->seekg(DirOffset);
   Stream->read(DirBytes.get(), static_cast<std::streamsize>(size));
   if (static_cast<std::size_t>(Stream->gcount()) != size) throw ArchiveReadError("short directory read");
+  DirSize = size;
   return std::string_view(DirBytes.get(), size);
 }
 
@@ -130,22 +135,36 @@ void TDatPack::ReadDirectory() {
   if (DirOffset < 0 || DirOffset >= FileSize) throw ArchiveReadError("directory outside the file");
 
   const std::string_view dir = ReadDirectoryBytes();
+  // Counted first, so the positions take exactly the room the entries need.
   const std::int64_t count = archive::CountEntries(dir);
   if (count < 0) throw ArchiveReadError("directory entry past the end");
-  Views.resize(static_cast<std::size_t>(count));
+  EntryStarts.resize(static_cast<std::size_t>(count));
   std::size_t pos = 0;
-  for (auto& view : Views) archive::DecodeEntry(dir, pos, view);
+  archive::EntryView view;
+  for (auto& start : EntryStarts) {
+    start = static_cast<std::uint32_t>(pos);
+    archive::DecodeEntry(dir, pos, view);
+  }
   EntryCount = static_cast<std::int32_t>(count);
-  Index.Build(Views);
+  Index.Build(dir, EntryStarts);
+}
+
+archive::EntryView TDatPack::Entry(int index) const {
+  std::size_t pos = EntryStarts[static_cast<std::size_t>(index)];
+  archive::EntryView entry;
+  archive::DecodeEntry(std::string_view(DirBytes.get(), DirSize), pos, entry);
+  return entry;
 }
 
 const std::vector<TData>& TDatPack::Entries() const {
-  if (EntriesList.size() != Views.size()) {
+  if (EntriesList.size() != EntryStarts.size()) {
     EntriesList.clear();
-    EntriesList.reserve(Views.size());
-    for (const auto& v : Views)
+    EntriesList.reserve(EntryStarts.size());
+    for (int i = 0; i < EntryCount; ++i) {
+      const archive::EntryView v = Entry(i);
       EntriesList.push_back(
           TData{static_cast<std::uint8_t>(v.Name.size()), std::string(v.Name), v.Offset, v.Size, v.Scrambled});
+    }
   }
   return EntriesList;
 }
@@ -158,8 +177,8 @@ int TDatPack::FindEntry(std::string_view name) const {
 }
 
 bool TDatPack::ReadEntryData(std::string& target, int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= Views.size() || !Stream) return false;
-  const archive::EntryView& entry = Views[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= EntryCount || !Stream) return false;
+  const archive::EntryView entry = Entry(index);
   if (entry.Offset < 0 || entry.Size < 0) {
     target.clear();
     return false;

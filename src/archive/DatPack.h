@@ -43,7 +43,10 @@ class TDatPack {
   bool IsOpen() const { return Stream != nullptr; }
   // Size of the open archive file in bytes; 0 when closed.
   std::int64_t FileLength() const { return FileSize; }
+  // Every entry as a record; for a large directory, prefer Entry and EntryCount.
   const std::vector<TData>& Entries() const;
+  // Entry index of the directory, 0 to EntryCount - 1; its name points into the directory.
+  archive::EntryView Entry(int index) const;
 
   std::int32_t DirOffset = 0;
   std::int32_t EntryCount = 0;
@@ -58,11 +61,13 @@ class TDatPack {
   UserPrompts& Prompts;
   std::unique_ptr<std::ifstream> Stream;
   std::int64_t FileSize = 0;
-  // The directory as read; the names of Views point into it.
+  // The directory as read, and where each entry starts in it: the directory bytes are
+  // the most compact form of the entries, so memory stays near what the file holds.
   std::unique_ptr<char[]> DirBytes;
-  std::vector<archive::EntryView> Views;
+  std::size_t DirSize = 0;
+  std::vector<std::uint32_t> EntryStarts;
   // Entries as records, made on first request: opening, look-ups and reads need only
-  // Views, which saves an allocation per entry.
+  // the directory, which saves an allocation per entry.
   mutable std::vector<TData> EntriesList;
   EntryIndex Index;
 };

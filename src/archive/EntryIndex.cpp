@@ -15,39 +15,52 @@ std::uint32_t EntryIndex::KeyOf(std::string_view name) {
   return (hash & ~0xFFu) | static_cast<std::uint32_t>(name.size() & 0xFF);
 }
 
-void EntryIndex::Build(const std::vector<archive::EntryView>& entries) {
+void EntryIndex::Build(std::string_view directory, const std::vector<std::uint32_t>& entryStarts) {
   Clear();
-  if (entries.empty()) return;
-  // At most half full, so probe runs stay short.
-  Slots.assign(std::bit_ceil(entries.size() * 2), Slot{});
-  Mask = Slots.size() - 1;
-  // Inserting in the order of the home slots walks the table from start to end instead
-  // of jumping about it. The bucket sort is stable, so of equal names the later entry
-  // still comes later and takes the slot over.
-  constexpr int kBucketBits = 10;
-  const int shift = std::max(0, static_cast<int>(std::bit_width(Mask)) - kBucketBits);
-  const auto bucketOf = [&](const Slot& slot) { return (Home(slot.Key)) >> shift; };
-  std::vector<Slot> pending(entries.size());
-  std::vector<std::uint32_t> starts((std::size_t(1) << kBucketBits) + 1, 0);
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string_view name = entries[i].Name;
-    pending[i] = Slot{name.data(), KeyOf(name), static_cast<std::int32_t>(i)};
-    ++starts[bucketOf(pending[i]) + 1];
+  if (entryStarts.empty()) return;
+  Directory = directory.data();
+  // Sized for distinct names up to a first guess; duplicates take no room.
+  constexpr std::size_t kFirstGuess = 1 << 17;
+  Resize(std::bit_ceil(std::min(entryStarts.size(), kFirstGuess) * 2));
+  for (std::size_t i = 0; i < entryStarts.size(); ++i) {
+    const std::uint32_t start = entryStarts[i];
+    const std::string_view name(directory.data() + start + 1, static_cast<unsigned char>(directory[start]));
+    Insert(Slot{KeyOf(name), start + 1, static_cast<std::int32_t>(i)});
   }
-  for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
-  std::vector<Slot> sorted(entries.size());
-  for (const Slot& slot : pending) sorted[starts[bucketOf(slot)]++] = slot;
-  for (const Slot& slot : sorted) Slots[Probe(std::string_view(slot.Name, slot.Key & 0xFF), slot.Key)] = slot;
 }
 
 void EntryIndex::Clear() {
-  Slots = {};
+  Slots = std::vector<Slot>();  // {} would keep the capacity
   Mask = 0;
+  Used = 0;
+  Directory = nullptr;
+}
+
+void EntryIndex::Insert(const Slot& slot) {
+  Slot& place = Slots[Probe(NameOf(slot), slot.Key)];
+  // A later entry of the same name takes the slot over.
+  if (place.Entry < 0) ++Used;
+  place = slot;
+  if (Used * 2 > Slots.size()) Resize(Slots.size() * 2);
+}
+
+void EntryIndex::Resize(std::size_t slots) {
+  std::vector<Slot> old(slots);
+  old.swap(Slots);
+  Mask = slots - 1;
+  // The names are distinct already: each goes to the first free slot from its home.
+  for (const Slot& slot : old) {
+    if (slot.Entry < 0) continue;
+    std::size_t pos = Home(slot.Key);
+    while (Slots[pos].Entry >= 0) pos = (pos + 1) & Mask;
+    Slots[pos] = slot;
+  }
 }
 
 std::size_t EntryIndex::Probe(std::string_view name, std::uint32_t key) const {
   std::size_t pos = Home(key);
-  while (Slots[pos].Entry >= 0 && !(Slots[pos].Key == key && std::memcmp(Slots[pos].Name, name.data(), name.size()) == 0))
+  while (Slots[pos].Entry >= 0 &&
+         !(Slots[pos].Key == key && std::memcmp(Directory + Slots[pos].NamePos, name.data(), name.size()) == 0))
     pos = (pos + 1) & Mask;
   return pos;
 }

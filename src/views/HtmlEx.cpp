@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFormat>
 
-#include "archive/JpegCodec.h"
 #include "archive/LoadPicture.h"
 #include "archive/Resources.h"
 #include "platform/ErrorBoundary.h"
@@ -55,21 +55,25 @@ QImage EmptyPicture() {
   return empty;
 }
 
-bool IsJpeg(const std::string& bytes) {
-  return bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-         static_cast<unsigned char>(bytes[1]) == 0xD8;
-}
-
-// By content, so a picture whose name does not tell its format still shows.
-QImage DecodePicture(const std::string& bytes) {
-  if (IsJpeg(bytes)) {
-    try {
-      return DecodeJpeg(bytes);
-    } catch (const PictureError&) {
-      return {};
+// Width and height each picture is given, by name; a picture shown at several sizes gets
+// the largest, and a side given nowhere counts as 0 (the picture's own).
+QHash<QUrl, QSizeF> PictureSizes(const QTextDocument& document) {
+  QHash<QUrl, QSizeF> sizes;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      const QTextImageFormat image = format.toImageFormat();
+      const QSizeF given(image.hasProperty(QTextFormat::ImageWidth) ? image.width() : 0,
+                         image.hasProperty(QTextFormat::ImageHeight) ? image.height() : 0);
+      const QUrl name(image.name());
+      const auto known = sizes.constFind(name);
+      const QSizeF before = known == sizes.cend() ? given : *known;
+      sizes.insert(name, QSizeF(before.width() > 0 && given.width() > 0 ? std::max(before.width(), given.width()) : 0,
+                                before.height() > 0 && given.height() > 0 ? std::max(before.height(), given.height())
+                                                                          : 0));
     }
-  }
-  return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+  return sizes;
 }
 
 bool IsPictureExtension(const std::string& lowerExt) {
@@ -184,6 +188,8 @@ void THtmlEx::Display(const std::string& html, const std::string& baseFolder, co
   // Pictures are remembered by the name the page wrote; the next page may mean another
   // file by the same relative name.
   document()->clear();
+  Pictures.Reset();
+  ShownSizes.reset();
   const PageHead head = ScanPageHead(html);
   BaseFolder = head.BaseHref.empty() ? baseFolder : FileFolder(JoinPath(head.BaseHref, baseFolder));
   ApplyStyleSheets(head.StyleSheets);
@@ -246,17 +252,23 @@ QVariant THtmlEx::LoadImage(const std::string& name, const QUrl& url) {
   if (!Loader.ResourceExists(name)) return EmptyPicture();
   std::string bytes;
   Loader.LoadResource(bytes, name);
-  const QImage image = DecodePicture(bytes);
+  // By content, so a picture whose name does not tell its format still shows.
+  const QImage image = Pictures.Decode(bytes, ShownSize(url));
   return image.isNull() ? EmptyPicture() : image;
+}
+
+QSizeF THtmlEx::ShownSize(const QUrl& url) {
+  if (!ShownSizes) ShownSizes = PictureSizes(*document());
+  return ShownSizes->value(url);
 }
 
 QVariant THtmlEx::LoadGif(const std::string& name, const QUrl& url) {
   // Read without asking first: a missing animation is reported by the loader.
   std::string bytes;
   Loader.LoadResource(bytes, name);
-  const QByteArray gif(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  const QImage first = QImage::fromData(gif, "GIF");
+  const QImage first = Pictures.Decode(bytes, ShownSize(url));
   if (first.isNull()) return EmptyPicture();
+  const QByteArray gif(bytes.data(), static_cast<qsizetype>(bytes.size()));
   auto* buffer = new QBuffer;
   buffer->setData(gif);
   auto* movie = new QMovie(buffer, "gif", this);
@@ -265,8 +277,13 @@ QVariant THtmlEx::LoadGif(const std::string& name, const QUrl& url) {
     delete movie;
     return first;
   }
-  connect(movie, &QMovie::frameChanged, this, [this, movie, url](int) {
-    document()->addResource(QTextDocument::ImageResource, url, movie->currentImage());
+  // Every frame at the first one's size and ratio.
+  const qreal ratio = first.devicePixelRatio();
+  if (ratio != 1) movie->setScaledSize(first.size());
+  connect(movie, &QMovie::frameChanged, this, [this, movie, url, ratio](int) {
+    QImage frame = movie->currentImage();
+    frame.setDevicePixelRatio(ratio);
+    document()->addResource(QTextDocument::ImageResource, url, frame);
     viewport()->update();
   });
   Animations.emplace_back(movie);

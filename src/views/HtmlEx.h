@@ -4,12 +4,16 @@
 // titles and scroll positions, reports clicked links with a handled flag before it
 // follows them itself, finds text with wrap-around, and shows two skinned scroll bars
 // that mirror its own hidden ones.
+#include <QHash>
 #include <QPointer>
+#include <QSizeF>
 #include <QTextBrowser>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "archive/LoadPicture.h"
 #include "support/Text.h"
 
 class QMovie;
@@ -112,6 +116,8 @@ class THtmlEx : public QTextBrowser {
   void ShowPictureWithHistory(const std::string& fullName);
   QVariant LoadImage(const std::string& name, const QUrl& url);
   QVariant LoadGif(const std::string& name, const QUrl& url);
+  // The size the page gives the picture at url, a side of 0 where it gives none.
+  QSizeF ShownSize(const QUrl& url);
   void StopAnimations();
   std::string Resolve(const std::string& reference) const;
   bool ScrollToAnchor(const std::string& anchor);
@@ -128,6 +134,10 @@ class THtmlEx : public QTextBrowser {
   std::vector<THtmlHistoryEntry> History;
   int HistoryIndex = 0;
   std::vector<QPointer<QMovie>> Animations;
+  // The page's pictures: one budget of decoded bytes, and the sizes the page gives them,
+  // gathered at the first picture.
+  PictureBudget Pictures;
+  std::optional<QHash<QUrl, QSizeF>> ShownSizes;
   QScrollBar* HBar = nullptr;
   QScrollBar* VBar = nullptr;
   bool ShowHorz = true;

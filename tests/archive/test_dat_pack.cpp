@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <filesystem>
 #include <random>
 
 #include "ArchiveFixture.h"
@@ -263,6 +266,49 @@ TEST_F(ArchiveFixture, IndexAgreesWithAScanFromTheEnd) {
     for (int i = static_cast<int>(items.size()) - 1; i >= 0 && expected < 0; --i)
       if (items[static_cast<std::size_t>(i)].Name == name) expected = i;
     ASSERT_EQ(Pack.FindEntry(name), expected) << name;
+  }
+}
+
+// Bytes the process holds from the allocator now.
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+// The directory held in memory is a small multiple of the directory in the file, however
+// many entries it packs: zero bytes (a sparse file) are 10-byte entries without a name.
+TEST_F(ArchiveFixture, DirectoryMemoryFollowsTheBytesOfTheFile) {
+  struct Case {
+    const char* name;
+    int count;
+    std::string (*nameOf)(int);  // none: the directory is zero bytes
+    double factor;
+  } cases[] = {
+      {"zero bytes", 1'000'000, nullptr, 2.0},
+      {"one name", 1'000'000, [](int) { return std::string("a"); }, 2.0},
+      {"distinct names", 200'000, [](int i) { return "n" + std::to_string(i); }, 4.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file = Header(15);
+    for (int i = 0; c.nameOf && i < c.count; ++i) file += Entry(c.nameOf(i), 0, 0);
+    Folder.Write("interface.dat", file);
+    const std::uintmax_t size = c.nameOf ? file.size() : 15 + 10 * std::uintmax_t(c.count);
+    std::filesystem::resize_file(Folder.Native() + "/interface.dat", size);
+    file = std::string();
+
+    const std::size_t before = HeapInUse();
+    ASSERT_TRUE(Pack.OpenArchive(ArchivePath()));
+    const std::size_t held = HeapInUse() - before;
+    EXPECT_LE(double(held), c.factor * double(size)) << held << " bytes for a file of " << size;
+    EXPECT_EQ(Pack.EntryCount, c.count);
+    const auto nameOf = [&](int i) { return c.nameOf ? c.nameOf(i) : std::string(); };
+    EXPECT_EQ(Pack.FindEntry(nameOf(c.count - 1)), c.count - 1);
+    EXPECT_EQ(Pack.FindEntry(nameOf(12345)), nameOf(12345) == nameOf(0) ? c.count - 1 : 12345);
+    EXPECT_EQ(Pack.Entries().back().EntryName, nameOf(c.count - 1));
+    // Closing gives all of it back.
+    Pack.CloseArchive();
+    EXPECT_LE(HeapInUse(), before + 64 * 1024);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "archive/JpegCodec.h"
 #include "archive/LoadPicture.h"
 #include "archive/Resources.h"
+#include "common/CraftedPictures.h"
 
 namespace remont {
 namespace {
@@ -114,6 +115,91 @@ TEST(JpegCodec, BitmapToJpegGivesNothingForNoBitmap) {
   const auto bytes = BitmapToJpeg(&image, 90);
   ASSERT_TRUE(bytes.has_value());
   ExpectQuadrants(DecodeJpeg(*bytes));
+}
+
+std::string Encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes.toStdString();
+}
+
+QImage Flat(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(qRgb(40, 120, 200));
+  return image;
+}
+
+// Pictures are decoded at about the size they are shown; the page still sees their own
+// size as the device independent size, so the layout is the same.
+TEST(PictureBudget, DecodesAtTheShownSizeAndKeepsTheOwnSize) {
+  const std::string photo = EncodeJpeg(Flat(800, 600), 90);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    QSizeF shown;
+    QSize own;
+    QSize atMost;  // the pixels decoded
+  } cases[] = {
+      {"JPEG, own size", photo, {}, {800, 600}, {800, 600}},
+      {"JPEG, both sides given", photo, {100, 75}, {800, 600}, {100, 75}},
+      {"JPEG, width given", photo, {400, 0}, {800, 600}, {400, 300}},
+      {"JPEG, larger than its own", photo, {1600, 1200}, {800, 600}, {800, 600}},
+      {"JPEG header claiming 8000 x 8000", test::ClaimingJpeg(8000, 8000), {200, 200}, {8000, 8000}, {400, 400}},
+      {"JPEG header claiming 65000 x 30000, below 1/8", test::ClaimingJpeg(65000, 30000), {650, 300},
+       {65000, 30000}, {650, 300}},
+      {"PNG, height given", Encoded(Flat(640, 480), "PNG"), {0, 120}, {640, 480}, {160, 120}},
+      {"BMP header claiming 9000 x 9000: a grey patch", test::ClaimingBmp(9000, 9000), {}, {9000, 9000},
+       {PictureBudget::kThumbnailSide, PictureBudget::kThumbnailSide}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PictureBudget budget;
+    const QImage image = budget.Decode(c.bytes, c.shown);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(image.width(), c.atMost.width());
+    EXPECT_LE(image.height(), c.atMost.height());
+    EXPECT_GE(image.width() * 2, c.atMost.width());
+    EXPECT_NEAR(image.deviceIndependentSize().width(), c.own.width(), 1);
+    EXPECT_NEAR(image.deviceIndependentSize().height(), c.own.height(), c.own.height() / image.height() + 1);
+  }
+}
+
+// Normal pictures come out as before: pixel for pixel, at ratio 1.
+TEST(PictureBudget, NormalPicturesAreDecodedAsBefore) {
+  for (const char* format : {"JPG", "PNG", "BMP", "GIF"}) {
+    SCOPED_TRACE(format);
+    const std::string bytes = Encoded(Quadrants(), format);
+    PictureBudget budget;
+    const QImage image = budget.Decode(bytes, {});
+    const QImage plain = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
+    EXPECT_EQ(image.devicePixelRatio(), 1.0);
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), std::string(format) == "JPG"
+                                                                ? DecodeJpeg(bytes).convertToFormat(QImage::Format_RGB32)
+                                                                : plain.convertToFormat(QImage::Format_RGB32));
+  }
+  PictureBudget budget;
+  EXPECT_TRUE(budget.Decode("not a picture", {}).isNull());
+  EXPECT_TRUE(budget.Decode(EncodeJpeg(Quadrants(), 90).substr(0, 2), {}).isNull());
+}
+
+// Twenty small files claiming 8000 x 8000 share one page's budget: what is decoded stays
+// within it, and every picture still has its own size for the layout.
+TEST(PictureBudget, APageOfHugeClaimsStaysWithinTheBudget) {
+  PictureBudget budget;
+  std::int64_t decoded = 0;
+  for (int i = 0; i < 20; ++i) {
+    const QImage image = budget.Decode(test::ClaimingJpeg(8000, 8000), {});
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.deviceIndependentSize().toSize(), QSize(8000, 8000));
+    decoded += image.sizeInBytes();
+  }
+  // A thumbnail may come out twice its side.
+  const std::int64_t thumbnail = std::int64_t{16} * PictureBudget::kThumbnailSide * PictureBudget::kThumbnailSide;
+  EXPECT_LE(decoded, PictureBudget::kPageBytes + 20 * thumbnail);
+  budget.Reset();
+  EXPECT_EQ(budget.BytesLeft(), PictureBudget::kPageBytes);
 }
 
 }  // namespace

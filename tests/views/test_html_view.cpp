@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "archive/LoadPicture.h"
+#include "common/CraftedPictures.h"
 #include "controls/SkTree.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
@@ -68,6 +70,14 @@ class HtmlViewTest : public ResourceFixture {
         {"d.htm", Page("Root D", "")},
         {"find.htm", Page("Find", "<p>first word</p>" + Filler() + "<p>target</p><p>" + A("Рус текст") + "</p>")},
     };
+    // Small files claiming huge pictures, one of them shown small.
+    std::string huge;
+    for (int i = 0; i < 3; ++i) {
+      items.push_back({"pages\\huge" + std::to_string(i) + ".jpg", ClaimingJpeg(4000, 4000)});
+      huge += "<img src=\"huge" + std::to_string(i) + ".jpg\">";
+    }
+    items.push_back({"pages\\small.jpg", ClaimingJpeg(8000, 8000)});
+    items.push_back({"pages\\huge.htm", Page("Huge", huge + "<img src=\"small.jpg\" width=\"200\" height=\"100\">")});
     for (int i = 1; i <= 21; ++i)
       items.push_back({"h\\p" + std::to_string(i) + ".htm", Page("T" + std::to_string(i), Filler())});
     Archive(items);
@@ -113,6 +123,26 @@ TEST_F(HtmlViewTest, APageTakesItsPicturesAndStyleSheetFromTheArchive) {
   // Nothing was asked for twice; the style sheet came through its link, not the document.
   EXPECT_EQ(View->Asked, (std::vector<std::string>{"2:pics\\p.png", "2:pics/b.bmp", "2:..\\pics\\j.jpg",
                                                    "2:pics\\gone.png"}));
+}
+
+// Pictures are decoded at the size they are shown and within the page's budget, while
+// the page is laid out with their own sizes.
+TEST_F(HtmlViewTest, PicturesTakeTheSizeTheyAreShownWithinThePagesBudget) {
+  View->LoadPage("pages\\huge.htm");
+  EXPECT_GE(View->document()->size().height(), 3 * 4000);
+  std::int64_t decoded = 0;
+  for (int i = 0; i < 3; ++i) {
+    const QImage picture = Picture("huge" + std::to_string(i) + ".jpg");
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(4000, 4000));
+    decoded += picture.sizeInBytes();
+  }
+  const QImage small = Picture("small.jpg");
+  EXPECT_LE(small.width(), 2 * 200);
+  EXPECT_GE(small.width(), 200);
+  EXPECT_EQ(small.deviceIndependentSize().toSize(), QSize(8000, 8000));
+  decoded += small.sizeInBytes();
+  EXPECT_LE(decoded, PictureBudget::kPageBytes);
+  EXPECT_TRUE(Prompts.Log.empty());
 }
 
 TEST_F(HtmlViewTest, AnAnimatedGifAnimatesAndAMissingGifIsReported) {

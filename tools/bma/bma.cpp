@@ -244,10 +244,14 @@ int Pack(const std::vector<std::string>& args) {
 
 // ---- list, cat, verify
 
+// Entry by entry from the directory: records of every entry at once would take many times
+// the directory's size.
 int List(TDatPack& pack) {
-  for (const TData& e : pack.Entries())
-    std::cout << AnsiToUtf8(e.EntryName) << '\t' << e.Size << '\t' << e.Offset << '\t'
+  for (int i = 0; i < pack.EntryCount; ++i) {
+    const archive::EntryView e = pack.Entry(i);
+    std::cout << AnsiToUtf8(std::string(e.Name)) << '\t' << e.Size << '\t' << e.Offset << '\t'
               << (e.Scrambled == 1 ? "yes" : "no") << '\n';
+  }
   return kOk;
 }
 
@@ -269,23 +273,24 @@ int Cat(TDatPack& pack, const std::string& nameUtf8) {
   return kOk;
 }
 
-bool InsideFile(const TData& e, std::int64_t fileLength) {
+bool InsideFile(const archive::EntryView& e, std::int64_t fileLength) {
   return e.Offset >= 0 && e.Size >= 0 && std::int64_t(e.Offset) + e.Size <= fileLength;
 }
 
 int Verify(TDatPack& pack) {
   int bad = 0;
-  for (const TData& e : pack.Entries()) {
+  for (int i = 0; i < pack.EntryCount; ++i) {
+    const archive::EntryView e = pack.Entry(i);
     if (InsideFile(e, pack.FileLength())) continue;
-    Error(DisplayName(e.EntryName) + ": " + std::to_string(e.Size) + " bytes at offset " + std::to_string(e.Offset) +
+    Error(DisplayName(std::string(e.Name)) + ": " + std::to_string(e.Size) + " bytes at offset " + std::to_string(e.Offset) +
           " lie outside the file of " + std::to_string(pack.FileLength()) + " bytes");
     ++bad;
   }
   if (bad > 0) {
-    Error(std::to_string(bad) + " of " + std::to_string(pack.Entries().size()) + " entries are damaged");
+    Error(std::to_string(bad) + " of " + std::to_string(pack.EntryCount) + " entries are damaged");
     return kFailed;
   }
-  std::cout << "ok: " << pack.Entries().size() << " entries\n";
+  std::cout << "ok: " << pack.EntryCount << " entries\n";
   return kOk;
 }
 
