@@ -19,6 +19,8 @@ enum Kind : unsigned {
   Table = 16,
   Raw = 32,        // not shown: no word breaks inside
   Anchor = 64,
+  List = 128,      // ul, ol: the engine numbers items in time that grows with their square
+  ListItem = 256,  // dropped with a dropped list
 };
 
 // Where the engine hangs an element: some close the elements open above their context.
@@ -54,9 +56,9 @@ constexpr Element kElements[] = {
     {"hr", Void | Block, Context::Any},
     {"html", Block, Context::Any},
     {"img", Void, Context::Any},
-    {"li", Block, Context::Item},
+    {"li", Block | ListItem, Context::Item},
     {"meta", Void, Context::Any},
-    {"ol", Block, Context::Any},
+    {"ol", Block | List, Context::Any},
     {"p", Block, Context::Paragraph},
     {"pre", Block, Context::Any},
     {"script", Raw, Context::Any},
@@ -69,7 +71,7 @@ constexpr Element kElements[] = {
     {"thead", Block | TablePart, Context::Table},
     {"title", Raw, Context::Any},
     {"tr", Block | TablePart, Context::RowGroup},
-    {"ul", Block, Context::Any},
+    {"ul", Block | List, Context::Any},
 };
 static_assert(std::is_sorted(std::begin(kElements), std::end(kElements),
                              [](const Element& a, const Element& b) { return a.Name < b.Name; }));
@@ -114,6 +116,7 @@ struct Open {
   const Element* Known;  // null for a name the engine does not know
   int Tables;            // tables open up to and including this one
   int RawLevels;         // elements without page text, likewise
+  std::size_t Items = 0; // of a list: the items kept in it
 };
 
 // One pass over the page. Tags are read the way the engine reads them, so the depths
@@ -196,6 +199,7 @@ class Preparer {
   bool FinishTag() {
     bool closed = false;
     while (Pos < Html.size() && Html[Pos] != '>') closed |= Html[Pos++] == '/';
+    TagEnded = Pos < Html.size();
     Pos = std::min(Pos + 1, Html.size());
     return closed;
   }
@@ -227,16 +231,24 @@ class Preparer {
     const unsigned kinds = KindsOf(known);
     if (BreaksWords(kinds)) Word = 0;
     if ((kinds & Void) || closed) return;
-    if ((kinds & TablePart) && DroppedTables > 0) return Drop(start, MarkFor(kinds));
-    const bool implicitTable = CloseForContext(known);
-    if (implicitTable && TablesOpen() >= TableDepth) return Drop(start, MarkFor(kinds));
-    const bool tooDeep = !(kinds & TablePart) && static_cast<int>(Stack.size()) >= Limits.MaxDepth;
-    if ((kinds & Table) && (tooDeep || TablesOpen() >= TableDepth)) {
+    if (((kinds & TablePart) && DroppedTables > 0) || ((kinds & ListItem) && DroppedLists > 0))
+      return Drop(start, MarkFor(kinds));
+    const Place place = PlaceFor(known);
+    const int tables = place.Depth == 0 ? 0 : Stack[place.Depth - 1].Tables;
+    if (place.ImplicitTable && tables >= TableDepth) return Drop(start, MarkFor(kinds));
+    const bool tooDeep = !(kinds & TablePart) && static_cast<int>(place.Depth) >= Limits.MaxDepth;
+    if ((kinds & Table) && (tooDeep || tables >= TableDepth)) {
       ++DroppedTables;
       return Drop(start, MarkFor(kinds));
     }
+    if ((kinds & List) && tooDeep) {
+      ++DroppedLists;
+      return Drop(start, MarkFor(kinds));
+    }
     if (tooDeep) return DropNested(start, name, kinds);
-    if (implicitTable) {
+    if ((kinds & ListItem) && !CountItem(place.Depth)) return Drop(start, MarkFor(kinds));
+    Stack.resize(place.Depth);
+    if (place.ImplicitTable) {
       Push("table", &kTable);
       if (known->Parent == Context::Row) Push("tr", &kRow);
     }
@@ -252,11 +264,13 @@ class Preparer {
     if (name.empty()) return;
     const unsigned kinds = KindsOf(FindElement(name));
     if (BreaksWords(kinds)) Word = 0;
-    if ((kinds & TablePart) && DroppedTables > 0) return Drop(start, MarkFor(kinds));
-    if ((kinds & Table) && DroppedTables > 0) {
-      --DroppedTables;
+    if (((kinds & TablePart) && DroppedTables > 0) || ((kinds & ListItem) && DroppedLists > 0))
       return Drop(start, MarkFor(kinds));
-    }
+    for (auto [kind, dropped] : {std::pair{Table, &DroppedTables}, std::pair{List, &DroppedLists}})
+      if ((kinds & kind) && *dropped > 0) {
+        --*dropped;
+        return Drop(start, MarkFor(kinds));
+      }
     if (!Dropped.empty()) {
       const auto found = Dropped.find(LatinLowerCase(name));
       if (found != Dropped.end()) {
@@ -268,50 +282,56 @@ class Preparer {
       if (SameTextLatin(Stack[i].Name, name)) return Stack.resize(i);
   }
 
-  // Closes what the engine closes before it hangs the element; true when the engine
-  // would make a table (and a row) around it first.
-  bool CloseForContext(const Element* element) {
-    if (!element) return false;
+  // Where the engine hangs the element: how many of the open elements stay open, and
+  // whether it makes a table (and a row) around it first. Nothing changes yet: a tag
+  // that is dropped closes nothing.
+  struct Place {
+    std::size_t Depth;
+    bool ImplicitTable = false;
+  };
+  Place PlaceFor(const Element* element) const {
+    const std::size_t depth = Stack.size();
+    if (!element) return {depth};
     switch (element->Parent) {
       case Context::Any:
-        return false;
+        return {depth};
       case Context::Paragraph:
-        for (std::size_t i = Stack.size(); i-- > 0;)
-          if (KindsOf(Stack[i].Known) & Block) {
-            if (Stack[i].Known->Parent == Context::Paragraph) Stack.resize(i);
-            break;
-          }
-        return false;
+        for (std::size_t i = depth; i-- > 0;)
+          if (KindsOf(Stack[i].Known) & Block) return {Stack[i].Known->Parent == Context::Paragraph ? i : depth};
+        return {depth};
       case Context::Item:
-        if (!Stack.empty() && Stack.back().Known == element) Stack.pop_back();
-        return false;
+        return {!Stack.empty() && Stack.back().Known == element ? depth - 1 : depth};
       case Context::Row:
-        return !CloseAbove({"tr"}, false);
+        return Above({"tr"}, false);
       case Context::RowGroup:
-        return !CloseAbove({"table", "thead", "tbody", "tfoot"}, false);
+        return Above({"table", "thead", "tbody", "tfoot"}, false);
       case Context::Table:
-        CloseAbove({"table"}, true);
-        return false;
+        return Above({"table"}, true);
       case Context::List:
-        CloseAbove({"dl"}, true);
-        return false;
-      case Context::Body:
-        while (!Stack.empty() && Stack.back().Known && Stack.back().Known->Name == "head") Stack.pop_back();
-        return false;
+        return Above({"dl"}, true);
+      case Context::Body: {
+        std::size_t i = depth;
+        while (i > 0 && Stack[i - 1].Known && Stack[i - 1].Known->Name == "head") --i;
+        return {i};
+      }
     }
-    return false;
+    return {depth};
   }
 
-  // Closes the elements above the nearest one of these names; without one, all of them
-  // when orElseAll. True when one was found.
-  bool CloseAbove(std::initializer_list<std::string_view> names, bool orElseAll) {
+  // Just above the nearest open element of these names; without one, nothing stays
+  // open when orElseAll, else the engine makes a table.
+  Place Above(std::initializer_list<std::string_view> names, bool orElseAll) const {
     for (std::size_t i = Stack.size(); i-- > 0;)
-      if (Stack[i].Known && std::find(names.begin(), names.end(), Stack[i].Known->Name) != names.end()) {
-        Stack.resize(i + 1);
-        return true;
-      }
-    if (orElseAll) Stack.clear();
-    return false;
+      if (Stack[i].Known && std::find(names.begin(), names.end(), Stack[i].Known->Name) != names.end())
+        return {i + 1};
+    return orElseAll ? Place{0} : Place{Stack.size(), true};
+  }
+
+  // False when the list the item goes into holds as many as it may.
+  bool CountItem(std::size_t depth) {
+    for (std::size_t i = depth; i-- > 0;)
+      if (KindsOf(Stack[i].Known) & List) return Stack[i].Items++ < Limits.MaxListItems;
+    return true;
   }
 
   void Push(std::string_view name, const Element* known) {
@@ -325,7 +345,8 @@ class Preparer {
   // stays as an empty one, so a jump to it still lands.
   void DropNested(std::size_t start, std::string_view name, unsigned kinds) {
     ++Dropped[LatinLowerCase(name)];
-    if (kinds & Anchor) {
+    // An anchor cut off by the end of the page would take the end tag into its own.
+    if ((kinds & Anchor) && TagEnded) {
       Flush(Pos);
       Out += "</a>";
       Rewritten = true;
@@ -362,9 +383,10 @@ class Preparer {
     return reference == WordBreakMark || SameTextLatin(reference, "&#x200b;");
   }
 
-  // "&name;" as the engine reads it: at most nine characters to the ";", no spaces.
+  // "&name;" as the engine reads it: at most nine characters to the ";", no spaces; one
+  // with another "&" inside is no reference to it.
   std::size_t ReferenceLength(std::size_t at, std::size_t end) const {
-    for (std::size_t i = at + 1; i < end && i <= at + 9 && !IsSpace(Html[i]); ++i)
+    for (std::size_t i = at + 1; i < end && i <= at + 9 && !IsSpace(Html[i]) && Html[i] != '&'; ++i)
       if (Html[i] == ';') return i - at + 1;
     return 1;
   }
@@ -400,9 +422,11 @@ class Preparer {
   const PageLimits& Limits;
   const int TableDepth;
   std::size_t Pos = 0;
+  bool TagEnded = false;  // the last tag read has its ">"
   std::vector<Open> Stack;
   std::unordered_map<std::string, std::size_t> Dropped;
   int DroppedTables = 0;
+  int DroppedLists = 0;
   std::size_t Word = 0;
   std::size_t CellsInRow = 0;
   std::vector<double> TableWeights;  // text and cells by the tables around them

@@ -2,8 +2,8 @@
 // The page view's own preparation of a page for the rich-text engine, whose layout
 // explodes on some shapes: it walks the ancestors of every element (slow past a few
 // hundred levels), lays out the cells of a table twice per table around them (twice the
-// time per level of nesting), and breaks an unbroken word in time that grows with the
-// square of its length. Tags nested past the limits below are dropped with their text
+// time per level of nesting), and numbers the items of a list and breaks an unbroken
+// word in time that grows with the square of their number or length. Tags nested past the limits below are dropped with their text
 // kept, and long words get zero-width spaces. A page that needs none of it comes back
 // byte for byte. One linear pass, two when the tables are too costly.
 #include <cstddef>
@@ -20,6 +20,8 @@ struct PageLimits {
   // What the engine may spend on tables beyond the plain text, in bytes of text laid out
   // once: a byte inside n tables costs 2^n - 1 more, a cell about as much as 128 bytes.
   std::size_t TableBudget = std::size_t{2} << 20;
+  // Items in one list; later ones become lines of text.
+  std::size_t MaxListItems = 1000;
   // Text characters without a blank before a break is put in.
   std::size_t MaxWordLength = 1024;
 };

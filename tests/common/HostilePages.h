@@ -56,6 +56,7 @@ inline std::vector<HostilePage> HostilePages() {
       {"nested ul", Page(Nested("<ul><li>", "</li></ul>", 100000)), 100000},
       {"unclosed font", Page(Nested("<font size=2>", "", 100000)), 100000},
       {"nested blockquote", Page(Nested("<blockquote>", "</blockquote>", 100000)), 100000},
+      {"list items", Page("<ul>" + Nested("<li>", "", 100000) + "</ul>"), 100000},
       SiblingTables(100000),
       WideRow(10000),
   };

@@ -44,6 +44,12 @@ int DepthOf(const std::string& html, const std::string& name) {
   return deepest;
 }
 
+std::size_t Count(const std::string& html, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = 0; (at = html.find(what, at)) != std::string::npos; at += what.size()) ++n;
+  return n;
+}
+
 // The longest run of text characters with no blank, tag or break between them.
 std::size_t LongestWord(const std::string& html) {
   std::size_t longest = 0, run = 0;
@@ -74,6 +80,7 @@ TEST(PagePreparation, HostileShapesComeOutBoundedWithAllTheirText) {
     const std::string prepared = PreparePage(page.Html);
     for (const auto& m : measured) EXPECT_LE(DepthOf(prepared, m.element), m.bound) << m.element;
     EXPECT_LE(LongestWord(prepared), limits.MaxWordLength);
+    EXPECT_LE(Count(prepared, "<li>"), limits.MaxListItems);
     if (page.Pieces == 0) {
       EXPECT_EQ(Words(prepared), Words(page.Html));
       continue;
@@ -90,6 +97,7 @@ TEST(PagePreparation, TagsPastTheLimitsGoAndLeaveTheirTextApart) {
   limits.MaxDepth = 3;
   limits.MaxTableDepth = 1;
   limits.MaxWordLength = 4;
+  limits.MaxListItems = 2;
   const struct {
     const char* name;
     const char* html;
@@ -103,6 +111,12 @@ TEST(PagePreparation, TagsPastTheLimitsGoAndLeaveTheirTextApart) {
       {"a nested table's cells leave spaces, its rows line breaks",
        "<table><tr><td><table><tr><td>a</td><td>b</td></tr><tr><td>c</td></tr></table></td></tr></table>",
        "<table><tr><td><br>a b<br>c<br></td></tr></table>"},
+      {"a list keeps its first items, the others become lines", "<ul><li>a<li>b<li>c</ul>",
+       "<ul><li>a<li>b<br>c</ul>"},
+      {"a dropped tag closes nothing, as the engine never sees it",
+       "<ul><li>a<li>b<li>c<ul><li>d</ul></ul>", "<ul><li>a<li>b<br>c<ul><br>d</ul></ul>"},
+      {"the items of a list past the depth go with it",
+       "<b><ul><li>a<ul><li>b</li></ul></li></ul></b>", "<b><ul><li>a<br>b<br></li></ul></b>"},
       {"an anchor stays as an empty one, so a jump to it still lands",
        "<b><i><u><a name=\"s2\">x</a></u></i></b>", "<b><i><u><a name=\"s2\"></a>x</u></i></b>"},
       {"a \">\" in a quoted value belongs to the tag", "<b><i><u><s title=\"a>b\">x</s></u></i></b>",
@@ -114,6 +128,7 @@ TEST(PagePreparation, TagsPastTheLimitsGoAndLeaveTheirTextApart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(PreparePage(c.html, limits), c.prepared);
+    EXPECT_EQ(PreparePage(c.prepared, limits), c.prepared) << "a prepared page needs nothing more";
   }
 }
 
@@ -122,7 +137,7 @@ TEST(PagePreparation, WhatTheEngineClosesByItselfOrNeverOpensCountsNoDepth) {
   limits.MaxDepth = 3;
   limits.MaxWordLength = 4;
   const char* unchanged[] = {
-      "<ul><li>a<li>b<li>c<li>d<li>e</ul>",
+      "<ul><li>a<li>b</ul><ol><li>c<li>d</ol>",
       "<p>a<p>b<p>c<p>d<p>e",
       "<table><tr><td>a<td>b<tr><td>c<td>d<tr><td>e</table>",
       "<div><br><img src=a.png><hr><b/><i/><meta x=y>x</div>",
