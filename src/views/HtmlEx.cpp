@@ -19,6 +19,7 @@
 #include "support/Paths.h"
 #include "views/PageHead.h"
 #include "views/PageNames.h"
+#include "views/PagePreparation.h"
 
 namespace remont {
 namespace {
@@ -194,7 +195,7 @@ void THtmlEx::Display(const std::string& html, const std::string& baseFolder, co
   BaseFolder = head.BaseHref.empty() ? baseFolder : FileFolder(JoinPath(head.BaseHref, baseFolder));
   ApplyStyleSheets(head.StyleSheets);
   Shown = shown;
-  setHtml(ToWide(html));
+  setHtml(ToWide(PreparePage(html)));
   ResolvePictures();
 }
 

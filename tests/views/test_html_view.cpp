@@ -6,13 +6,17 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
+#include <algorithm>
 #include <memory>
 
 #include "archive/LoadPicture.h"
 #include "common/CraftedPictures.h"
+#include "common/HostilePages.h"
 #include "controls/SkTree.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
+#include "views/PagePreparation.h"
 #include "views/SkHtml.h"
 #include "views/ViewFixture.h"
 
@@ -47,6 +51,25 @@ std::string LongPage(const std::string& title) {
   return Page(title, "<img src=\"pics\\p.png\">" + Filler() + "<p><a name=\"s2\">Section two</a></p>" + Filler());
 }
 
+// Tables 25 deep with an anchor and a link at the bottom, under the page's style sheet:
+// the engine alone lays it out for minutes.
+std::string DeepTablesPage() {
+  std::string opens, closes;
+  for (std::size_t i = 0; i < 25; ++i) {
+    opens += "<table border=\"1\"><tr><td>" + Piece(i) + " ";
+    closes += "</td></tr></table>";
+  }
+  return "<html><head><link rel=\"stylesheet\" href=\"..\\css\\style.css\"></head><body>"
+         "<p class=\"red\">" + A("Красный текст") + "</p>" + Filler() + opens +
+         "<a name=\"deep\" href=\"a.htm\">bottom</a>" + closes + Filler() + "</body></html>";
+}
+
+int TableDepth(const QTextFrame& frame) {
+  int deepest = 0;
+  for (const QTextFrame* child : frame.childFrames()) deepest = std::max(deepest, TableDepth(*child));
+  return deepest + (qobject_cast<const QTextTable*>(&frame) ? 1 : 0);
+}
+
 class HtmlViewTest : public ResourceFixture {
  protected:
   HtmlViewTest() {
@@ -62,6 +85,7 @@ class HtmlViewTest : public ResourceFixture {
         {"pages\\pics\\b.bmp", PictureBytes("BMP", Qt::green, 12, 12)},
         {"pics\\j.jpg", PictureBytes("JPG", Qt::blue, 16, 16)},
         {"pages\\b.htm", LongPage("B")},
+        {"pages\\deep.htm", DeepTablesPage()},
         {"pages\\photo.jpeg", PictureBytes("JPG", Qt::white, 20, 20)},
         {"pages\\anim.htm", Page("Anim", "<img src=\"anim.gif\"><img src=\"gone.gif\">")},
         {"pages\\anim.gif", AnimatedGif({0, 1})},
@@ -143,6 +167,33 @@ TEST_F(HtmlViewTest, PicturesTakeTheSizeTheyAreShownWithinThePagesBudget) {
   decoded += small.sizeInBytes();
   EXPECT_LE(decoded, PictureBudget::kPageBytes);
   EXPECT_TRUE(Prompts.Log.empty());
+}
+
+TEST_F(HtmlViewTest, APageNestedPastTheEnginesMeansKeepsItsTextAnchorsLinksAndStyles) {
+  View->LoadPage("pages\\deep.htm#deep");
+  EXPECT_GT(View->VertPosition(), 0);
+  const int depth = TableDepth(*View->document()->rootFrame());
+  EXPECT_GE(depth, 1);
+  EXPECT_LE(depth, PageLimits().MaxTableDepth);
+  const QString text = View->document()->toPlainText();
+  qsizetype at = 0;
+  for (std::size_t i = 0; i < 25 && at >= 0; ++i) at = text.indexOf(QString::fromStdString(Piece(i)), at);
+  EXPECT_GE(at, 0) << "a piece of text is lost";
+  const QTextBlock bottom = BlockWith(QStringLiteral("bottom"));
+  ASSERT_TRUE(bottom.isValid());
+  // The engine gives the anchor's name to its first character only.
+  QString linked;
+  bool named = false;
+  for (auto piece = bottom.begin(); !piece.atEnd(); ++piece) {
+    const QTextCharFormat format = piece.fragment().charFormat();
+    if (format.anchorHref() == QStringLiteral("a.htm")) linked += piece.fragment().text();
+    named |= format.anchorNames().contains(QStringLiteral("deep"));
+  }
+  EXPECT_EQ(linked, QStringLiteral("bottom"));
+  EXPECT_TRUE(named);
+  const QTextBlock red = BlockWith(ToWide(A("Красный текст")));
+  ASSERT_TRUE(red.isValid());
+  EXPECT_EQ(red.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
 }
 
 TEST_F(HtmlViewTest, AnAnimatedGifAnimatesAndAMissingGifIsReported) {
