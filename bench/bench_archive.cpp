@@ -19,20 +19,11 @@
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
 #include "support/FileSystem.h"
-#include "support/UserPrompts.h"
+#include "SilentPrompts.h"
 
 namespace remont {
 namespace {
 
-class SilentPrompts : public UserPrompts {
- public:
-  std::string AskOpenFile(const std::string&) override { return {}; }
-  std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
-
- protected:
-  bool PresentMessage(const std::string&, bool) override { return false; }
-  bool PresentError(const std::string&, const std::string&, bool) override { return false; }
-};
 
 std::string BenchFolder() {
   return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();

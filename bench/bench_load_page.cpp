@@ -22,23 +22,14 @@
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"
-#include "support/UserPrompts.h"
 #include "views/HtmlEx.h"
+#include "SilentPrompts.h"
 
 namespace remont {
 namespace {
 
 constexpr int PictureCount = 20;
 
-class SilentPrompts : public UserPrompts {
- public:
-  std::string AskOpenFile(const std::string&) override { return {}; }
-  std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
-
- protected:
-  bool PresentMessage(const std::string&, bool) override { return false; }
-  bool PresentError(const std::string&, const std::string&, bool) override { return false; }
-};
 
 std::string PictureName(int i) { return "pics/p" + std::to_string(i) + (i % 2 ? ".jpg" : ".png"); }
 

@@ -12,24 +12,14 @@
 #include "shell/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
-#include "support/UserPrompts.h"
+#include "SilentPrompts.h"
 
 namespace remont {
 namespace {
 
-class CountingPrompts : public UserPrompts {
- public:
-  std::string AskOpenFile(const std::string&) override { return {}; }
-  std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
-  int Messages = 0;
-
- protected:
-  bool PresentMessage(const std::string&, bool) override { return ++Messages, false; }
-  bool PresentError(const std::string&, const std::string&, bool) override { return ++Messages, false; }
-};
 
 int Run(const char* archive, const char* phraseUtf8) {
-  CountingPrompts prompts;
+  SilentPrompts prompts;
   TDatPack pack(prompts);
   const auto logical = LogicalPath(archive);
   if (!logical || !pack.OpenArchive(*logical)) {

@@ -20,19 +20,12 @@
 #include "archive/Resources.h"
 #include "common/CraftedPictures.h"
 #include "support/FileSystem.h"
-#include "support/UserPrompts.h"
 #include "views/HtmlEx.h"
+#include "SilentPrompts.h"
 
 namespace remont {
 namespace {
 
-class SilentPrompts : public UserPrompts {
- public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&, const std::string&) override {}
-  std::string AskOpenFile(const std::string&) override { return {}; }
-  std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
-};
 
 std::string Picture(int side, bool flat, int i) {
   const QColor colour = QColor::fromHsv(i * 37 % 360, 200, 200);
