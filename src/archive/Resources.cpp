@@ -19,20 +19,22 @@ std::string StripBaseDir(const std::string& name, const std::string& base) {
 ResourceLoader::ResourceLoader(TDatPack& pack, UserPrompts& prompts) : DatPack(pack), UserPrompt(prompts) {}
 
 void ResourceLoader::LoadResource(std::string& target, const std::string& name) {
-  if (name.empty()) return;
+  if (!name.empty() && !TryLoadResource(target, name)) UserPrompt.ShowMessage(NotFoundText(name));
+}
+
+bool ResourceLoader::TryLoadResource(std::string& target, const std::string& name) {
+  if (name.empty()) return false;
   const std::string key = AnsiLowerCase(StripBaseDir(name, DatPack.BaseDir));
   // The archive wins over the disk.
   const int index = DatPack.FindEntry(key);
   if (index >= 0) {
     DatPack.ReadEntryData(target, index);
-    return;
+    return true;
   }
   std::string bytes;
-  if (ReadFileBytes(JoinPath(key, DatPack.BaseDir), bytes)) {
-    target.swap(bytes);
-    return;
-  }
-  UserPrompt.ShowMessage(NotFoundText(name));
+  if (!ReadFileBytes(JoinPath(key, DatPack.BaseDir), bytes)) return false;
+  target.swap(bytes);
+  return true;
 }
 
 bool ResourceLoader::ResourceExists(const std::string& name) const {

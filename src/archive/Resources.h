@@ -16,6 +16,9 @@ class ResourceLoader {
   // Fills target with the resource's bytes. An empty name does nothing; a missing
   // resource shows "Не найден файл " and leaves target as it was.
   void LoadResource(std::string& target, const std::string& name);
+  // The same look-up without a message: true and target filled when the resource is
+  // there, false and target untouched when not. For callers that must stay quiet.
+  bool TryLoadResource(std::string& target, const std::string& name);
   bool ResourceExists(const std::string& name) const;
   // Copies the resource into a new temporary file whose name begins with "BMA" and
   // returns its logical name; the caller deletes it.

@@ -20,9 +20,9 @@ namespace {
 ThemeReader ThemeReaderFor(ResourceLoader& loader) {
   return [&loader](const std::string& path) -> std::optional<std::string> {
     if (std::optional<std::string> disk = ReadThemeFromDisk(path)) return disk;
-    std::string name = ThemeFileName(path);
-    if (!loader.ResourceExists(name)) return std::nullopt;
-    return TPack(loader, name).Bytes();
+    std::string bytes;
+    if (!loader.TryLoadResource(bytes, ThemeFileName(path))) return std::nullopt;
+    return bytes;
   };
 }
 

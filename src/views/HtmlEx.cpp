@@ -241,7 +241,7 @@ QVariant THtmlEx::loadResource(int type, const QUrl& url) {
     for (const std::string& applied : AppliedSheets)
       if (SameText(applied, name)) return QString();
     std::string css;
-    if (Loader.ResourceExists(name)) Loader.LoadResource(css, name);
+    Loader.TryLoadResource(css, name);
     return ToWide(css);
   }
   // Never a null answer: the document would go to the disk on its own.
@@ -250,9 +250,8 @@ QVariant THtmlEx::loadResource(int type, const QUrl& url) {
 
 QVariant THtmlEx::LoadImage(const std::string& name, const QUrl& url) {
   if (LatinLowerCase(FileExtension(name)) == ".gif") return LoadGif(name, url);
-  if (!Loader.ResourceExists(name)) return EmptyPicture();
   std::string bytes;
-  Loader.LoadResource(bytes, name);
+  if (!Loader.TryLoadResource(bytes, name)) return EmptyPicture();
   // By content, so a picture whose name does not tell its format still shows.
   const QImage image = Pictures.Decode(bytes, ShownSize(url));
   return image.isNull() ? EmptyPicture() : image;

@@ -71,6 +71,12 @@ TEST_F(ResourcesTest, LoadResourceTriesTheArchiveThenTheDisk) {
       EXPECT_EQ(target, c.bytes);
       EXPECT_TRUE(Messages().empty());
     }
+    // The quiet look-up finds the same and says nothing.
+    Prompts.Log.clear();
+    std::string quiet = "untouched";
+    EXPECT_EQ(Loader.TryLoadResource(quiet, c.name), !c.bytes.empty());
+    EXPECT_EQ(quiet, c.bytes.empty() ? "untouched" : c.bytes);
+    EXPECT_TRUE(Messages().empty());
   }
 }
 
