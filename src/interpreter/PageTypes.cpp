@@ -62,8 +62,8 @@ void LoadPageKey(PropertyTarget& t, TSkHtml& html, const std::string& page) {
 
 // The extended tree is found in its own list; any tree there that can follow a page will do.
 void LinkTreeExKey(PropertyTarget& t, TSkHtml& html, const std::string& name) {
-  if (auto* tree = dynamic_cast<TPageTree*>(t.Stract.GetComponent(name, ObjectList::TreeEx)))
-    html.LinkedTreeEx = tree;
+  QWidget* tree = t.Stract.GetComponent(name, ObjectList::TreeEx);
+  if (dynamic_cast<TPageTree*>(tree)) html.LinkedTreeEx = tree;
 }
 
 // A press on the page moves the window; the page then no longer pans.

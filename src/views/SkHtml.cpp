@@ -82,8 +82,8 @@ void TSkHtml::RaiseAction(const std::string& action) {
 
 void TSkHtml::SyncTree(const std::string& name) {
   // Names are made absolute against the program folder, which StripAppDir cuts off again.
-  if (LinkedTreeEx) {
-    SyncWith(*LinkedTreeEx, StripAppDir(FullPath(name)));
+  if (auto* treeEx = dynamic_cast<TPageTree*>(LinkedTreeEx.data())) {
+    SyncWith(*treeEx, StripAppDir(FullPath(name)));
   } else if (LinkedTree) {
     std::string full = FullPath(name);
     if (!Loader.ResourceExists(full)) full = JoinPath(name, FileFolder(CurrentFile()));

@@ -36,9 +36,9 @@ class TSkHtml : public THtmlEx {
   // Takes over the mouse press (the window drags instead; no drag-to-pan).
   std::function<void(QMouseEvent*)> OnMouseDown;
 
-  // At most one tree is kept in step; the extended one wins.
+  // At most one tree is kept in step; the extended one wins. Both may go before the view.
   QPointer<TSkTree> LinkedTree;
-  TPageTree* LinkedTreeEx = nullptr;
+  QPointer<QWidget> LinkedTreeEx;  // a TPageTree
   QPointer<QLabel> TitleLabel;
 
   // Dragging the page scrolls it; the page then selects no text.
