@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
@@ -27,9 +28,11 @@ constexpr double ShareTolerance = 0.01;
 
 // Top-level X windows that are shown, from the bottom of the stack to the top, with
 // where they are on the screen. Without a window manager they are the root's children.
+// Asked on the program's own connection: Xvfb now and then refuses a new one.
 std::vector<std::pair<unsigned long, QRect>> StackedWindows() {
   std::vector<std::pair<unsigned long, QRect>> stack;
-  Display* display = XOpenDisplay(nullptr);
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  Display* display = x11 ? x11->display() : nullptr;
   if (!display) return stack;
   Window root = 0, parent = 0, *children = nullptr;
   unsigned count = 0;
@@ -41,7 +44,6 @@ std::vector<std::pair<unsigned long, QRect>> StackedWindows() {
     }
     XFree(children);
   }
-  XCloseDisplay(display);
   return stack;
 }
 

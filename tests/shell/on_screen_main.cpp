@@ -14,9 +14,10 @@ int main(int argc, char** argv) {
     std::puts("no X display: skipped");
     return 77;
   }
-  XCloseDisplay(display);
   qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
+  // Closed only now: an Xvfb whose last client leaves resets and refuses the next one.
+  XCloseDisplay(display);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
