@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Takes the pictures in docs/screens from the running program on its own Xvfb, driven with
+# real input through xdotool as a user would, so that a change in what a screen shows
+# appears in the diff of the next commit that runs it again.
+#   scripts/screenshots.sh [BUILD_DIR] [--display N]
+# Without BUILD_DIR it builds build/ci first. Clicks go to places in the sample manual's
+# screens at their structure files' sizes: move them when a screen's layout moves.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build="" display=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --display) display=$2; shift 2 ;;
+    *) build=$1; shift ;;
+  esac
+done
+if [ -z "$build" ]; then
+  build=build/ci
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREMONT_WERROR=ON >/dev/null
+  cmake --build "$build" -j "$(nproc)"
+fi
+build=$(cd "$build" && pwd)
+out=$PWD/docs/screens
+if [ -z "$display" ]; then
+  display=110
+  while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do display=$((display + 1)); done
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/remont-screens-XXXXXX")
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Window titles are searched in Cyrillic: the program must write them as UTF-8.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
+mkdir -p "$TMPDIR"
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset </dev/null >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=:$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb :$display did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# Show effects take half a second; the pointer rests off the windows.
+settle() { xdotool mousemove 1279 1023; sleep 1; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 1; }  # window x y
+key() { xdotool windowfocus --sync "$1" key "$2"; sleep 0.7; }            # window key
+# The part of the screen under the window, pop-up menus over it included; no time stamps,
+# so a screen that did not change gives the same file.
+shot() {  # window file [WxH+X+Y]
+  local X Y WIDTH HEIGHT area=${3:-}
+  if [ -z "$area" ]; then
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    area=${WIDTH}x${HEIGHT}+$X+$Y
+  fi
+  import -window root -crop "$area" +repage -strip -define png:exclude-chunks=date,time "$out/$2"
+  echo "written: docs/screens/$2 ($area)"
+}
+
+# --- the program: main menu, viewing screen, workshop reference screen -----------------
+"$build/bin/remont" >"$work/remont.log" 2>&1 &
+pids+=($!)
+main=$(window 'Светлобор-2415 — руководство')
+settle
+shot "$main" main-menu.png
+click "$main" 387 221  # «Содержание»
+click "$main" 80 94    # the contents node «Двигатель»
+settle
+shot "$main" viewing-screen.png
+key "$main" Escape
+click "$main" 387 325  # «Справочник мастера»
+tools=$(window 'Справочник мастера')
+settle
+key "$tools" F4        # the pages of the engine, dropped from «Двигатель»
+xdotool mousemove --window "$tools" 420 149  # over «Привод ГРМ»
+sleep 0.5
+shot "$tools" simple-controls.png
+key "$tools" Escape
+key "$tools" Escape
+key "$main" alt+x
+
+# --- tools/preview: the welcome window in the light look and in its own dark look -----
+preview() { "$build/tools/preview/preview" "$build/bin/interface.dat" struct_welcome.txt "$@" \
+              >>"$work/preview.log" 2>&1 & pids+=($!); }
+preview --object default
+light=$(window 'Светлобор-2415»')
+preview
+for _ in $(seq 50); do
+  dark=$(xdotool search --onlyvisible --name 'Светлобор-2415»' | grep -vx "$light" | head -n 1 || true)
+  [ -n "$dark" ] && break
+  sleep 0.1
+done
+xdotool windowmove --sync "$dark" 220 233
+settle
+shot "$dark" skinned-windows.png 1024x700+0+0

@@ -1,0 +1,221 @@
+#include "OnScreen.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+// Last: its macros clash with names in the headers above.
+#include <X11/Xlib.h>
+
+namespace remont::test {
+namespace {
+
+// A blinking caret or a frame of an animation caught between the two grabs differs in a
+// few pixels; a control that did not paint differs in far more.
+constexpr int ChannelTolerance = 16;
+constexpr int PixelTolerance = 40;
+constexpr double ShareTolerance = 0.01;
+
+// Top-level X windows that are shown, from the bottom of the stack to the top, with
+// where they are on the screen. Without a window manager they are the root's children.
+// Asked on the program's own connection: Xvfb now and then refuses a new one.
+std::vector<std::pair<unsigned long, QRect>> StackedWindows() {
+  std::vector<std::pair<unsigned long, QRect>> stack;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  Display* display = x11 ? x11->display() : nullptr;
+  if (!display) return stack;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable)
+        stack.emplace_back(children[i], QRect(a.x, a.y, a.width, a.height));
+    }
+    XFree(children);
+  }
+  return stack;
+}
+
+// The part of a window no other window covers, in the window's coordinates.
+QRegion Uncovered(const QWidget* window, const QRect& onScreen, const QRect& screen) {
+  QRegion region(onScreen & screen);
+  const auto stack = StackedWindows();
+  auto own = std::find_if(stack.begin(), stack.end(),
+                          [&](const auto& w) { return w.first == window->winId(); });
+  if (own != stack.end())
+    for (auto above = own + 1; above != stack.end(); ++above) region -= above->second;
+  return region.translated(-onScreen.topLeft());
+}
+
+// Counts of differing pixels over any rectangle, from one pass over the two pictures.
+class DifferenceTable {
+ public:
+  DifferenceTable(const QImage& expected, const QImage& shown)
+      : Width(expected.width() + 1),
+        Sums(static_cast<std::size_t>(Width) * (expected.height() + 1)) {
+    for (int y = 0; y < expected.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+      int row = 0;
+      for (int x = 0; x < expected.width(); ++x) {
+        row += Differs(a[x], b[x]) ? 1 : 0;
+        At(x + 1, y + 1) = At(x + 1, y) + row;
+      }
+    }
+  }
+  int Count(const QRect& r) const {
+    return At(r.right() + 1, r.bottom() + 1) - At(r.left(), r.bottom() + 1) -
+           At(r.right() + 1, r.top()) + At(r.left(), r.top());
+  }
+
+ private:
+  static bool Differs(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) > ChannelTolerance ||
+           std::abs(qGreen(a) - qGreen(b)) > ChannelTolerance ||
+           std::abs(qBlue(a) - qBlue(b)) > ChannelTolerance;
+  }
+  int& At(int x, int y) { return Sums[static_cast<std::size_t>(y) * Width + x]; }
+  int At(int x, int y) const { return Sums[static_cast<std::size_t>(y) * Width + x]; }
+
+  int Width;
+  std::vector<int> Sums;
+};
+
+QString PathOf(const QWidget* control) {
+  QString path;
+  for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    QString name =
+        w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    path = path.isEmpty() ? name : name + "/" + path;
+  }
+  return path;
+}
+
+// The control's rectangle in its window, cut by every parent's.
+QRect ClippedRect(const QWidget* control, const QWidget* window) {
+  QRect r(control->mapTo(window, QPoint()), control->size());
+  for (const QWidget* p = control; p != window;) {
+    p = p->parentWidget();
+    r &= QRect(p->mapTo(window, QPoint()), p->size());
+  }
+  return r;
+}
+
+struct Mismatch {
+  const QWidget* Control;
+  int Differing;
+  int Pixels;
+};
+
+void Dump(QWidget* window, const QImage& expected, const QImage& shown) {
+  const QString folder = qEnvironmentVariable("REMONT_ONSCREEN_DUMP");
+  if (folder.isEmpty()) return;
+  expected.save(folder + "/" + window->objectName() + "-drawn.png");
+  shown.save(folder + "/" + window->objectName() + "-screen.png");
+}
+
+// What the window draws now. A control that paints nothing leaves the colour below, never
+// left-over memory that might match the screen by chance.
+QImage Drawn(QWidget* window) {
+  QImage image(window->size(), QImage::Format_RGB32);
+  image.fill(QColor(255, 0, 255));
+  window->render(&image);
+  return image;
+}
+
+std::vector<Mismatch> Compare(QWidget* window, const std::vector<QWidget*>& controls,
+                              const QImage& screenShot, const QRect& screen) {
+  const QRect onScreen(window->mapToGlobal(QPoint()), window->size());
+  const QImage expected = Drawn(window);
+  const QImage shown = screenShot.copy(onScreen).convertToFormat(QImage::Format_RGB32);
+  const QRegion uncovered = Uncovered(window, onScreen, screen);
+  const DifferenceTable table(expected, shown);
+  std::vector<Mismatch> found;
+  for (QWidget* control : controls) {
+    Mismatch m{control, 0, 0};
+    for (const QRect& r : QRegion(ClippedRect(control, window)) & uncovered) {
+      m.Differing += table.Count(r);
+      m.Pixels += r.width() * r.height();
+    }
+    if (m.Differing > PixelTolerance && m.Differing > ShareTolerance * m.Pixels) found.push_back(m);
+  }
+  if (!found.empty()) Dump(window, expected, shown);
+  return found;
+}
+
+std::string Report(const std::vector<Mismatch>& found) {
+  std::string text;
+  for (const Mismatch& m : found) {
+    // An outer control differs by the pixels of the inner one: name where it starts.
+    bool inner = std::none_of(found.begin(), found.end(), [&](const Mismatch& other) {
+      return other.Control != m.Control && m.Control->isAncestorOf(other.Control);
+    });
+    if (!inner) continue;
+    text += PathOf(m.Control).toStdString() + ": " +
+            QString::number(100.0 * m.Differing / m.Pixels, 'f', 1).toStdString() + "% of " +
+            std::to_string(m.Pixels) + " pixels differ from what it draws\n";
+  }
+  return text;
+}
+
+// A control with its updates off draws nothing, on the screen or in the window's own
+// picture: it would match a screen that shows what lay below it. Named where it starts.
+std::string PaintingOff(const std::vector<QWidget*>& controls) {
+  std::string text;
+  for (const QWidget* control : controls)
+    if (!control->updatesEnabled() &&
+        (control->isWindow() || control->parentWidget()->updatesEnabled()))
+      text += PathOf(control).toStdString() + ": shown with its painting off\n";
+  return text;
+}
+
+std::vector<QWidget*> VisibleControls(QWidget* window) {
+  std::vector<QWidget*> controls{window};
+  for (QWidget* control : window->findChildren<QWidget*>())
+    if (control->isVisible() && control->window() == window) controls.push_back(control);
+  return controls;
+}
+
+std::string CompareAll() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QImage screenShot = screen->grabWindow(0).toImage();
+  std::string text;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window->isMinimized()) continue;
+    if (!window->windowHandle() || !window->windowHandle()->isExposed()) {
+      text += PathOf(window).toStdString() + ": not exposed\n";
+      continue;
+    }
+    const std::vector<QWidget*> controls = VisibleControls(window);
+    text +=
+        PaintingOff(controls) + Report(Compare(window, controls, screenShot, screen->geometry()));
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string OnScreenMismatches(int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  for (;;) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    std::string text = CompareAll();
+    if (text.empty() || timer.hasExpired(timeoutMs)) return text;
+    QTest::qWait(50);
+  }
+}
+
+}  // namespace remont::test

@@ -1,0 +1,15 @@
+#pragma once
+// What the X screen shows of every visible window, compared control by control with what
+// the window draws of itself. A control that skipped painting (its part of the screen
+// stale or black) differs; one that paints what it should matches.
+#include <string>
+
+namespace remont::test {
+
+// Lets painting settle, then compares; retries until the screen matches or timeoutMs
+// pass. Gives "" when it matches, else one line per differing control: the innermost
+// controls that differ, with their share of differing pixels, and controls shown with
+// their painting off. REMONT_ONSCREEN_DUMP=FOLDER keeps both pictures of a failing window.
+std::string OnScreenMismatches(int timeoutMs = 3000);
+
+}  // namespace remont::test
