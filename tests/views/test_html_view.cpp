@@ -426,7 +426,7 @@ TEST_F(HtmlViewTest, UnhandledLinksAreFollowedByTheView) {
 }
 
 TEST_F(HtmlViewTest, SyncTreeSelectsThePageInTheExtendedTreeWhenThereIsOne) {
-  struct FakeTree : TPageTree {
+  struct FakeTree : QWidget, TPageTree {
     std::string Selected;
     std::vector<std::string> Asked;
     std::string SelectedPage() const override { return Selected; }
@@ -442,6 +442,18 @@ TEST_F(HtmlViewTest, SyncTreeSelectsThePageInTheExtendedTreeWhenThereIsOne) {
   extended.Selected = "PAGES\\A.HTM";
   View->SyncTree("pages\\a.htm");
   EXPECT_EQ(extended.Asked.size(), 1u);
+}
+
+TEST_F(HtmlViewTest, AnExtendedTreeThatWentFirstIsNoLongerFollowed) {
+  struct FakeTree : QWidget, TPageTree {
+    std::string SelectedPage() const override { return {}; }
+    void SelectPage(const std::string&) override {}
+  };
+  auto* extended = new FakeTree;
+  View->LinkedTreeEx = extended;
+  delete extended;
+  View->SyncTree("pages\a.htm");
+  EXPECT_TRUE(View->LinkedTreeEx.isNull());
 }
 
 TEST_F(HtmlViewTest, FindWrapsAroundAndLeavesCaretAndSelectionWhenNothingIsFound) {
