@@ -6,7 +6,10 @@
 namespace remont {
 
 class CursorTable;
+class MediaService;
 class ObjectTypeTable;
+class PictureService;
+class PrintService;
 class ResourceLoader;
 class SettingsStore;
 class ShellServices;
@@ -22,6 +25,11 @@ struct InterpreterContext {
   const ObjectTypeTable& Types;
   // Files and addresses handed to the desktop ("run", "help"); without it nothing opens.
   ShellServices* Shell = nullptr;
+  // Filled in by the program entry from the printing, picture and media layers; a null
+  // service is not there (tests, tools).
+  PrintService* Printing = nullptr;
+  PictureService* Pictures = nullptr;
+  MediaService* Media = nullptr;
   // "form_close" without a result ends the program through this. Unset: every event
   // loop ends and the program closes the ordinary way, saving what it saves.
   std::function<void(int exitCode)> EndProgram = {};
