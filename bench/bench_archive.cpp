@@ -19,7 +19,7 @@
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
 #include "support/FileSystem.h"
-#include "SilentPrompts.h"
+#include "support/SilentPrompts.h"
 
 namespace remont {
 namespace {

@@ -23,7 +23,7 @@
 #include "support/CodePage.h"
 #include "support/Paths.h"
 #include "views/HtmlEx.h"
-#include "SilentPrompts.h"
+#include "support/SilentPrompts.h"
 
 namespace remont {
 namespace {

@@ -12,7 +12,7 @@
 #include "shell/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
-#include "SilentPrompts.h"
+#include "support/SilentPrompts.h"
 
 namespace remont {
 namespace {

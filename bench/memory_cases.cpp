@@ -21,7 +21,7 @@
 #include "common/CraftedPictures.h"
 #include "support/FileSystem.h"
 #include "views/HtmlEx.h"
-#include "SilentPrompts.h"
+#include "support/SilentPrompts.h"
 
 namespace remont {
 namespace {

@@ -11,17 +11,10 @@
 #include "archive/DatPack.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
-#include "support/UserPrompts.h"
+#include "support/SilentPrompts.h"
 
 namespace {
 
-class SilentPrompts : public remont::UserPrompts {
- public:
-  void ShowMessage(const std::string&) override {}
-  void ShowError(const std::string&, const std::string&) override {}
-  std::string AskOpenFile(const std::string&) override { return {}; }
-  std::string AskSaveFile(const std::string&, const std::string&) override { return {}; }
-};
 
 // The input as a file on a memory file system when there is one; removed after each run
 // (libFuzzer may end the process without running destructors).
@@ -48,7 +41,7 @@ int ScanFromEnd(const remont::TDatPack& pack, const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ArchiveFile file(data, size);
-  SilentPrompts prompts;
+  remont::SilentPrompts prompts;
   remont::TDatPack pack(prompts);
   if (!pack.OpenArchive(file.Logical)) return 0;
   for (const remont::TData& entry : pack.Entries()) {

@@ -1,5 +1,6 @@
 #pragma once
-// Benchmarks show no boxes; they count them, so a run that hit a missing resource says so.
+// Shows no boxes and counts them: for benchmarks and fuzz targets, where a run that hit a
+// missing resource can still say so.
 #include <string>
 
 #include "support/UserPrompts.h"
