@@ -10,35 +10,33 @@
 
 namespace remont {
 
-// A panel shows no caption, so a "caption" key has nothing to change.
+// A panel shows no caption, so a "caption" key has nothing to change. A panel centred
+// on a side is centred again once the window is resized.
 ObjectType PanelType() {
-  ObjectType row = TypeRow("panel");
-  row.Create = CreateOn<TSkPanel>;
+  ObjectType row = ControlRow<TSkPanel>("panel", ObjectList::Panel);
   row.Bind = ClicksRun<TSkPanel, &TSkPanel::DoubleClicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkPanel>({
+  row.SetKey = KeyBranch<TSkPanel, kAnchor | kSkinObject>({
       {"visible_ex", [](PropertyTarget& t, TSkPanel& p, const std::string& v) {
          if (t.Bool(v, true)) p.ShowOrHide();
        }},
-      {"anchor", AnchorKey<TSkPanel>},
       {"action", TextKey<TSkPanel, &TSkPanel::ClickAction>},
       {"min_width", MinWidthKey<TSkPanel>},
       {"max_width", MaxWidthKey<TSkPanel>},
       {"min_height", MinHeightKey<TSkPanel>},
-      {"skin", SkinObjectKey<TSkPanel>},
   });
   row.AfterKeys = DragsWindow<TSkPanel>;
-  row.List = ObjectList::Panel;
   row.Container = true;
   row.Centrable = true;
+  row.Click = ClickOf<TSkPanel>([](TSkStract&, TSkPanel& p) { return PlainAction(p.ClickAction); });
+  row.Resized = [](QWidget& panel) { static_cast<TSkPanel&>(panel).Center(); };
   return row;
 }
 
+// A share that the user changed, e.g. with a splitter, is kept across a resize.
 ObjectType ParentPanelType() {
-  ObjectType row = TypeRow("parent_panel");
-  row.Create = CreateOn<TParentPanel>;
-  row.SetKey = KeyBranch<TParentPanel>({
-      {"anchor", AnchorKey<TParentPanel>},
+  ObjectType row = ControlRow<TParentPanel>("parent_panel", ObjectList::ParentPanel);
+  row.SetKey = KeyBranch<TParentPanel, kAnchor>({
       {"min_width", MinWidthKey<TParentPanel>},
       {"min_height", MinHeightKey<TParentPanel>},
       {"color", [](PropertyTarget&, TParentPanel& p, const std::string& v) { p.SetColor(ToQColor(ParseColor(v))); }},
@@ -53,21 +51,21 @@ ObjectType ParentPanelType() {
       panel->SetHeightText(text);
   };
   row.AfterKeys = DragsWindow<TParentPanel>;
-  row.List = ObjectList::ParentPanel;
   row.Container = true;
   row.Centrable = true;
+  row.Resizing = [](QWidget& panel) { static_cast<TParentPanel&>(panel).TakePercentFromSize(); };
+  row.Resized = [](QWidget& control) {
+    auto& panel = static_cast<TParentPanel&>(control);
+    panel.Center();
+    panel.ApplyPercent();
+  };
   return row;
 }
 
 ObjectType ScrollBoxType() {
-  ObjectType row = TypeRow("scroll_box");
-  row.Create = CreateOn<TTeScrollBox>;
+  ObjectType row = ControlRow<TTeScrollBox>("scroll_box", ObjectList::ScrollBox);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TTeScrollBox>({
-      {"anchor", AnchorKey<TTeScrollBox>},
-      {"skin", SkinObjectKey<TTeScrollBox>},
-  });
-  row.List = ObjectList::ScrollBox;
+  row.SetKey = KeyBranch<TTeScrollBox, kAnchor | kSkinObject>({});
   row.Container = true;
   row.ChildParent = [](QWidget* box) { return static_cast<TTeScrollBox*>(box)->Client(); };
   return row;

@@ -13,19 +13,19 @@ namespace remont {
 namespace {
 
 void ClickButton(CommandCall& c) {
-  if (TSkButton* b = c.Stract.GetButton(c.A1)) c.Stract.ControlClicked(b);
+  if (TSkButton* b = c.Stract.Get<TSkButton>(c.A1)) c.Stract.ControlClicked(b);
 }
 
 void ClickSpeedButton(CommandCall& c) {
-  if (TSkSpeedButton* b = c.Stract.GetSpeedButton(c.A1)) c.Stract.ControlClicked(b);
+  if (TSkSpeedButton* b = c.Stract.Get<TSkSpeedButton>(c.A1)) c.Stract.ControlClicked(b);
 }
 
 void SpeedButtonDown(CommandCall& c) {
-  if (TSkSpeedButton* b = c.Stract.GetSpeedButton(c.A1)) b->SetDown(ParseBool(c.A2, true));
+  if (TSkSpeedButton* b = c.Stract.Get<TSkSpeedButton>(c.A1)) b->SetDown(ParseBool(c.A2, true));
 }
 
 void ToggleSpeedButton(CommandCall& c) {
-  if (TSkSpeedButton* b = c.Stract.GetSpeedButton(c.A1)) b->ToggleDown();
+  if (TSkSpeedButton* b = c.Stract.Get<TSkSpeedButton>(c.A1)) b->ToggleDown();
 }
 
 void Visible(CommandCall& c) {
@@ -37,16 +37,16 @@ void Enabled(CommandCall& c) {
 }
 
 void SplitterShowOrHide(CommandCall& c) {
-  if (TSkSplitter* s = c.Stract.GetSplitter(c.A1)) s->ShowOrHide();
+  if (TSkSplitter* s = c.Stract.Get<TSkSplitter>(c.A1)) s->ShowOrHide();
 }
 
 void PanelShowOrHide(CommandCall& c) {
-  if (TSkPanel* p = c.Stract.GetPanel(c.A1)) p->ShowOrHide();
+  if (TSkPanel* p = c.Stract.Get<TSkPanel>(c.A1)) p->ShowOrHide();
 }
 
 // No item, then the first: the box shows the new list from its top.
 void ComboLoad(CommandCall& c) {
-  TSkComboBox* box = c.Stract.GetComboBox(c.A1);
+  TSkComboBox* box = c.Stract.Get<TSkComboBox>(c.A1);
   if (!box) return;
   box->LoadList(c.Stract.Context().Loader, c.A2);
   box->setCurrentIndex(-1);

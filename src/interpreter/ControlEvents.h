@@ -3,9 +3,12 @@
 // interpreter through Guarded, so no exception reaches Qt's event loop; the bindings end
 // with the control or the interpreter.
 #include <QObject>
+#include <optional>
+#include <string>
 
 #include "controls/ShortCut.h"
 #include "controls/TSkForm.h"
+#include "interpreter/ObjectFactory.h"
 #include "interpreter/TSkStract.h"
 
 namespace remont {
@@ -28,6 +31,31 @@ void BindKeyDown(TSkStract& stract, T* control) {
   QObject::connect(control, &T::KeyDown, &stract, [&stract, control](int key, Qt::KeyboardModifiers) {
     stract.Guarded([&] { stract.ControlKeyDown(control, VirtualKey(key)); });
   });
+}
+
+// An action with no control position.
+RHelpAction PlainAction(std::string action);
+// With the control's height and screen origin, so that a menu it pops up lies beneath it.
+RHelpAction ActionUnder(const std::string& action, const QWidget& control);
+
+// For a row's Click: the action a sender of class T runs, built from it.
+template <class T, class Build>
+ClickRun ClickOf(Build build) {
+  return [build](TSkStract& stract, QObject* sender) -> std::optional<RHelpAction> {
+    T* control = qobject_cast<T*>(sender);
+    if (!control) return std::nullopt;
+    return build(stract, *control);
+  };
+}
+
+// For a row's Key: the action a virtual key pressed on a sender of class T runs.
+template <class T, class Build>
+KeyRun KeyOf(Build build) {
+  return [build](TSkStract& stract, QObject* sender, int key) -> std::optional<RHelpAction> {
+    T* control = qobject_cast<T*>(sender);
+    if (!control) return std::nullopt;
+    return build(stract, *control, key);
+  };
 }
 
 // For a factory row's AfterKeys: a movable window can be dragged by this control too.

@@ -1,7 +1,6 @@
 #pragma once
-// The factory's rows for the screen's controls, one function per object type, each with
-// its setter branch; DefaultObjectTypes puts them in the table in the order the types
-// are tested.
+// The rows of the screen's control types, one function per type, each in the file of
+// its kind; DefaultObjectTypes puts them in the table in the order the types are tested.
 #include "interpreter/ObjectFactory.h"
 
 namespace remont {
@@ -29,5 +28,15 @@ ObjectType SpinEditType();
 // ListControlTypes.cpp
 ObjectType ListBoxType();
 ObjectType ComboBoxType();
+
+// PageTypes.cpp: the manual's browsing controls. A click or a released key on a node of
+// the contents tree runs the tree's template with the node's page; the page view's links
+// come back as actions of the screen.
+ObjectType TreeType();
+ObjectType HtmlType();
+
+// PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the
+// setter's keys; every item's click goes to ControlClicked.
+ObjectType PopMenuType();
 
 }  // namespace remont

@@ -69,7 +69,7 @@ bool AddEntry(TSkStract& s, const std::string& entry) {
   if (list.size() > size_t(MaxFavorites)) list.pop_back();
 
   ForEachMenu(s.FavoriteMenus, [&](const std::string& name) {
-    TSkPopMenu* menu = s.GetPopMenu(name);
+    TSkPopMenu* menu = s.Get<TSkPopMenu>(name);
     if (!menu) return true;
     if (menu->GlobAction.empty()) {
       s.ReportError(messages::NoGlobAction(name));
@@ -97,7 +97,7 @@ void TSkStract::DeleteFavorite(const std::string& target) {
   if (index < 0) return;
   Favorites->erase(Favorites->begin() + index);
   ForEachMenu(FavoriteMenus, [&](const std::string& name) {
-    if (TSkPopMenu* menu = GetPopMenu(name)) menu->DeleteByTarget(target);
+    if (TSkPopMenu* menu = Get<TSkPopMenu>(name)) menu->DeleteByTarget(target);
     return true;
   });
   if (!RegPath.empty()) SaveFavorites(false);

@@ -59,8 +59,8 @@ bool TSkStract::FillHistoryMenu(TSkPopMenu* menu) {
   TSkTree* tree = nullptr;
   {
     QuietReports quiet(*this);
-    html = GetHtml(menu->HistoryTarget);
-    tree = GetTree(menu->HistoryTarget);
+    html = Get<TSkHtml>(menu->HistoryTarget);
+    tree = Get<TSkTree>(menu->HistoryTarget);
   }
   if (html)
     FillFromView(*menu, *html);

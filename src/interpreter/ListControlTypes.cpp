@@ -10,11 +10,9 @@ namespace remont {
 
 // The double click is bound after the keys, as the list box is filled by them.
 ObjectType ListBoxType() {
-  ObjectType row = TypeRow("list_box");
-  row.Create = CreateOn<TSkListBox>;
+  ObjectType row = ControlRow<TSkListBox>("list_box", ObjectList::ListBox);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkListBox>({
-      {"anchor", AnchorKey<TSkListBox>},
+  row.SetKey = KeyBranch<TSkListBox, kAnchor | kSkinObject>({
       {"action", TextKey<TSkListBox, &TSkListBox::ActionTemplate>},
       {"load", [](PropertyTarget& t, TSkListBox& l, const std::string& v) {
          l.LoadList(t.Stract.Context().Loader, v);
@@ -22,19 +20,19 @@ ObjectType ListBoxType() {
       {"multiselect", [](PropertyTarget& t, TSkListBox& l, const std::string& v) {
          l.SetMultiSelect(t.Bool(v, false));
        }},
-      {"skin", SkinObjectKey<TSkListBox>},
   });
   row.AfterKeys = ClicksRun<TSkListBox, &TSkListBox::DoubleClicked>;
-  row.List = ObjectList::ListBox;
+  row.Click = ClickOf<TSkListBox>([](TSkStract&, TSkListBox& l) {
+    const std::string value = l.ValueAt(l.currentRow());
+    return PlainAction(value.empty() ? "" : FillAction(l.ActionTemplate, value, true));
+  });
   return row;
 }
 
 ObjectType ComboBoxType() {
-  ObjectType row = TypeRow("combo_box");
-  row.Create = CreateOn<TSkComboBox>;
+  ObjectType row = ControlRow<TSkComboBox>("combo_box", ObjectList::ComboBox);
   row.Bind = ClicksRun<TSkComboBox, &TSkComboBox::Changed>;
-  row.SetKey = KeyBranch<TSkComboBox>({
-      {"anchor", AnchorKey<TSkComboBox>},
+  row.SetKey = KeyBranch<TSkComboBox, kAnchor | kSkinFile>({
       {"action", TextKey<TSkComboBox, &TSkComboBox::ActionTemplate>},
       {"count_line", [](PropertyTarget& t, TSkComboBox& c, const std::string& v) { c.setMaxVisibleItems(t.Int(v)); }},
       {"load", [](PropertyTarget& t, TSkComboBox& c, const std::string& v) {
@@ -42,9 +40,10 @@ ObjectType ComboBoxType() {
          c.setCurrentIndex(0);
        }},
       {"read_only", [](PropertyTarget& t, TSkComboBox& c, const std::string& v) { c.SetReadOnly(t.Bool(v, false)); }},
-      {"skin", SkinFileKey<TSkComboBox>},
   });
-  row.List = ObjectList::ComboBox;
+  row.Click = ClickOf<TSkComboBox>([](TSkStract&, TSkComboBox& c) {
+    return PlainAction(c.currentIndex() >= 0 ? FillAction(c.ActionTemplate, c.SelectedValue(), false) : "");
+  });
   return row;
 }
 

@@ -15,15 +15,15 @@ namespace {
 // second is reported by the caller, so neither lookup reports.
 QWidget* MenuAnchor(TSkStract& s, const std::string& name) {
   QuietReports quiet(s);
-  if (TSkButton* b = s.GetButton(name)) return b;
-  return s.GetSpeedButton(name);
+  if (TSkButton* b = s.Get<TSkButton>(name)) return b;
+  return s.Get<TSkSpeedButton>(name);
 }
 
 // Under the control the action came from, else under the control a2 names, else at the
 // top left corner of the screen.
 void MenuShow(CommandCall& c) {
   TSkStract& s = c.Stract;
-  TSkPopMenu* menu = s.GetPopMenu(c.A1);
+  TSkPopMenu* menu = s.Get<TSkPopMenu>(c.A1);
   if (!menu) return;
   s.FillHistoryMenu(menu);
   RHelpAction at = c.Action;

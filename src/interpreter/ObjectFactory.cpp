@@ -8,8 +8,6 @@
 #include "interpreter/ControlTypes.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
-#include "interpreter/PageTypes.h"
-#include "interpreter/PopMenus.h"
 #include "interpreter/TSkStract.h"
 #include "interpreter/WindowKeys.h"
 #include "platform/QtText.h"

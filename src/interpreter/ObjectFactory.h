@@ -1,14 +1,18 @@
 #pragma once
-// The factory's type table: one row per object type keyword says how the object is
-// made, bound, themed, set up and listed. Adding a type is adding a row.
+// The factory's type table: one row per object type keyword says everything the
+// interpreter knows of the type: how the object is made, bound, themed, set up and
+// listed, what a click and a key on it run, how it keeps its shape while the window is
+// resized, and the class a typed look-up finds it by. Adding a type is adding a row.
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "interpreter/ObjectLists.h"
+#include "interpreter/SkCommand.h"
 
 namespace remont {
 
@@ -22,9 +26,17 @@ enum class MakeKind {
   Control,  // a control is made
 };
 
+// What a click or a key on a control of the type (or on one of its parts, a menu's
+// items) runs; none when the sender is of another class. An empty action runs nothing.
+using ClickRun = std::function<std::optional<RHelpAction>(TSkStract& stract, QObject* sender)>;
+using KeyRun = std::function<std::optional<RHelpAction>(TSkStract& stract, QObject* sender, int virtualKey)>;
+
 struct ObjectType {
   std::string Keyword;  // lower case
   MakeKind Kind = MakeKind::Control;
+  // The class of the controls it makes: the typed look-up (TSkStract::Get) finds them
+  // by it in the type's list.
+  const QMetaObject* Class = nullptr;
   // Makes the control with its owner and parent; parent is the page, a container or
   // the window.
   std::function<QWidget*(TSkStract& stract, QWidget* parent)> Create;
@@ -48,15 +60,42 @@ struct ObjectType {
   std::function<bool(PropertyTarget& target, const std::string& key, const std::string& value)> SetKey;
   // "width"/"height" given as a percentage ("50%"), for types that take one.
   std::function<void(PropertyTarget& target, bool width, int percent)> SetPercent;
+  ClickRun Click;
+  KeyRun Key;
+  // Each of its controls, as the window's resizing starts and once it is done.
+  std::function<void(QWidget& control)> Resizing;
+  std::function<void(QWidget& control)> Resized;
+  // A picture that fits itself to its size: the fitting, read and set, so that it stops
+  // while the window is resized.
+  std::function<bool(const QWidget& control)> FitsToSize;
+  std::function<void(QWidget& control, bool fit)> SetFitToSize;
 };
 
 // A row with nothing but its keyword and kind; the rest is filled in field by field.
 ObjectType TypeRow(std::string keyword, MakeKind kind = MakeKind::Control);
 
+template <class T>
+QWidget* CreateOn(TSkStract&, QWidget* parent) {
+  return new T(parent);
+}
+
+// A control type whose controls are of class T, kept in list and, unless the row says
+// otherwise, made with their parent.
+template <class T>
+ObjectType ControlRow(std::string keyword, ObjectList list) {
+  ObjectType row = TypeRow(std::move(keyword));
+  row.Class = &T::staticMetaObject;
+  row.List = list;
+  if constexpr (std::is_constructible_v<T, QWidget*>) row.Create = CreateOn<T>;
+  return row;
+}
+
 class ObjectTypeTable {
  public:
   // Rows are tested in the order they were added.
   void Add(ObjectType row) { Rows.push_back(std::move(row)); }
+  auto begin() const { return Rows.begin(); }
+  auto end() const { return Rows.end(); }
   const ObjectType* Find(std::string_view keyword) const {
     for (const ObjectType& row : Rows)
       if (row.Keyword == keyword) return &row;

@@ -14,12 +14,12 @@ namespace {
 // The view or tree a1 names; a miss is reported by the lookup and the command ends.
 template <void (*Run)(CommandCall&, TSkHtml&)>
 void OnHtml(CommandCall& c) {
-  if (TSkHtml* html = c.Stract.GetHtml(c.A1)) Run(c, *html);
+  if (TSkHtml* html = c.Stract.Get<TSkHtml>(c.A1)) Run(c, *html);
 }
 
 template <void (*Run)(CommandCall&, TSkTree&)>
 void OnTree(CommandCall& c) {
-  if (TSkTree* tree = c.Stract.GetTree(c.A1)) Run(c, *tree);
+  if (TSkTree* tree = c.Stract.Get<TSkTree>(c.A1)) Run(c, *tree);
 }
 
 // Older pages lie at higher positions; the tree follows the page then shown.

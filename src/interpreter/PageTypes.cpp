@@ -1,7 +1,5 @@
 // The contents tree and the page view: their keys, and the links by name between them
 // and the labels, buttons and menus made before them.
-#include "interpreter/PageTypes.h"
-
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -11,6 +9,7 @@
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTree.h"
 #include "interpreter/ControlEvents.h"
+#include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/SetterKeys.h"
 #include "platform/QtColor.h"
@@ -47,12 +46,12 @@ void SetTreeColor(TSkTree& tree, const std::string& value) {
 
 // The named view selects this tree's node for every page it shows.
 void LinkView(PropertyTarget& t, TSkTree& tree, const std::string& name) {
-  if (TSkHtml* html = t.Stract.GetHtml(name)) html->LinkedTree = &tree;
+  if (TSkHtml* html = t.Stract.Get<TSkHtml>(name)) html->LinkedTree = &tree;
 }
 
 template <void (TSkTree::*Set)(QWidget*)>
 void NavButtonKey(PropertyTarget& t, TSkTree& tree, const std::string& name) {
-  if (TSkSpeedButton* button = t.Stract.GetSpeedButton(name)) (tree.*Set)(button);
+  if (TSkSpeedButton* button = t.Stract.Get<TSkSpeedButton>(name)) (tree.*Set)(button);
 }
 
 // A page that is missing is shown like any missing resource; the screen is still built.
@@ -88,16 +87,15 @@ void BindLinks(TSkStract& s, QWidget* control) {
 }  // namespace
 
 ObjectType TreeType() {
-  ObjectType row = TypeRow("tree");
+  ObjectType row = ControlRow<TSkTree>("tree", ObjectList::Tree);
   row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* { return new TSkTree(s.Context().Loader, parent); };
   row.Bind = ClicksRun<TSkTree, &TSkTree::Clicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkTree>({
+  row.SetKey = KeyBranch<TSkTree, kAnchor | kSkinObject>({
       {"min_width", MinWidthKey<TSkTree>},
       {"min_height", MinHeightKey<TSkTree>},
       {"max_width", MaxWidthKey<TSkTree>},
       {"max_height", MaxHeightKey<TSkTree>},
-      {"anchor", AnchorKey<TSkTree>},
       {"action", TextKey<TSkTree, &TSkTree::ActionTemplate>},
       {"load", [](PropertyTarget&, TSkTree& tree, const std::string& v) { tree.LoadContents(v); }},
       {"bordur", [](PropertyTarget& t, TSkTree& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
@@ -110,34 +108,40 @@ ObjectType TreeType() {
        }},
       {"but_next", NavButtonKey<&TSkTree::SetNextButton>},
       {"but_prev", NavButtonKey<&TSkTree::SetPrevButton>},
-      {"skin", SkinObjectKey<TSkTree>},
   });
-  row.List = ObjectList::Tree;
+  row.Click = ClickOf<TSkTree>([](TSkStract&, TSkTree& t) {
+    const std::string page = t.SelectedPage();
+    return PlainAction(page.empty() ? "" : FillAction(t.ActionTemplate, page, true));
+  });
   return row;
 }
 
 ObjectType HtmlType() {
-  ObjectType row = TypeRow("html");
+  ObjectType row = ControlRow<TSkHtml>("html", ObjectList::Html);
   row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* {
     return new TSkHtml(s.Context().Loader, ShellOf(s), parent);
   };
   row.Bind = BindLinks;
-  row.SetKey = KeyBranch<TSkHtml>({
-      {"anchor", AnchorKey<TSkHtml>},
+  row.SetKey = KeyBranch<TSkHtml, kAnchor>({
       {"action", TextKey<TSkHtml, &TSkHtml::ActionPrefix>},
       {"move_cursor", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetDragScroll(t.Bool(v, false)); }},
       {"load", LoadPageKey},
-      {"menu", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetPopupMenu(t.Stract.GetPopMenu(v)); }},
+      {"menu", [](PropertyTarget& t, TSkHtml& h, const std::string& v) {
+         h.SetPopupMenu(t.Stract.Get<TSkPopMenu>(v));
+       }},
       {"link_tree_ex", LinkTreeExKey},
-      {"link_tree", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.LinkedTree = t.Stract.GetTree(v); }},
-      {"label_title", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.TitleLabel = t.Stract.GetLabel(v); }},
+      {"link_tree", [](PropertyTarget& t, TSkHtml& h, const std::string& v) {
+         h.LinkedTree = t.Stract.Get<TSkTree>(v);
+       }},
+      {"label_title", [](PropertyTarget& t, TSkHtml& h, const std::string& v) {
+         h.TitleLabel = t.Stract.Get<TSkLabel>(v);
+       }},
       {"font_name", [](PropertyTarget&, TSkHtml& h, const std::string& v) { h.SetDefFontName(v); }},
       {"font_size", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetDefFontSize(t.Int(v)); }},
       {"min_width", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinWidth = t.Extent(v); }},
       {"min_height", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinHeight = t.Extent(v); }},
       {"move", MoveKey},
   });
-  row.List = ObjectList::Html;
   return row;
 }
 

@@ -1,12 +1,13 @@
 // Pop menus from their sections: the menu's own keys, then the fixed items and the
 // "last" items, whose shortcuts also work while the menu is closed.
-#include "interpreter/PopMenus.h"
-
 #include <array>
 
+#include "controls/SkItem.h"
 #include "controls/SkPopMenu.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/CommandMessages.h"
+#include "interpreter/ControlEvents.h"
+#include "interpreter/ControlTypes.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/TSkStract.h"
 #include "platform/QtText.h"
@@ -80,7 +81,7 @@ int AddItems(TSkStract& s, TSkPopMenu& menu, const std::string& section, const c
 }  // namespace
 
 ObjectType PopMenuType() {
-  ObjectType row = TypeRow("pop_menu");
+  ObjectType row = ControlRow<TSkPopMenu>("pop_menu", ObjectList::PopMenu);
   row.Create = [](TSkStract& s, QWidget*) -> QWidget* { return new TSkPopMenu(s.Window()); };
   row.OwnedByWindow = true;
   row.Bind = [](TSkStract& s, QWidget* control) {
@@ -100,7 +101,7 @@ ObjectType PopMenuType() {
       if (screen) screen->Guarded([&] { screen->FillHistoryMenu(menu); });
     });
   };
-  row.List = ObjectList::PopMenu;
+  row.Click = ClickOf<TSkItem>([](TSkStract&, TSkItem& i) { return PlainAction(i.Action); });
   return row;
 }
 

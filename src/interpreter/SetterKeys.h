@@ -40,11 +40,6 @@ auto KeyBranch(std::vector<ControlKey<T>> keys) {
   };
 }
 
-template <class T>
-QWidget* CreateOn(TSkStract&, QWidget* parent) {
-  return new T(parent);
-}
-
 // The first "*"-field, when not empty, becomes the theme object.
 void SetSkinObject(QWidget& control, const std::string& value);
 // The theme object, then the theme file of the second field: the control takes it when
@@ -94,6 +89,27 @@ template <class T, std::string T::*Field>
 void TextKey(PropertyTarget&, T& c, const std::string& v) {
   c.*Field = v;
 }
+// The keys many control types share, written once here; a row names those it takes.
+enum SharedKeys : unsigned {
+  kAnchor = 1u << 0,      // "anchor": placed within its parent
+  kHint = 1u << 1,        // "hint": its tooltip
+  kCaption = 1u << 2,     // "caption": its text
+  kSkinObject = 1u << 3,  // "skin": its theme object
+  kSkinFile = 1u << 4,    // "skin": its theme object and a theme file of its own
+};
+
+// The branch of a type with the shared keys it takes besides its own; an own key of the
+// same name comes first.
+template <class T, unsigned Shared>
+auto KeyBranch(std::vector<ControlKey<T>> own) {
+  if constexpr ((Shared & kAnchor) != 0) own.push_back({"anchor", AnchorKey<T>});
+  if constexpr ((Shared & kHint) != 0) own.push_back({"hint", HintKey<T>});
+  if constexpr ((Shared & kCaption) != 0) own.push_back({"caption", CaptionKey<T>});
+  if constexpr ((Shared & kSkinObject) != 0) own.push_back({"skin", SkinObjectKey<T>});
+  if constexpr ((Shared & kSkinFile) != 0) own.push_back({"skin", SkinFileKey<T>});
+  return KeyBranch<T>(std::move(own));
+}
+
 template <class T>
 void MinWidthKey(PropertyTarget& t, T& c, const std::string& v) {
   c.setMinimumWidth(t.Extent(v));

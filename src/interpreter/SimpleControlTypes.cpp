@@ -12,109 +12,86 @@
 #include "views/SkHtml.h"
 
 namespace remont {
+namespace {
+
+constexpr int VK_RETURN = 13;
+
+}  // namespace
 
 // A splitter takes no "anchor": it is aligned to a side.
 ObjectType SplitterType() {
-  ObjectType row = TypeRow("split");
-  row.Create = CreateOn<TSkSplitter>;
+  ObjectType row = ControlRow<TSkSplitter>("split", ObjectList::Split);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkSplitter>({{"skin", SkinObjectKey<TSkSplitter>}});
-  row.List = ObjectList::Split;
+  row.SetKey = KeyBranch<TSkSplitter, kSkinObject>({});
   return row;
 }
 
 ObjectType LabelType() {
-  ObjectType row = TypeRow("label");
-  row.Create = CreateOn<TSkLabel>;
+  ObjectType row = ControlRow<TSkLabel>("label", ObjectList::Label);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkLabel>({
+  row.SetKey = KeyBranch<TSkLabel, kAnchor | kHint | kSkinObject>({
       {"url", [](PropertyTarget& t, TSkLabel& l, const std::string& v) { l.SetUrlLook(t.Bool(v, false)); }},
-      {"anchor", AnchorKey<TSkLabel>},
       {"caption", [](PropertyTarget&, TSkLabel& l, const std::string& v) { l.SetCaption(v); }},
-      {"hint", HintKey<TSkLabel>},
       {"font", FontKey<TSkLabel, QPalette::WindowText>},
       {"text_align", [](PropertyTarget&, TSkLabel& l, const std::string& v) { l.SetTextAlign(ParseTextAlign(v)); }},
       {"html_title", [](PropertyTarget& t, TSkLabel& l, const std::string& v) {
-         if (TSkHtml* html = t.Stract.GetHtml(v)) html->TitleLabel = &l;
+         if (TSkHtml* html = t.Stract.Get<TSkHtml>(v)) html->TitleLabel = &l;
        }},
       {"word_wrap", [](PropertyTarget& t, TSkLabel& l, const std::string& v) { l.setWordWrap(t.Bool(v, false)); }},
       {"auto_size", [](PropertyTarget& t, TSkLabel& l, const std::string& v) { l.SetAutoSize(t.Bool(v, false)); }},
-      {"skin", SkinObjectKey<TSkLabel>},
   });
   row.AfterKeys = DragsWindow<TSkLabel>;
-  row.List = ObjectList::Label;
   return row;
 }
 
 // A player's "track_bar" key makes it the player's position bar.
 ObjectType TrackBarType() {
-  ObjectType row = TypeRow("track_bar");
-  row.Create = CreateOn<TSkTrackBar>;
+  ObjectType row = ControlRow<TSkTrackBar>("track_bar", ObjectList::TrackBar);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkTrackBar>({
-      {"anchor", AnchorKey<TSkTrackBar>},
-      {"hint", HintKey<TSkTrackBar>},
-      {"skin", SkinObjectKey<TSkTrackBar>},
-  });
-  row.List = ObjectList::TrackBar;
+  row.SetKey = KeyBranch<TSkTrackBar, kAnchor | kHint | kSkinObject>({});
   return row;
 }
 
-// "min_link" names a digits-only box made before this one.
+// "min_link" names a digits-only box made before this one. Enter runs the box's action.
 ObjectType EditBoxType() {
-  ObjectType row = TypeRow("edit_box");
-  row.Create = CreateOn<TSkEditBox>;
+  ObjectType row = ControlRow<TSkEditBox>("edit_box", ObjectList::EditBox);
   row.Bind = [](TSkStract& s, QWidget* control) {
     auto* box = static_cast<TSkEditBox*>(control);
     box->clear();
     BindKeyDown(s, box);
   };
-  row.SetKey = KeyBranch<TSkEditBox>({
-      {"anchor", AnchorKey<TSkEditBox>},
+  row.SetKey = KeyBranch<TSkEditBox, kAnchor | kHint>({
       {"action", TextKey<TSkEditBox, &TSkEditBox::EnterAction>},
-      {"hint", HintKey<TSkEditBox>},
       {"only_number", [](PropertyTarget& t, TSkEditBox& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
       {"min_link", [](PropertyTarget& t, TSkEditBox& e, const std::string& v) {
-         e.SetMinLink(t.Stract.GetEditBox(v));
+         e.SetMinLink(t.Stract.Get<TSkEditBox>(v));
        }},
   });
-  row.List = ObjectList::EditBox;
+  row.Key = KeyOf<TSkEditBox>([](TSkStract&, TSkEditBox& e, int key) {
+    return PlainAction(key == VK_RETURN ? e.EnterAction : "");
+  });
   return row;
 }
 
 ObjectType ProgressBarType() {
-  ObjectType row = TypeRow("progress_bar");
-  row.Create = CreateOn<TSkProgressBar>;
-  row.SetKey = KeyBranch<TSkProgressBar>({
-      {"anchor", AnchorKey<TSkProgressBar>},
-      {"hint", HintKey<TSkProgressBar>},
-  });
-  row.List = ObjectList::ProgressBar;
+  ObjectType row = ControlRow<TSkProgressBar>("progress_bar", ObjectList::ProgressBar);
+  row.SetKey = KeyBranch<TSkProgressBar, kAnchor | kHint>({});
   return row;
 }
 
 ObjectType PicType() {
-  ObjectType row = TypeRow("pic");
-  row.Create = CreateOn<TSkPic>;
-  row.SetKey = KeyBranch<TSkPic>({
-      {"anchor", AnchorKey<TSkPic>},
-      {"skin", SkinObjectKey<TSkPic>},
-  });
+  ObjectType row = ControlRow<TSkPic>("pic", ObjectList::Pic);
+  row.SetKey = KeyBranch<TSkPic, kAnchor | kSkinObject>({});
   row.AfterKeys = DragsWindow<TSkPic>;
-  row.List = ObjectList::Pic;
   return row;
 }
 
 ObjectType SpinEditType() {
-  ObjectType row = TypeRow("spin_edit");
-  row.Create = CreateOn<TSkSpinEdit>;
-  row.SetKey = KeyBranch<TSkSpinEdit>({
-      {"anchor", AnchorKey<TSkSpinEdit>},
-      {"hint", HintKey<TSkSpinEdit>},
+  ObjectType row = ControlRow<TSkSpinEdit>("spin_edit", ObjectList::SpinEdit);
+  row.SetKey = KeyBranch<TSkSpinEdit, kAnchor | kHint>({
       {"max", [](PropertyTarget& t, TSkSpinEdit& e, const std::string& v) { e.SetMaxLimit(t.Int(v)); }},
       {"min", [](PropertyTarget& t, TSkSpinEdit& e, const std::string& v) { e.SetMinLimit(t.Int(v)); }},
   });
-  row.List = ObjectList::SpinEdit;
   return row;
 }
 

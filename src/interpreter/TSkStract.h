@@ -24,23 +24,10 @@
 namespace remont {
 
 class IniReader;
-class TParentPanel;
-class TSkButton;
 class TSkComboBox;
-class TSkEditBox;
-class TSkHtml;
-class TSkLabel;
-class TSkListBox;
-class TSkPanel;
 class TSkPopMenu;
-class TSkProgressBar;
-class TSkRadioButton;
 class TSkSkin;
 class TSkSpeedButton;
-class TSkSplitter;
-class TSkTrackBar;
-class TSkTree;
-class TTeScrollBox;
 class TTePage;
 struct ObjectType;
 struct PropertyTarget;
@@ -96,22 +83,12 @@ class TSkStract : public QObject {
   // unless ReportErrors is off, and gives none.
   QWidget* GetControl(const std::string& name);
   QWidget* GetComponent(const std::string& name, ObjectList list);
-  TTeScrollBox* GetScrollBox(const std::string& name);
-  TSkHtml* GetHtml(const std::string& name);
-  TSkPopMenu* GetPopMenu(const std::string& name);
-  TSkTrackBar* GetTrackBar(const std::string& name);
-  TSkTree* GetTree(const std::string& name);
-  TSkButton* GetButton(const std::string& name);
-  TSkSpeedButton* GetSpeedButton(const std::string& name);
-  TSkSplitter* GetSplitter(const std::string& name);
-  TSkEditBox* GetEditBox(const std::string& name);
-  TSkLabel* GetLabel(const std::string& name);
-  TSkListBox* GetListBox(const std::string& name);
-  TSkRadioButton* GetRadioButton(const std::string& name);
-  TSkPanel* GetPanel(const std::string& name);
-  TSkProgressBar* GetProgressBar(const std::string& name);
-  TParentPanel* GetParentPanel(const std::string& name);
-  TSkComboBox* GetComboBox(const std::string& name);
+  // A control of class T, found in the list of the type whose row makes T:
+  // Get<TSkTree>("contents").
+  template <class T>
+  T* Get(const std::string& name) {
+    return static_cast<T*>(GetOfClass(name, T::staticMetaObject));
+  }
   // By the command their action names; none, without a report, when nothing matches.
   TSkComboBox* FindComboByAction(const std::string& command);
   TSkSpeedButton* FindSpeedButtonByAction(const std::string& command, const std::string& args);
@@ -178,12 +155,16 @@ class TSkStract : public QObject {
                            const ObjectType& type);
   void LoadSplashPicture(const std::string& picture);
   QWidget* FindIn(const TComponentList& list, const std::string& name) const;
-  template <class T>
-  T* Typed(const std::string& name, ObjectList list);
+  QWidget* GetOfClass(const std::string& name, const QMetaObject& type);
   void HoldListHints();
 
-  // Images whose fitting is suspended, with the fitting they had.
-  std::vector<std::pair<QPointer<QObject>, bool>> SuspendedImages;
+  // Images whose fitting is suspended, with their type and the fitting they had.
+  struct SuspendedImage {
+    QPointer<QWidget> Image;
+    const ObjectType* Type;
+    bool Fit;
+  };
+  std::vector<SuspendedImage> SuspendedImages;
 
   QPointer<TSkForm> WindowForm;
   InterpreterContext& Ctx;

@@ -1,29 +1,35 @@
 // What keeps a screen in shape while its window changes: speed buttons that belong to
-// the window state, centred and proportional panels, images that stop fitting
-// themselves meanwhile, and full-line hints over cut-off list-box lines.
+// the window state, what each type's row does around a resize (centred and proportional
+// panels), images that stop fitting themselves meanwhile, and full-line hints over
+// cut-off list-box lines.
 #include <QApplication>
 #include <QHelpEvent>
 
 #include "controls/ControlPlacement.h"
-#include "controls/ParentPanel.h"
 #include "controls/SkListBox.h"
-#include "controls/SkPanel.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/TSkinForm.h"
+#include "interpreter/ObjectFactory.h"
 #include "interpreter/TSkStract.h"
 
 namespace remont {
 namespace {
 
-// An image says through this property whether it fits its picture to its size.
-constexpr const char* FitProperty = "fitToSize";
+// Each control of the row's type that is still there: those of its list that are of its
+// class.
+template <class Visit>
+void EachOfType(TSkStract& stract, const ObjectType& row, Visit visit) {
+  if (!row.List) return;
+  for (QObject* o : stract.List(*row.List).Controls()) {
+    auto* control = qobject_cast<QWidget*>(o);
+    if (control && (!row.Class || row.Class->cast(control))) visit(*control);
+  }
+}
 
-template <class T>
-std::vector<T*> Each(const TComponentList& list) {
-  std::vector<T*> controls;
-  for (QObject* o : list.Controls())
-    if (T* c = qobject_cast<T*>(o)) controls.push_back(c);
-  return controls;
+// Every row's hook, type by type in the table's order.
+void EachResizeHook(TSkStract& stract, std::function<void(QWidget&)> ObjectType::*hook) {
+  for (const ObjectType& row : stract.Context().Types)
+    if (row.*hook) EachOfType(stract, row, row.*hook);
 }
 
 // Hands the application's tooltip events to the screen that holds the list hints.
@@ -55,7 +61,7 @@ void TSkStract::SwapStateButtons(bool maximized) {
   QuietReports quiet(*this);
   auto show = [this](std::string names, bool visible) {
     while (!names.empty()) {
-      TSkSpeedButton* button = GetSpeedButton(CutToken(names, ";"));
+      TSkSpeedButton* button = Get<TSkSpeedButton>(CutToken(names, ";"));
       if (!button || button->isHidden() == !visible) continue;
       button->setVisible(visible);
       Realign(button->parentWidget());
@@ -65,35 +71,32 @@ void TSkStract::SwapStateButtons(bool maximized) {
   show(window->NormalStateButtons, !maximized);
 }
 
-// A share that the user changed, e.g. with a splitter, is kept across the resize.
 void TSkStract::WindowResizing() {
   if (WindowForm) WindowForm->SkinForm->SetPainting(false);
-  for (TParentPanel* panel : Each<TParentPanel>(List(ObjectList::ParentPanel))) panel->TakePercentFromSize();
+  EachResizeHook(*this, &ObjectType::Resizing);
 }
 
 void TSkStract::WindowResized() {
-  for (TSkPanel* panel : Each<TSkPanel>(List(ObjectList::Panel))) panel->Center();
-  for (TParentPanel* panel : Each<TParentPanel>(List(ObjectList::ParentPanel))) {
-    panel->Center();
-    panel->ApplyPercent();
-  }
+  EachResizeHook(*this, &ObjectType::Resized);
   if (WindowForm) WindowForm->SkinForm->SetPainting(true);
 }
 
 // An image suspended already keeps the fitting it had before the first suspension.
 void TSkStract::SuspendImageScaling() {
-  for (QObject* image : List(ObjectList::Image).Controls()) {
-    bool suspended = false;
-    for (const auto& entry : SuspendedImages) suspended = suspended || entry.first == image;
-    if (suspended) continue;
-    SuspendedImages.emplace_back(image, image->property(FitProperty).toBool());
-    image->setProperty(FitProperty, false);
+  for (const ObjectType& row : Ctx.Types) {
+    if (!row.FitsToSize || !row.SetFitToSize) continue;
+    EachOfType(*this, row, [&](QWidget& image) {
+      for (const SuspendedImage& entry : SuspendedImages)
+        if (entry.Image == &image) return;
+      SuspendedImages.push_back({&image, &row, row.FitsToSize(image)});
+      row.SetFitToSize(image, false);
+    });
   }
 }
 
 void TSkStract::ResumeImageScaling() {
-  for (const auto& [image, fit] : SuspendedImages)
-    if (image) image->setProperty(FitProperty, fit);
+  for (const SuspendedImage& entry : SuspendedImages)
+    if (entry.Image) entry.Type->SetFitToSize(*entry.Image, entry.Fit);
   SuspendedImages.clear();
 }
 

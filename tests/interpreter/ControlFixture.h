@@ -43,6 +43,8 @@ class ControlFixture : public ScreenFixture {
       return w;
     };
     image.List = ObjectList::Image;
+    image.FitsToSize = [](const QWidget& w) { return w.property("fitToSize").toBool(); };
+    image.SetFitToSize = [](QWidget& w, bool fit) { w.setProperty("fitToSize", fit); };
     Types.Add(image);
   }
 

@@ -57,12 +57,12 @@ class PageFixture : public ActionFixture {
     return s;
   }
 
-  TSkTree& Tree() { return *Current->GetTree("tree"); }
-  TSkHtml& View() { return *Current->GetHtml("html_see"); }
+  TSkTree& Tree() { return *Current->Get<TSkTree>("tree"); }
+  TSkHtml& View() { return *Current->Get<TSkHtml>("html_see"); }
 
   // The page shown, from the program folder on ("sub\p3.htm").
   std::string Shown() { return StripAppDir(View().CurrentFile()); }
-  std::string Title() { return ToAnsi(Current->GetLabel("title")->text()); }
+  std::string Title() { return ToAnsi(Current->Get<TSkLabel>("title")->text()); }
   std::string TreePage() { return Tree().SelectedPage(); }
 
   void Run(const std::string& action) { Current->ExecuteActionText(action); }

@@ -176,9 +176,9 @@ TEST_F(ActionDispatcherTest, MenuShowPopsUpUnderTheButtonItCameFromOrTheOneNamed
   auto s = Open({{"s.txt", MenuScreen}});
   Window.move(100, 50);
   Window.show();
-  auto* menu = s->GetPopMenu("pop1");
-  auto* btn = s->GetButton("btn");
-  auto* sp1 = s->GetSpeedButton("sp1");
+  auto* menu = s->Get<TSkPopMenu>("pop1");
+  auto* btn = s->Get<TSkButton>("btn");
+  auto* sp1 = s->Get<TSkSpeedButton>("sp1");
   ASSERT_TRUE(menu && btn && sp1);
   const QPoint underButton = btn->mapToGlobal(QPoint(0, btn->height()));
   const QPoint underSpeedButton = sp1->mapToGlobal(QPoint(0, sp1->height()));
@@ -211,10 +211,10 @@ TEST_F(ActionDispatcherTest, ControlCommandsReachTheNamedControls) {
                   "[f]\ntype=form\n[btn]\ntype=button\naction=test*clicked\n[sp1]\ntype=sp_button\n"
                   "action=test*sp\n[pan]\ntype=panel\nleft=5\ntop=6\n[cb]\ntype=combo_box\n"},
                  {"list.txt", "Alpha;a\r\nBeta;b\r\n"}});
-  auto* sp1 = s->GetSpeedButton("sp1");
-  auto* btn = s->GetButton("btn");
-  auto* pan = s->GetPanel("pan");
-  auto* cb = s->GetComboBox("cb");
+  auto* sp1 = s->Get<TSkSpeedButton>("sp1");
+  auto* btn = s->Get<TSkButton>("btn");
+  auto* pan = s->Get<TSkPanel>("pan");
+  auto* cb = s->Get<TSkComboBox>("cb");
   ASSERT_TRUE(sp1 && btn && pan && cb);
   struct Case {
     const char* Action;

@@ -92,7 +92,7 @@ TEST_F(ControlActionsTest, TheSendersClassDecidesTheAction) {
       {"button", [&] { return Control(s, "b"); }, {"go*b"}},
       {"button without an action", [&] { return Control(s, "nb"); }, {}},
       {"speed button: the whole action goes over", [&] { return Control(s, "sb"); }, {"go*sb//more*1"}},
-      {"menu item", [&] { return s.GetPopMenu("m")->AddItem("x", "go*item", ""); }, {"go*item"}},
+      {"menu item", [&] { return s.Get<TSkPopMenu>("m")->AddItem("x", "go*item", ""); }, {"go*item"}},
       {"panel", [&] { return Control(s, "pn"); }, {"go*panel"}},
       {"check box", [&] { return Control(s, "cb"); }, {"filter*0"}},
       {"any other control", [&] { return Control(s, "l"); }, {}},

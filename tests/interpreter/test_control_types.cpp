@@ -331,7 +331,7 @@ TEST_F(ControlKeysTest, KeysNamingOtherObjectsFindOnlyThoseMadeBefore) {
        [](ControlKeysTest& f, TSkStract& s) {
          auto* c = f.At<TSkSpeedButton>(s, "c");
          EXPECT_TRUE(c->HasDropDown());
-         EXPECT_EQ(c->menu(), s.GetPopMenu("m"));
+         EXPECT_EQ(c->menu(), s.Get<TSkPopMenu>("m"));
          EXPECT_NE(c->menu(), nullptr);
        }},
       {"trees", "[t]\ntype=test_tree\n[n]\ntype=sp_button\nbut_next_tree=t\n[p]\ntype=sp_button\nbut_prev_tree=T\n",

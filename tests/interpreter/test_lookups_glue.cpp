@@ -1,3 +1,4 @@
+#include <QDial>
 #include <QHelpEvent>
 #include <QToolTip>
 #include <functional>
@@ -16,7 +17,9 @@
 #include "controls/SkTrackBar.h"
 #include "controls/TSkinForm.h"
 #include "controls/TeScrollBox.h"
+#include "interpreter/ControlEvents.h"
 #include "interpreter/ControlFixture.h"
+#include "interpreter/SetterKeys.h"
 
 namespace remont {
 namespace {
@@ -37,22 +40,22 @@ TEST_F(LookupsTest, TypedLookupsFindTheirOwnClassIgnoringCase) {
     std::function<QWidget*(TSkStract&, const std::string&)> Lookup;
   };
   const Case cases[] = {
-      {"SC", [](TSkStract& x, const std::string& n) { return x.GetScrollBox(n); }},
-      {"H", [](TSkStract& x, const std::string& n) { return x.GetHtml(n); }},
-      {"M", [](TSkStract& x, const std::string& n) { return x.GetPopMenu(n); }},
-      {"TB", [](TSkStract& x, const std::string& n) { return x.GetTrackBar(n); }},
-      {"T", [](TSkStract& x, const std::string& n) { return x.GetTree(n); }},
-      {"B", [](TSkStract& x, const std::string& n) { return x.GetButton(n); }},
-      {"SB", [](TSkStract& x, const std::string& n) { return x.GetSpeedButton(n); }},
-      {"SP", [](TSkStract& x, const std::string& n) { return x.GetSplitter(n); }},
-      {"E", [](TSkStract& x, const std::string& n) { return x.GetEditBox(n); }},
-      {"L", [](TSkStract& x, const std::string& n) { return x.GetLabel(n); }},
-      {"LB", [](TSkStract& x, const std::string& n) { return x.GetListBox(n); }},
-      {"RB", [](TSkStract& x, const std::string& n) { return x.GetRadioButton(n); }},
-      {"P", [](TSkStract& x, const std::string& n) { return x.GetPanel(n); }},
-      {"PB", [](TSkStract& x, const std::string& n) { return x.GetProgressBar(n); }},
-      {"PP", [](TSkStract& x, const std::string& n) { return x.GetParentPanel(n); }},
-      {"CO", [](TSkStract& x, const std::string& n) { return x.GetComboBox(n); }},
+      {"SC", [](TSkStract& x, const std::string& n) { return x.Get<TTeScrollBox>(n); }},
+      {"H", [](TSkStract& x, const std::string& n) { return x.Get<TSkHtml>(n); }},
+      {"M", [](TSkStract& x, const std::string& n) { return x.Get<TSkPopMenu>(n); }},
+      {"TB", [](TSkStract& x, const std::string& n) { return x.Get<TSkTrackBar>(n); }},
+      {"T", [](TSkStract& x, const std::string& n) { return x.Get<TSkTree>(n); }},
+      {"B", [](TSkStract& x, const std::string& n) { return x.Get<TSkButton>(n); }},
+      {"SB", [](TSkStract& x, const std::string& n) { return x.Get<TSkSpeedButton>(n); }},
+      {"SP", [](TSkStract& x, const std::string& n) { return x.Get<TSkSplitter>(n); }},
+      {"E", [](TSkStract& x, const std::string& n) { return x.Get<TSkEditBox>(n); }},
+      {"L", [](TSkStract& x, const std::string& n) { return x.Get<TSkLabel>(n); }},
+      {"LB", [](TSkStract& x, const std::string& n) { return x.Get<TSkListBox>(n); }},
+      {"RB", [](TSkStract& x, const std::string& n) { return x.Get<TSkRadioButton>(n); }},
+      {"P", [](TSkStract& x, const std::string& n) { return x.Get<TSkPanel>(n); }},
+      {"PB", [](TSkStract& x, const std::string& n) { return x.Get<TSkProgressBar>(n); }},
+      {"PP", [](TSkStract& x, const std::string& n) { return x.Get<TParentPanel>(n); }},
+      {"CO", [](TSkStract& x, const std::string& n) { return x.Get<TSkComboBox>(n); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -74,7 +77,7 @@ TEST_F(LookupsTest, TypedLookupsFindTheirOwnClassIgnoringCase) {
 TEST_F(LookupsTest, MissesAreReportedUnlessReportsAreOff) {
   auto s = Build("[sb]\ntype=sp_button\n");
   const std::string file = "screen" + std::to_string(Files) + ".txt|";
-  EXPECT_EQ(s->GetButton("sb"), nullptr);
+  EXPECT_EQ(s->Get<TSkButton>("sb"), nullptr);
   EXPECT_EQ(s->GetComponent("zz", ObjectList::Label), nullptr);
   EXPECT_EQ(s->GetControl("zz"), nullptr);
   EXPECT_EQ(s->GetComponent("SB", ObjectList::SpButton), Control(*s, "sb"));
@@ -84,7 +87,7 @@ TEST_F(LookupsTest, MissesAreReportedUnlessReportsAreOff) {
   Prompts.Log.clear();
   {
     QuietReports quiet(*s);
-    EXPECT_EQ(s->GetButton("sb"), nullptr);
+    EXPECT_EQ(s->Get<TSkButton>("sb"), nullptr);
     EXPECT_EQ(s->GetControl("zz"), nullptr);
   }
   EXPECT_TRUE(Prompts.Log.empty());
@@ -117,6 +120,35 @@ TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
   EXPECT_EQ(empty->FindComboByAction(""), nullptr);
   EXPECT_EQ(empty->FindSpeedButtonByAction("", ""), nullptr);
   EXPECT_TRUE(Errors().empty());
+}
+
+// A type the interpreter has never heard of is its class and its row: the look-up, the
+// shared keys, its click, its key and its resize all come from the row.
+TEST_F(LookupsTest, ATypeIsItsRowAlone) {
+  ObjectType dial = ControlRow<QDial>("test_dial", ObjectList::Grid);
+  dial.SetKey = KeyBranch<QDial, kAnchor | kHint>({
+      {"notch", [](PropertyTarget& t, QDial& d, const std::string& v) { d.setValue(t.Int(v)); }},
+  });
+  dial.Click = ClickOf<QDial>([](TSkStract&, QDial& d) { return PlainAction("turn*" + std::to_string(d.value())); });
+  dial.Key = KeyOf<QDial>([](TSkStract&, QDial&, int key) { return PlainAction(key == 32 ? "stop" : ""); });
+  int resized = 0;
+  dial.Resized = [&resized](QWidget&) { ++resized; };
+  Types.Add(dial);
+  auto s = Build("[d]\ntype=test_dial\nnotch=7\nhint=turn me\nanchor=10 * * *\n[b]\ntype=button\n");
+  auto* d = s->Get<QDial>("D");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->value(), 7);
+  EXPECT_EQ(d->toolTip(), "turn me");
+  EXPECT_EQ(d->x(), 10);
+  s->ControlClicked(d);
+  s->ControlKeyDown(d, 13);
+  s->ControlKeyDown(d, 32);
+  s->WindowResized();
+  EXPECT_EQ(HandedActions(), (Strings{"turn*7", "stop"}));
+  EXPECT_EQ(resized, 1);
+  // A control of another type is not found by the dial's look-up.
+  EXPECT_EQ(s->Get<QDial>("b"), nullptr);
+  EXPECT_EQ(Errors().size(), 1u);
 }
 
 class WindowGlueTest : public test::ControlFixture {};

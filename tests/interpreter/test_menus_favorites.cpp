@@ -43,7 +43,7 @@ TEST_F(MenusFavoritesTest, AMenuSectionGivesItsItemsActionsShortcutsAndCheckedIt
   auto s = Open({{"s.txt",
                   "[f]\ntype=form\n[pop]\ntype=pop_menu\nglob_action=g\ncaption=A;B;C\naction=x;;z\n"
                   "key=Ctrl+F;;F9\ncheck=1\nlength=9\nlast_caption=one two three\nlast_action=last\n"}});
-  TSkPopMenu* pop = s->GetPopMenu("pop");
+  TSkPopMenu* pop = s->Get<TSkPopMenu>("pop");
   ASSERT_NE(pop, nullptr);
   EXPECT_EQ(Actions(*pop), (Strings{"x", "g", "z", "last"}));
   EXPECT_EQ(Captions(*pop), (Strings{"A", "B", "C", "one two..."}));
@@ -62,8 +62,8 @@ TEST_F(MenusFavoritesTest, AMenuSectionGivesItsItemsActionsShortcutsAndCheckedIt
 
 TEST_F(MenusFavoritesTest, AMenuWithoutItsListsStaysEmptyAndSaysWhatItNeeds) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n[pop]\ntype=pop_menu\ncaption=A\ncheck=0\n"}});
-  EXPECT_EQ(s->GetPopMenu("pop")->ItemCount(), 0);
-  EXPECT_EQ(s->GetPopMenu("pop")->CheckIndex, -1);
+  EXPECT_EQ(s->Get<TSkPopMenu>("pop")->ItemCount(), 0);
+  EXPECT_EQ(s->Get<TSkPopMenu>("pop")->CheckIndex, -1);
   EXPECT_EQ(Messages(), (Strings{Ansi("Для меню pop надо указать все параметры:") + "\r\n" +
                                  Ansi("Caption, Action и можно Key")}));
 }
@@ -71,7 +71,7 @@ TEST_F(MenusFavoritesTest, AMenuWithoutItsListsStaysEmptyAndSaysWhatItNeeds) {
 TEST_F(MenusFavoritesTest, MenuSystemMakesTheMenuTheWindowsSystemMenu) {
   auto s = Open({{"s.txt",
                   "[f]\ntype=form\n[sys]\ntype=pop_menu\nmenu_system=1\ncaption=About\naction=about\n"}});
-  EXPECT_EQ(Window.SkinForm->SystemMenuLink.data(), s->GetPopMenu("sys"));
+  EXPECT_EQ(Window.SkinForm->SystemMenuLink.data(), s->Get<TSkPopMenu>("sys"));
   TSkForm other;
   auto t = Load("[f]\ntype=form\n[sys2]\ntype=pop_menu\nmenu_system=0\nglob_action=x\n", &other);
   EXPECT_EQ(other.SkinForm->SystemMenuLink.data(), other.SystemMenu);
@@ -90,8 +90,8 @@ TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
   EXPECT_EQ(s->FavoriteMenus, "fav;plain");
   s->AddFavorite("Page one=p1.htm");
   s->AddFavorite("Page two=p2.htm");
-  TSkPopMenu* fav = s->GetPopMenu("fav");
-  TSkPopMenu* plain = s->GetPopMenu("plain");
+  TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
+  TSkPopMenu* plain = s->Get<TSkPopMenu>("plain");
   EXPECT_EQ(Actions(*fav), (Strings{"add", "del", "open_page*html_see*p2.htm", "open_page*html_see*p1.htm", "clear"}));
   EXPECT_EQ(Captions(*fav), (Strings{"Add", "Delete", "Page two", "Page one", "Clear"}));
   EXPECT_EQ(Actions(*plain), (Strings{"p2.htm", "p1.htm"}));
@@ -118,11 +118,11 @@ TEST_F(MenusFavoritesTest, TheTwentyFirstFavouritePushesTheOldestOutOfTheListAnd
   EXPECT_EQ(s->Favorites->size(), 20u);
   EXPECT_EQ(s->Favorites->front(), "P20=p20.htm");
   EXPECT_EQ(s->Favorites->back(), "P1=p1.htm");
-  TSkPopMenu* fav = s->GetPopMenu("fav");
+  TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
   EXPECT_EQ(fav->ItemCount(), 2 + 20 + 1);
   EXPECT_EQ(fav->ItemAt(21)->Target, "p1.htm");
   EXPECT_EQ(fav->ItemAt(22)->Action, "clear");
-  EXPECT_EQ(s->GetPopMenu("plain")->ItemCount(), 20);
+  EXPECT_EQ(s->Get<TSkPopMenu>("plain")->ItemCount(), 20);
   EXPECT_EQ(Stored(19), "P1=p1.htm");
 }
 
@@ -134,7 +134,7 @@ TEST_F(MenusFavoritesTest, DeletingAFavouriteTakesItOutOfTheListTheMenusAndTheSt
   // "a.htm" is inside the newer "ba.htm" too: the entry whose target it is goes.
   s->ExecuteActionText("menu_del_favore*a.htm");
   EXPECT_EQ(*s->Favorites, (Strings{"Three=c.htm", "Two=ba.htm"}));
-  EXPECT_EQ(Actions(*s->GetPopMenu("plain")), (Strings{"c.htm", "ba.htm"}));
+  EXPECT_EQ(Actions(*s->Get<TSkPopMenu>("plain")), (Strings{"c.htm", "ba.htm"}));
   EXPECT_EQ(StoredFavorites(), (Strings{"0:Three=c.htm", "1:Two=ba.htm"}));
   s->DeleteFavorite("nothing.htm");
   EXPECT_EQ(s->Favorites->size(), 2u);
@@ -187,7 +187,7 @@ TEST_F(MenusFavoritesTest, FavouritesAreReadBackByTheNextRunNewestFirst) {
   TSkStract second(&window, "s.txt", context);
   second.LoadStructure();
   EXPECT_EQ(*second.Favorites, (Strings{"New=new.htm", "Old=old.htm"}));
-  EXPECT_EQ(Actions(*second.GetPopMenu("plain")), (Strings{"new.htm", "old.htm"}));
+  EXPECT_EQ(Actions(*second.Get<TSkPopMenu>("plain")), (Strings{"new.htm", "old.htm"}));
   EXPECT_TRUE(Errors().empty());
 }
 

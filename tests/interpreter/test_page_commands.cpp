@@ -32,8 +32,8 @@ class PageCommandsTest : public test::PageFixture {
 TEST_F(PageCommandsTest, AClickOnANodeOpensItsPageAndKeepsTreeTitleAndButtonsInStep) {
   auto s = OpenScreen(test::ViewingScreen("[prev]\ntype=sp_button\nbut_prev_tree=tree\n"
                                           "[next]\ntype=sp_button\nbut_next_tree=tree\n"));
-  QWidget* prev = s->GetSpeedButton("prev");
-  QWidget* next = s->GetSpeedButton("next");
+  QWidget* prev = s->Get<TSkSpeedButton>("prev");
+  QWidget* next = s->Get<TSkSpeedButton>("next");
   struct Case {
     const char* Page;
     const char* Title;
@@ -173,7 +173,7 @@ TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeComma
   auto s = OpenScreen(test::ViewingScreen(
       "[fav]\ntype=pop_menu\nfavorite=1\nglob_action=nil\ncaption=Add;Delete\n"
       "action=tree_add_favorite*tree;tree_del_favorite*tree\n"));
-  TSkPopMenu* fav = s->GetPopMenu("fav");
+  TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
   ClickNode("p2.htm");
   fav->ItemAt(0)->trigger();
   ClickNode("p4.htm");

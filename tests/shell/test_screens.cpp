@@ -53,7 +53,7 @@ TEST_F(Screens, GoMainSwitchesAndRunsTheRestOnTheViewingScreen) {
 TEST_F(Screens, GoMainLoadsThePageInTheViewingScreen) {
   Main->MainStract->ExecuteActionText("go_main//html_load*html_see*a.htm");
   EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
-  TSkHtml* view = Main->ShowStract->GetHtml("html_see");
+  TSkHtml* view = Main->ShowStract->Get<TSkHtml>("html_see");
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->CurrentFile().find("a.htm"), std::string::npos);
   EXPECT_TRUE(Prompts.Log.empty());
@@ -108,7 +108,7 @@ TEST_P(ClosingButtons, TheScreenOutlivesItsActionAndThenGoes) {
   Main->show();
   QPointer<TSkStract> mainScreen = Main->MainStract.get();
   const std::string mainCopy = mainScreen->TempCopy;
-  TSkButton* button = mainScreen->GetButton(GetParam().Name);
+  TSkButton* button = mainScreen->Get<TSkButton>(GetParam().Name);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
