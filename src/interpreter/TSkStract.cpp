@@ -49,8 +49,7 @@ TSkStract::~TSkStract() {
     window->SkinForm->SetPainting(false);
     window->hide();
   }
-  AllObjects.Clear();
-  for (TComponentList& list : Lists) list.Clear();
+  Made.Clear();
   delete ThemeEngine.data();
   SkinList.reset();
   SaveFavorites(true);

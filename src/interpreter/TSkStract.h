@@ -17,8 +17,8 @@
 #include "controls/TThemeEngine.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectLists.h"
+#include "interpreter/ScreenObjects.h"
 #include "interpreter/SkCommand.h"
-#include "interpreter/TComponentList.h"
 #include "support/Text.h"
 
 namespace remont {
@@ -109,7 +109,7 @@ class TSkStract : public QObject {
   void AddFavorite(const std::string& entry);
   void DeleteFavorite(const std::string& target);
 
-  TComponentList& List(ObjectList list) { return Lists[static_cast<size_t>(list)]; }
+  const ScreenObjects& Objects() const { return Made; }
   TTePage* Page() const;
   TSkForm* Window() const { return WindowForm.data(); }
   InterpreterContext& Context() const { return Ctx; }
@@ -127,8 +127,6 @@ class TSkStract : public QObject {
   QPointer<TThemeEngine> ThemeEngine;
   std::function<void(const RHelpAction&)> OnAction;
   std::unique_ptr<remont::IniReader> IniReader;
-  TComponentList AllObjects;
-  std::array<TComponentList, ObjectListCount> Lists;
   bool ReportErrors = true;
   std::optional<StringList> Favorites;
   std::string FavoriteMenus;
@@ -155,6 +153,7 @@ class TSkStract : public QObject {
                            const ObjectType& type);
   void LoadSplashPicture(const std::string& picture);
   QWidget* FindIn(const TComponentList& list, const std::string& name) const;
+  ScreenObjects Made;
   QWidget* GetOfClass(const std::string& name, const QMetaObject& type);
   void HoldListHints();
 

@@ -72,7 +72,7 @@ TEST_F(ControlTypesTest, EveryTypeMakesItsClassInItsListWithItsTheme) {
     QWidget* control = Control(*s, c.Name);
     ASSERT_NE(control, nullptr);
     EXPECT_STREQ(control->metaObject()->className(), c.Class);
-    Strings listed = Names(s->List(c.List));
+    Strings listed = Names(s->Objects().List(c.List));
     EXPECT_NE(std::find(listed.begin(), listed.end(), c.Name), listed.end());
     EXPECT_EQ(ThemeObjectOf(control), c.DefaultTheme ? "default" : "");
     EXPECT_TRUE(control->isVisible());

@@ -45,11 +45,11 @@ TEST_F(StructureLoaderTest, ChildrenFollowTheirMasterWhereverTheirSectionStands)
     SCOPED_TRACE(c.Name);
     TSkForm window;
     auto s = Load(c.Text, &window);
-    EXPECT_EQ(Names(s->AllObjects), c.Order);
+    EXPECT_EQ(Names(s->Objects().All()), c.Order);
     EXPECT_EQ(ParentOf(*s, "a21"), "a2");
     EXPECT_EQ(ParentOf(*s, "a1"), "a");
     EXPECT_EQ(ParentOf(*s, "b"), "Default");
-    EXPECT_EQ(Names(s->List(ObjectList::Panel)), (Strings{"a", "a2"}));
+    EXPECT_EQ(Names(s->Objects().List(ObjectList::Panel)), (Strings{"a", "a2"}));
     EXPECT_TRUE(Errors().empty());
   }
 }
@@ -63,7 +63,7 @@ TEST_F(StructureLoaderTest, ObjectsWithoutAContainerMasterAreLeftOutAndLoadingFi
   auto s = Screen("s.txt");
   s->OnAction = [&](const RHelpAction& a) { handed.push_back(a.Action); };
   s->LoadStructure();
-  EXPECT_EQ(Names(s->AllObjects), (Strings{"leaf1", "big"}));
+  EXPECT_EQ(Names(s->Objects().All()), (Strings{"leaf1", "big"}));
   EXPECT_EQ(Errors(), (Strings{"s.txt|" + Ansi("MakeObject. Объект odd имеет неизвестный тип frame")}));
   EXPECT_EQ(handed, (Strings{"loaded*1"}));
 }
@@ -132,8 +132,8 @@ TEST_F(StructureLoaderTest, HotKeysRegisterEveryKeyForTheirOwnPage) {
 TEST_F(StructureLoaderTest, FilesWithoutExactlyOneFormBuildNothing) {
   auto none = Load("[x]\ntype=leaf\n");
   auto two = Load("[f]\ntype=form\n[g]\ntype=form\n[x]\ntype=leaf\n");
-  EXPECT_EQ(none->AllObjects.Count(), 0);
-  EXPECT_EQ(two->AllObjects.Count(), 0);
+  EXPECT_EQ(none->Objects().All().Count(), 0);
+  EXPECT_EQ(two->Objects().All().Count(), 0);
   EXPECT_EQ(Window.Pages, nullptr);
   const std::string text = Ansi("LoadStructure. Структура должна содержать ровно один объект типа form, найдено: ");
   EXPECT_EQ(Errors(), (Strings{"struct1.txt|" + text + "0", "struct2.txt|" + text + "2"}));
@@ -184,7 +184,7 @@ TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
     auto s = Screen("x.txt", &window);
     Prompts.Log.clear();
     EXPECT_FALSE(RunGuarded(Prompts, [&] { s->LoadStructure(); }));
-    EXPECT_EQ(Names(s->AllObjects), c.Made);
+    EXPECT_EQ(Names(s->Objects().All()), c.Made);
     EXPECT_TRUE(window.SkinForm->Painting());
     ASSERT_EQ(Prompts.Log.size(), 1u);
     EXPECT_EQ(Prompts.Log[0].Kind, "error");
@@ -200,8 +200,8 @@ TEST_F(StructureLoaderTest, DestroyingTheScreenDeletesItsCopyAndEachControlOnce)
   QPointer<QWidget> inner = Control(*s, "a1");
   QPointer<QWidget> outer = Control(*s, "a");
   delete Control(*s, "b");
-  EXPECT_EQ(Names(s->AllObjects), (Strings{"a", "a1"}));
-  EXPECT_EQ(s->List(ObjectList::Button).Count(), 1);
+  EXPECT_EQ(Names(s->Objects().All()), (Strings{"a", "a1"}));
+  EXPECT_EQ(s->Objects().List(ObjectList::Button).Count(), 1);
   s.reset();
   EXPECT_FALSE(FileExists(copy));
   EXPECT_TRUE(inner.isNull());
