@@ -43,7 +43,7 @@ void TfrmMain::BuildScreens() {
   auto build = [this](const std::string& name, void (TfrmMain::*handler)(const RHelpAction&)) {
     auto stract = std::make_unique<TSkStract>(this, name, Context);
     RunGuarded(Context.Prompts, [&] { stract->LoadStructure(); });
-    stract->OnAction = [this, handler](const RHelpAction& action) { (this->*handler)(action); };
+    stract->SetOwnerHandler([this, handler](const RHelpAction& action) { (this->*handler)(action); });
     return stract;
   };
   MainStract = build(shell::MainStructName(), &TfrmMain::MainScreenAction);
