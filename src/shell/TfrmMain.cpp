@@ -36,7 +36,6 @@ TfrmMain::~TfrmMain() { FormCloseQuery(); }
 void TfrmMain::FormCreate() {
   Pack.OpenArchive(FullPath(shell::ArchiveFileName()));  // without it, resources come from the disk
   BuildScreens();
-  Results.clear();
 }
 
 void TfrmMain::BuildScreens() {
@@ -95,7 +94,6 @@ void TfrmMain::FormCloseQuery() {
   // The closing command may be one of theirs, still running.
   FreeScreen(MainStract);
   FreeScreen(ShowStract);
-  Results.clear();
 }
 
 }  // namespace remont
