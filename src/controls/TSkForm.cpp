@@ -36,7 +36,6 @@ TSkForm::TSkForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWind
   MessageFont.Font = QGuiApplication::font();
   SystemMenu = new QMenu(this);
   SkinForm = new TSkinForm(this);
-  SkinForm->Performance = TSkinPerformance::ksfpSharedBuffer;
   SkinForm->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiSystemMenu) | IconBit(kbiMinimize) | IconBit(kbiMaximize));
   SkinForm->Dragging.DragMode = TDragMode::kfdmBorder;
   SkinForm->SystemMenuLink = SystemMenu;

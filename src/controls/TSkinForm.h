@@ -31,7 +31,6 @@ constexpr TBorderIcons IconBit(TBorderIcon icon) { return 1u << icon; }
 enum class TWindowState { kwsNormal, kwsMaximized, kwsMinimized };
 enum class TFormBorderStyle { kbsNone, kbsStandard };
 enum class TDragMode { kfdmBorder, kfdmFull };
-enum class TSkinPerformance { ksfpNoBuffer, ksfpSharedBuffer };
 
 // The window commands of the caption and the system menu.
 enum SysCommand : unsigned {
@@ -45,7 +44,6 @@ class TSkinForm : public QObject {
   explicit TSkinForm(TSkForm* window);
   ~TSkinForm() override;
 
-  TSkinPerformance Performance = TSkinPerformance::ksfpNoBuffer;
   struct {
     bool Sizeable = true;
     TDragMode DragMode = TDragMode::kfdmFull;

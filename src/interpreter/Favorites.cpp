@@ -51,13 +51,14 @@ void ForEachMenu(const std::string& names, Each each) {
 // One entry at the top of the list and of every favourite menu; false when nothing
 // changed. An older entry with the same target goes, in step with the menu item of the
 // same action that the new one replaces.
-bool AddEntry(TSkStract& s, const std::string& entry) {
-  if (s.FavoriteMenus.empty()) {
+bool AddEntry(TSkStract& s, std::optional<StringList>& favorites, const std::string& menus,
+              const std::string& entry) {
+  if (menus.empty()) {
     s.ReportError(messages::NoFavoriteMenu());
     return false;
   }
-  if (!s.Favorites) s.Favorites.emplace();
-  StringList& list = *s.Favorites;
+  if (!favorites) favorites.emplace();
+  StringList& list = *favorites;
   if (FindEntry(list, entry) >= 0) return false;
   const Entry parts = Split(entry);
   for (size_t i = 0; i < list.size(); ++i)
@@ -68,7 +69,7 @@ bool AddEntry(TSkStract& s, const std::string& entry) {
   list.insert(list.begin(), entry);
   if (list.size() > size_t(MaxFavorites)) list.pop_back();
 
-  ForEachMenu(s.FavoriteMenus, [&](const std::string& name) {
+  ForEachMenu(menus, [&](const std::string& name) {
     TSkPopMenu* menu = s.Get<TSkPopMenu>(name);
     if (!menu) return true;
     if (menu->GlobAction.empty()) {
@@ -88,7 +89,12 @@ bool AddEntry(TSkStract& s, const std::string& entry) {
 }  // namespace
 
 void TSkStract::AddFavorite(const std::string& entry) {
-  if (AddEntry(*this, entry) && !RegPath.empty()) SaveFavorites(false);
+  if (AddEntry(*this, Favorites, FavoriteMenus, entry) && !RegPath.empty()) SaveFavorites(false);
+}
+
+void TSkStract::AddFavoriteMenu(const std::string& menu) {
+  if (!FavoriteMenus.empty()) FavoriteMenus += ";";
+  FavoriteMenus += menu;
 }
 
 void TSkStract::DeleteFavorite(const std::string& target) {
@@ -112,7 +118,7 @@ void TSkStract::ReadFavorite() {
   }
   for (int n = MaxFavorites; n >= 0; --n) {
     std::optional<std::string> entry = Ctx.Settings.Read(RegPath, ValueName(n));
-    if (entry && !entry->empty()) AddEntry(*this, *entry);
+    if (entry && !entry->empty()) AddEntry(*this, Favorites, FavoriteMenus, *entry);
   }
 }
 

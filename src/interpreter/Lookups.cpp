@@ -28,13 +28,13 @@ QWidget* TSkStract::FindIn(const TComponentList& list, const std::string& name) 
 }
 
 QWidget* TSkStract::GetControl(const std::string& name) {
-  QWidget* control = FindIn(AllObjects, name);
+  QWidget* control = FindIn(Made.All(), name);
   if (!control) ReportError(messages::ControlNotFound(name));
   return control;
 }
 
 QWidget* TSkStract::GetComponent(const std::string& name, ObjectList list) {
-  QWidget* control = FindIn(List(list), name);
+  QWidget* control = FindIn(Made.List(list), name);
   if (!control) ReportError(messages::ComponentNotFound(name));
   return control;
 }
@@ -44,7 +44,7 @@ QWidget* TSkStract::GetOfClass(const std::string& name, const QMetaObject& type)
   QWidget* control = nullptr;
   for (const ObjectType& row : Ctx.Types) {
     if (row.Class != &type || !row.List) continue;
-    control = FindIn(List(*row.List), name);
+    control = FindIn(Made.List(*row.List), name);
     break;
   }
   if (control && !type.cast(control)) control = nullptr;
@@ -53,14 +53,14 @@ QWidget* TSkStract::GetOfClass(const std::string& name, const QMetaObject& type)
 }
 
 TSkComboBox* TSkStract::FindComboByAction(const std::string& command) {
-  for (QObject* o : List(ObjectList::ComboBox).Controls())
+  for (QObject* o : Made.List(ObjectList::ComboBox).Controls())
     if (auto* combo = qobject_cast<TSkComboBox*>(o); combo && SameText(CommandPart(combo->ActionTemplate), command))
       return combo;
   return nullptr;
 }
 
 TSkSpeedButton* TSkStract::FindSpeedButtonByAction(const std::string& command, const std::string& args) {
-  for (QObject* o : List(ObjectList::SpButton).Controls()) {
+  for (QObject* o : Made.List(ObjectList::SpButton).Controls()) {
     auto* button = qobject_cast<TSkSpeedButton*>(o);
     if (!button) continue;
     std::string rest;

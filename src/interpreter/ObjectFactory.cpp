@@ -110,8 +110,7 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const std::string& name, const s
     SetProperty(control, name, keyword);
   }
   if (row->AfterKeys) row->AfterKeys(*this, control);
-  if (row->List) List(*row->List).Add(control);
-  AllObjects.Add(control);
+  Made.Add(control, row->List);
   if (!row->Container) return nullptr;
   return row->ChildParent ? row->ChildParent(control) : control;
 }

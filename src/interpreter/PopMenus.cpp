@@ -37,8 +37,7 @@ const std::array<MenuKey, 8> MenuKeys{{
     {"length", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
     {"favorite", [](TSkStract& s, TSkPopMenu&, const std::string& menu, const std::string& v) {
        if (!ParseBool(v, false)) return;
-       if (!s.FavoriteMenus.empty()) s.FavoriteMenus += ";";
-       s.FavoriteMenus += menu;
+       s.AddFavoriteMenu(menu);
      }},
     {"history_back", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
        ShowHistory(m, v, &TSkPopMenu::ShowBack);
@@ -59,9 +58,8 @@ bool HasKey(const StringList& keys, const char* key) {
 
 // One item per caption piece, matched by position with the action and key pieces; an
 // item without its own action takes the menu's template.
-int AddItems(TSkStract& s, TSkPopMenu& menu, const std::string& section, const char* captionKey,
-             const char* actionKey, const char* keyKey) {
-  const IniReader& ini = *s.IniReader;
+int AddItems(TSkStract& s, const IniReader& ini, TSkPopMenu& menu, const std::string& section,
+             const char* captionKey, const char* actionKey, const char* keyKey) {
   std::string captions = ini.ReadString(section, captionKey, "");
   std::string actions = ini.ReadString(section, actionKey, "");
   std::string keys = ini.ReadString(section, keyKey, "");
@@ -117,8 +115,8 @@ void TSkStract::BuildMenu(TSkPopMenu* menu, const std::string& name) {
     for (const MenuKey& mk : MenuKeys)
       if (k == mk.Key) mk.Apply(*this, *menu, name, IniReader->ReadString(name, key, ""));
   }
-  menu->FixedCount = AddItems(*this, *menu, name, "caption", "action", "key");
-  menu->LastCount = AddItems(*this, *menu, name, "last_caption", "last_action", "last_key");
+  menu->FixedCount = AddItems(*this, *IniReader, *menu, name, "caption", "action", "key");
+  menu->LastCount = AddItems(*this, *IniReader, *menu, name, "last_caption", "last_action", "last_key");
   if (menu->CheckIndex != -1)
     if (TSkItem* item = menu->ItemAt(menu->CheckIndex)) item->SetChecked(true);
 }

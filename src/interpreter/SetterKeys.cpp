@@ -17,8 +17,8 @@ void SetSkinObject(QWidget& control, const std::string& value) {
 
 // Theme files are found as the window's are, beside the program or in the archive.
 TThemeLink* NewThemeFile(TSkStract& stract, const std::string& file) {
-  if (file.empty() || !stract.SkinList->LoadSkin(FullPath(file))) return nullptr;
-  TThemeLink* link = stract.SkinList->FindSkin(file);
+  if (file.empty() || !stract.Skins().LoadSkin(FullPath(file))) return nullptr;
+  TThemeLink* link = stract.Skins().FindSkin(file);
   if (link && !link->StyleSheet().isEmpty()) return link;
   stract.Context().Prompts.ShowMessage(messages::ThemeNotLoaded(FullPath(file)));
   return nullptr;

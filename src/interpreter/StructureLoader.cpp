@@ -124,7 +124,7 @@ void TSkStract::WindowPass() {
     } else {
       window->Pages->AddPage(QString("p%1").arg(window->Pages->PageCount()));
     }
-    PageIndex = window->Pages->PageIndex();
+    OwnPage = window->Pages->PageIndex();
     ThemeEngine->Attach(Page());
     FormName = AnsiLowerCase(e.Name);
   }

@@ -49,8 +49,7 @@ TSkStract::~TSkStract() {
     window->SkinForm->SetPainting(false);
     window->hide();
   }
-  AllObjects.Clear();
-  for (TComponentList& list : Lists) list.Clear();
+  Made.Clear();
   delete ThemeEngine.data();
   SkinList.reset();
   SaveFavorites(true);
@@ -61,7 +60,7 @@ TSkStract::~TSkStract() {
 
 TTePage* TSkStract::Page() const {
   TSkForm* window = WindowForm.data();
-  return window && window->Pages ? window->Pages->Page(PageIndex) : nullptr;
+  return window && window->Pages ? window->Pages->Page(OwnPage) : nullptr;
 }
 
 // The window may outlive this screen: its callbacks check that the screen still exists.
@@ -83,7 +82,7 @@ void TSkStract::BindResizing() {
 void TSkStract::Activate() {
   TSkForm* window = WindowForm.data();
   if (!window) return;
-  if (window->Pages) window->Pages->SetPageIndex(PageIndex);
+  if (window->Pages) window->Pages->SetPageIndex(OwnPage);
   BindWindow();
   WindowResized();
   SwapStateButtons(window->SkinForm->WindowState() == TWindowState::kwsMaximized);

@@ -17,8 +17,8 @@
 #include "controls/TThemeEngine.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectLists.h"
+#include "interpreter/ScreenObjects.h"
 #include "interpreter/SkCommand.h"
-#include "interpreter/TComponentList.h"
 #include "support/Text.h"
 
 namespace remont {
@@ -109,30 +109,43 @@ class TSkStract : public QObject {
   void AddFavorite(const std::string& entry);
   void DeleteFavorite(const std::string& target);
 
-  TComponentList& List(ObjectList list) { return Lists[static_cast<size_t>(list)]; }
+  const ScreenObjects& Objects() const { return Made; }
   TTePage* Page() const;
   TSkForm* Window() const { return WindowForm.data(); }
   InterpreterContext& Context() const { return Ctx; }
 
-  std::string TempCopy;
-  int PageIndex = 0;
-  bool SavePos = false;
-  std::string HelpId;
-  bool SplashAutoClose = true;
-  QPointer<QWidget> SplashWindow;
-  QPointer<QProgressBar> SplashBar;
-  int SplashStep = 0;
-  std::unique_ptr<QImage> SplashPicture;
-  std::unique_ptr<TSkSkin> SkinList;
-  QPointer<TThemeEngine> ThemeEngine;
-  std::function<void(const RHelpAction&)> OnAction;
-  std::unique_ptr<remont::IniReader> IniReader;
-  TComponentList AllObjects;
-  std::array<TComponentList, ObjectListCount> Lists;
-  bool ReportErrors = true;
-  std::optional<StringList> Favorites;
-  std::string FavoriteMenus;
-  std::string RegPath;
+  // The owner's handler: a command the dispatcher does not know goes there with the
+  // rest of its action.
+  void SetOwnerHandler(std::function<void(const RHelpAction&)> handler) { OnAction = std::move(handler); }
+  // Off while misses are expected (QuietReports).
+  bool ReportsErrors() const { return ReportErrors; }
+  void SetReportErrors(bool on) { ReportErrors = on; }
+
+  // What the window's keys and commands set.
+  void SetSavePosition(bool on) { SavePos = on; }
+  bool SavesPosition() const { return SavePos; }
+  void SetHelpId(std::string id) { HelpTopic = std::move(id); }
+  const std::string& HelpId() const { return HelpTopic; }
+  void SetSettingsPath(std::string path) { RegPath = std::move(path); }
+  const std::string& SettingsPath() const { return RegPath; }
+  void SetSplashAutoClose(bool on) { SplashAutoClose = on; }
+  bool SplashClosesItself() const { return SplashAutoClose; }
+  // A pop menu that lists the favourites.
+  void AddFavoriteMenu(const std::string& menu);
+  const std::string& FavoriteMenuNames() const { return FavoriteMenus; }
+  const std::optional<StringList>& FavoriteEntries() const { return Favorites; }
+
+  // The theme files this screen loaded and the window's theme.
+  TSkSkin& Skins() const { return *SkinList; }
+  TThemeEngine* Theme() const { return ThemeEngine.data(); }
+  // The splash window while it is shown, its bar and picture, and the bar's step.
+  QWidget* Splash() const { return SplashWindow.data(); }
+  QProgressBar* SplashProgress() const { return SplashBar.data(); }
+  const QImage* SplashImage() const { return SplashPicture.get(); }
+  int SplashStepSize() const { return SplashStep; }
+  // The temporary copy of the structure file, and the screen's page on the window.
+  const std::string& TempCopyPath() const { return TempCopy; }
+  int PageIndex() const { return OwnPage; }
 
  private:
   struct WorkEntry {
@@ -155,6 +168,7 @@ class TSkStract : public QObject {
                            const ObjectType& type);
   void LoadSplashPicture(const std::string& picture);
   QWidget* FindIn(const TComponentList& list, const std::string& name) const;
+  ScreenObjects Made;
   QWidget* GetOfClass(const std::string& name, const QMetaObject& type);
   void HoldListHints();
 
@@ -176,6 +190,24 @@ class TSkStract : public QObject {
   friend class RunningAction;
   std::vector<WorkEntry> WorkList;
   std::string FormName;
+
+  std::string TempCopy;
+  int OwnPage = 0;
+  bool SavePos = false;
+  std::string HelpTopic;
+  bool SplashAutoClose = true;
+  QPointer<QWidget> SplashWindow;
+  QPointer<QProgressBar> SplashBar;
+  int SplashStep = 0;
+  std::unique_ptr<QImage> SplashPicture;
+  std::unique_ptr<TSkSkin> SkinList;
+  QPointer<TThemeEngine> ThemeEngine;
+  std::function<void(const RHelpAction&)> OnAction;
+  std::unique_ptr<remont::IniReader> IniReader;
+  bool ReportErrors = true;
+  std::optional<StringList> Favorites;
+  std::string FavoriteMenus;
+  std::string RegPath;
 };
 
 // Frees screen at once, unless one of its actions is running (a window closed by the
@@ -187,8 +219,10 @@ void FreeScreen(std::unique_ptr<TSkStract>& screen);
 // Lookups whose misses are expected: no error box while it lives.
 class QuietReports {
  public:
-  explicit QuietReports(TSkStract& stract) : Stract(stract), Was(stract.ReportErrors) { stract.ReportErrors = false; }
-  ~QuietReports() { Stract.ReportErrors = Was; }
+  explicit QuietReports(TSkStract& stract) : Stract(stract), Was(stract.ReportsErrors()) {
+    stract.SetReportErrors(false);
+  }
+  ~QuietReports() { Stract.SetReportErrors(Was); }
   QuietReports(const QuietReports&) = delete;
   QuietReports& operator=(const QuietReports&) = delete;
 

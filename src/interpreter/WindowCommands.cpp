@@ -119,7 +119,7 @@ void AddWindowCommands(CommandTable& table) {
   table.Add({"form_maxi", FormMaximize});
   table.Add({"form_show", FormShow});
   table.Add({"run", Run});
-  table.Add({"help_id", [](CommandCall& c) { c.Stract.HelpId = c.A1; }});
+  table.Add({"help_id", [](CommandCall& c) { c.Stract.SetHelpId(c.A1); }});
   table.Add({"help", Help});
   table.Add({"test", [](CommandCall& c) { c.Stract.Context().Prompts.ShowMessage(c.A1 + "*" + c.A2); }});
   table.Add({"nil", [](CommandCall&) {}});

@@ -20,7 +20,7 @@ namespace {
 template <class Visit>
 void EachOfType(TSkStract& stract, const ObjectType& row, Visit visit) {
   if (!row.List) return;
-  for (QObject* o : stract.List(*row.List).Controls()) {
+  for (QObject* o : stract.Objects().List(*row.List).Controls()) {
     auto* control = qobject_cast<QWidget*>(o);
     if (control && (!row.Class || row.Class->cast(control))) visit(*control);
   }

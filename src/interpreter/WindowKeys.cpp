@@ -49,7 +49,7 @@ void ApplySkin(PropertyTarget& t, TSkForm& w, const std::string& value) {
   TSkStract& s = t.Stract;
   if (TThemeLink* link = NewThemeFile(s, StarField(value, 1))) {
     w.SkinForm->SetTheme(link);
-    s.ThemeEngine->SetThemeFile(*link);
+    s.Theme()->SetThemeFile(*link);
   }
   const std::string object = StarField(value, 2);
   if (!object.empty()) w.SkinForm->SetThemeObject(object);
@@ -64,7 +64,7 @@ const std::array<WindowKey, 28> WindowKeys{{
     {"caption", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
     {"title", [](PropertyTarget&, TSkForm&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
     {"but_help", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetHelpButton(true); w.HelpAction = v; }},
-    {"save_pos", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SavePos = ParseBool(v, false); }},
+    {"save_pos", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSavePosition(ParseBool(v, false)); }},
     {"min_width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.SkinForm->SetMinWidth(t.Extent(v)); }},
     {"min_height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.SkinForm->SetMinHeight(t.Extent(v)); }},
     {"dialog", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetDialogMode(ParseBool(v, false)); }},
@@ -74,16 +74,16 @@ const std::array<WindowKey, 28> WindowKeys{{
     {"width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetWidth(&w, t.Int(v)); }},
     {"height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetHeight(&w, t.Int(v)); }},
     {"action", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.LoadAction = v; }},
-    {"reg_dat", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.RegPath = v; }},
+    {"reg_dat", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSettingsPath(v); }},
     {"visible", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setVisible(ParseBool(v, true)); }},
     {"size", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
     {"moving", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.Moving = ParseBool(v, false); }},
     {"esc_close", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.EscClose = ParseBool(v, false); }},
-    {"splash_close_auto", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SplashAutoClose = ParseBool(v, true); }},
+    {"splash_close_auto", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSplashAutoClose(ParseBool(v, true)); }},
     {"hint_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
     {"hint_font_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipText, v); }},
     {"message_font", [](PropertyTarget&, TSkForm& w, const std::string& v) { ParseFont(w.MessageFont, v); }},
-    {"help_id", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.HelpId = v; }},
+    {"help_id", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetHelpId(v); }},
     {"effect", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.EffectName = v; }},
     {"but_max", [](PropertyTarget&, TSkForm& w, const std::string& v) {
        w.MaxStateButtons += StarField(v, 1) + ";";

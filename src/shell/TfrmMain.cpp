@@ -44,14 +44,13 @@ TfrmMain::~TfrmMain() { FormCloseQuery(); }
 void TfrmMain::FormCreate() {
   Pack.OpenArchive(FullPath(shell::ArchiveFileName()));  // without it, resources come from the disk
   BuildScreens();
-  Results.clear();
 }
 
 void TfrmMain::BuildScreens() {
   auto build = [this](const std::string& name, void (TfrmMain::*handler)(const RHelpAction&)) {
     auto stract = std::make_unique<TSkStract>(this, name, Context);
     RunGuarded(Context.Prompts, [&] { stract->LoadStructure(); });
-    stract->OnAction = [this, handler](const RHelpAction& action) { (this->*handler)(action); };
+    stract->SetOwnerHandler([this, handler](const RHelpAction& action) { (this->*handler)(action); });
     return stract;
   };
   MainStract = build(shell::MainStructName(), &TfrmMain::MainScreenAction);
@@ -98,7 +97,6 @@ void TfrmMain::FormCloseQuery() {
   // The closing command may be one of theirs, still running.
   FreeScreen(MainStract);
   FreeScreen(ShowStract);
-  Results.clear();
 }
 
 }  // namespace remont

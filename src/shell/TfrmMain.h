@@ -9,12 +9,9 @@
 #include "interpreter/SkCommand.h"
 #include "support/Text.h"
 
-class QProgressBar;
-
 namespace remont {
 
 class TDatPack;
-class TLegHtmlParser;
 class TSkStract;
 class TfrmSearch;
 struct InterpreterContext;
@@ -35,22 +32,8 @@ class TfrmMain : public TSkForm {
   void GoMainMenu(const RHelpAction& action);
   void GoFind(const RHelpAction& action);
 
-  bool Searching = false;
-  int PanelHeight = 0;
-  QPointer<TSkForm> TesaurusForm;
-  QPointer<TSkForm> AboutForm;
   std::unique_ptr<TSkStract> MainStract;
   std::unique_ptr<TSkStract> ShowStract;
-  std::unique_ptr<TSkStract> TesaurusStract;
-  std::unique_ptr<TSkStract> AboutStract;
-  TSkStract* SearchStract = nullptr;  // owned by the search window
-  StringList Results;
-  QPointer<QProgressBar> SearchProgress;
-  bool Found = false;
-  std::string SearchLower;
-  std::string SearchPhrase;
-  TLegHtmlParser* Parser = nullptr;
-
   QPointer<TfrmSearch> SearchForm;
 
  protected:

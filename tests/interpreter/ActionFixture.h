@@ -24,7 +24,7 @@ class ActionFixture : public ScreenFixture {
     Archive(files);
     auto s = Screen(files.front().first);
     s->LoadStructure();
-    s->OnAction = [this](const RHelpAction& a) { Handed.push_back(a); };
+    s->SetOwnerHandler([this](const RHelpAction& a) { Handed.push_back(a); });
     s->Activate();
     return s;
   }

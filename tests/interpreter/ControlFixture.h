@@ -57,7 +57,7 @@ class ControlFixture : public ScreenFixture {
     Archive(files);
     auto s = Screen(name, window ? window : NewWindow());
     s->LoadStructure();
-    s->OnAction = [this](const RHelpAction& a) { Handed.push_back(a); };
+    s->SetOwnerHandler([this](const RHelpAction& a) { Handed.push_back(a); });
     return s;
   }
 

@@ -48,7 +48,7 @@ class PageFixture : public ActionFixture {
     Pack.BaseDir = AppDir();
     auto s = Screen("show.txt");
     s->LoadStructure();
-    s->OnAction = [this](const RHelpAction& a) { Handed.push_back(a); };
+    s->SetOwnerHandler([this](const RHelpAction& a) { Handed.push_back(a); });
     s->Activate();
     Window.resize(640, 480);
     Window.show();

@@ -93,7 +93,7 @@ class ScreenFixture : public ::testing::Test {
   }
 
   QWidget* Control(TSkStract& s, const char* name) {
-    for (QObject* o : s.AllObjects.Controls())
+    for (QObject* o : s.Objects().All().Controls())
       if (o->objectName() == name) return static_cast<QWidget*>(o);
     return nullptr;
   }

@@ -45,7 +45,7 @@ TEST_F(ActionDispatcherTest, RunsCommandsInOrderAndHandsOverTheRestAtTheFirstUnk
     SCOPED_TRACE(c.Name);
     Prompts.Log.clear();
     Handed.clear();
-    if (!c.Owner) s->OnAction = nullptr;
+    if (!c.Owner) s->SetOwnerHandler(nullptr);
     s->ExecuteAction(RHelpAction{c.Action, 7, 8, 9});
     EXPECT_EQ(Messages(), c.Messages);
     EXPECT_EQ(HandedActions(), c.Handed);
@@ -232,7 +232,7 @@ TEST_F(ActionDispatcherTest, ControlCommandsReachTheNamedControls) {
       {"panel_show_or_hide*pan", [&] { return pan->isHidden(); }},
       {"panel_show_or_hide*pan", [&] { return !pan->isHidden() && pan->pos() == QPoint(5, 6); }},
       {"combo_load*cb*list.txt", [&] { return cb->count() == 2 && cb->currentIndex() == 0 && cb->SelectedValue() == "a"; }},
-      {"help_id*topic7", [&] { return s->HelpId == "topic7"; }},
+      {"help_id*topic7", [&] { return s->HelpId() == "topic7"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Action);

@@ -156,7 +156,7 @@ TEST_F(ControlActionsTest, EnterInAnEditBoxRunsItsActionAndStillReachesTheBox) {
 }
 
 TEST_F(ControlActionsTest, AnExceptionFromAnActionIsShownAndStopsThere) {
-  S->OnAction = [](const RHelpAction&) { throw ConversionError("abc"); };
+  S->SetOwnerHandler([](const RHelpAction&) { throw ConversionError("abc"); });
   Get<TSkButton>(*S, "b")->click();
   ASSERT_EQ(Prompts.Log.size(), 1u);
   EXPECT_EQ(Prompts.Log[0].Kind, "error");
@@ -207,7 +207,7 @@ TEST_F(CheckBoxActionTest, NamedControlsFollowTheBoxAndBadNamesAreReportedTwice)
   EXPECT_EQ(HandedActions(), (Strings{"filter*1", "filter*0"}));
   // With reports off the names are still handled and nothing is shown.
   Prompts.Log.clear();
-  s->ReportErrors = false;
+  s->SetReportErrors(false);
   box->click();
   EXPECT_TRUE(Control(*s, "a")->isEnabled());
   EXPECT_TRUE(Prompts.Log.empty());

@@ -72,7 +72,7 @@ TEST_F(ControlTypesTest, EveryTypeMakesItsClassInItsListWithItsTheme) {
     QWidget* control = Control(*s, c.Name);
     ASSERT_NE(control, nullptr);
     EXPECT_STREQ(control->metaObject()->className(), c.Class);
-    Strings listed = Names(s->List(c.List));
+    Strings listed = Names(s->Objects().List(c.List));
     EXPECT_NE(std::find(listed.begin(), listed.end(), c.Name), listed.end());
     EXPECT_EQ(ThemeObjectOf(control), c.DefaultTheme ? "default" : "");
     EXPECT_TRUE(control->isVisible());
@@ -161,7 +161,7 @@ TEST_F(ControlKeysTest, Buttons) {
          EXPECT_EQ(c->ClickAction, "zoom*in");
          // The object alone: no theme file is loaded for a speed button.
          EXPECT_EQ(ThemeObjectOf(c), "accent");
-         EXPECT_EQ(s.SkinList->Count(), 0);
+         EXPECT_EQ(s.Skins().Count(), 0);
        }},
       {"check boxes", "[c]\ntype=check_box\naction=filter*insert\ncheck=1\nenable_control=A;Б;\n"
                       "[c2]\ntype=check_box\ncaption=Фильтр\nhint=h\n",

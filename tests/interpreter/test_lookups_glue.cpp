@@ -64,12 +64,12 @@ TEST_F(LookupsTest, TypedLookupsFindTheirOwnClassIgnoringCase) {
     EXPECT_EQ(found->objectName().toUpper(), c.Name);
     EXPECT_EQ(s->GetControl(c.Name), found);
     // Every control is in one list only: no other typed lookup finds it.
-    s->ReportErrors = false;
+    s->SetReportErrors(false);
     for (const Case& other : cases)
       if (&other != &c) {
         EXPECT_EQ(other.Lookup(*s, c.Name), nullptr) << other.Name;
       }
-    s->ReportErrors = true;
+    s->SetReportErrors(true);
   }
   EXPECT_TRUE(Errors().empty());
 }
@@ -91,10 +91,10 @@ TEST_F(LookupsTest, MissesAreReportedUnlessReportsAreOff) {
     EXPECT_EQ(s->GetControl("zz"), nullptr);
   }
   EXPECT_TRUE(Prompts.Log.empty());
-  EXPECT_TRUE(s->ReportErrors);
-  s->ReportErrors = false;
+  EXPECT_TRUE(s->ReportsErrors());
+  s->SetReportErrors(false);
   { QuietReports quiet(*s); }
-  EXPECT_FALSE(s->ReportErrors);
+  EXPECT_FALSE(s->ReportsErrors());
 }
 
 TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
@@ -175,7 +175,7 @@ TEST_F(WindowGlueTest, StateButtonsFollowTheWindowStateSilently) {
   EXPECT_FALSE(maxi->isHidden());
   // The other screen's names and the empty pieces are no errors.
   EXPECT_TRUE(Errors().empty());
-  EXPECT_TRUE(first->ReportErrors);
+  EXPECT_TRUE(first->ReportsErrors());
 }
 
 TEST_F(WindowGlueTest, ResizingKeepsPanelsCentredAndSharesInPercent) {

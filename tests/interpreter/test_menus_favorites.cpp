@@ -87,7 +87,7 @@ const char* const FavoriteScreen =
 // seen where the owner receives it.
 TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
   auto s = Open({{"s.txt", FavoriteScreen}});
-  EXPECT_EQ(s->FavoriteMenus, "fav;plain");
+  EXPECT_EQ(s->FavoriteMenuNames(), "fav;plain");
   s->AddFavorite("Page one=p1.htm");
   s->AddFavorite("Page two=p2.htm");
   TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
@@ -96,14 +96,14 @@ TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
   EXPECT_EQ(Captions(*fav), (Strings{"Add", "Delete", "Page two", "Page one", "Clear"}));
   EXPECT_EQ(Actions(*plain), (Strings{"p2.htm", "p1.htm"}));
   EXPECT_EQ(fav->ItemAt(2)->Target, "p2.htm");
-  EXPECT_EQ(*s->Favorites, (Strings{"Page two=p2.htm", "Page one=p1.htm"}));
+  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page two=p2.htm", "Page one=p1.htm"}));
 
   // The same entry in other letters changes nothing; the same target with another
   // caption replaces the older one in the list and in the menus.
   s->AddFavorite("PAGE ONE=P1.HTM");
-  EXPECT_EQ(*s->Favorites, (Strings{"Page two=p2.htm", "Page one=p1.htm"}));
+  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page two=p2.htm", "Page one=p1.htm"}));
   s->AddFavorite("First page=p1.htm");
-  EXPECT_EQ(*s->Favorites, (Strings{"First page=p1.htm", "Page two=p2.htm"}));
+  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"First page=p1.htm", "Page two=p2.htm"}));
   EXPECT_EQ(Captions(*fav), (Strings{"Add", "Delete", "First page", "Page two", "Clear"}));
   EXPECT_EQ(Captions(*plain), (Strings{"First page", "Page two"}));
 
@@ -115,9 +115,9 @@ TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
 TEST_F(MenusFavoritesTest, TheTwentyFirstFavouritePushesTheOldestOutOfTheListAndTheMenus) {
   auto s = Open({{"s.txt", FavoriteScreen}});
   for (int i = 0; i < 21; ++i) s->AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
-  EXPECT_EQ(s->Favorites->size(), 20u);
-  EXPECT_EQ(s->Favorites->front(), "P20=p20.htm");
-  EXPECT_EQ(s->Favorites->back(), "P1=p1.htm");
+  EXPECT_EQ(s->FavoriteEntries()->size(), 20u);
+  EXPECT_EQ(s->FavoriteEntries()->front(), "P20=p20.htm");
+  EXPECT_EQ(s->FavoriteEntries()->back(), "P1=p1.htm");
   TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
   EXPECT_EQ(fav->ItemCount(), 2 + 20 + 1);
   EXPECT_EQ(fav->ItemAt(21)->Target, "p1.htm");
@@ -133,11 +133,11 @@ TEST_F(MenusFavoritesTest, DeletingAFavouriteTakesItOutOfTheListTheMenusAndTheSt
   s->AddFavorite("Three=c.htm");
   // "a.htm" is inside the newer "ba.htm" too: the entry whose target it is goes.
   s->ExecuteActionText("menu_del_favore*a.htm");
-  EXPECT_EQ(*s->Favorites, (Strings{"Three=c.htm", "Two=ba.htm"}));
+  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Three=c.htm", "Two=ba.htm"}));
   EXPECT_EQ(Actions(*s->Get<TSkPopMenu>("plain")), (Strings{"c.htm", "ba.htm"}));
   EXPECT_EQ(StoredFavorites(), (Strings{"0:Three=c.htm", "1:Two=ba.htm"}));
   s->DeleteFavorite("nothing.htm");
-  EXPECT_EQ(s->Favorites->size(), 2u);
+  EXPECT_EQ(s->FavoriteEntries()->size(), 2u);
 }
 
 // Counts the changes a screen hands to the store.
@@ -186,7 +186,7 @@ TEST_F(MenusFavoritesTest, FavouritesAreReadBackByTheNextRunNewestFirst) {
   TSkForm window;
   TSkStract second(&window, "s.txt", context);
   second.LoadStructure();
-  EXPECT_EQ(*second.Favorites, (Strings{"New=new.htm", "Old=old.htm"}));
+  EXPECT_EQ(*second.FavoriteEntries(), (Strings{"New=new.htm", "Old=old.htm"}));
   EXPECT_EQ(Actions(*second.Get<TSkPopMenu>("plain")), (Strings{"new.htm", "old.htm"}));
   EXPECT_TRUE(Errors().empty());
 }
@@ -196,7 +196,7 @@ TEST_F(MenusFavoritesTest, LeavingTheProgramRemovesTheValuesPastTheLastFavourite
   for (int n = 0; n < 5; ++n) Settings.Write(RegPath, "favorite_" + std::to_string(n), "F" + std::to_string(n) + "=f" + std::to_string(n));
   {
     auto s = Open({{"s.txt", FavoriteScreen}});
-    EXPECT_EQ(s->Favorites->size(), 5u);
+    EXPECT_EQ(s->FavoriteEntries()->size(), 5u);
     s->DeleteFavorite("f1");
     s->DeleteFavorite("f3");
   }

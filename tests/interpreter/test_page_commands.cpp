@@ -178,7 +178,7 @@ TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeComma
   fav->ItemAt(0)->trigger();
   ClickNode("p4.htm");
   Run("tree_add_favorite*tree");
-  EXPECT_EQ(*s->Favorites, (Strings{"Page four=html_load*html_see*p4.htm", "Page two=html_load*html_see*p2.htm"}));
+  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page four=html_load*html_see*p4.htm", "Page two=html_load*html_see*p2.htm"}));
   ASSERT_EQ(fav->ItemCount(), 4);
   EXPECT_EQ(fav->ItemAt(3)->Action, "html_load*html_see*p2.htm");
   // The favourite opens its page and the tree follows.
@@ -186,12 +186,12 @@ TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeComma
   EXPECT_EQ(Shown(), "p2.htm");
   EXPECT_EQ(TreePage(), "p2.htm");
   fav->ItemAt(1)->trigger();
-  EXPECT_EQ(*s->Favorites, (Strings{"Page four=html_load*html_see*p4.htm"}));
+  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page four=html_load*html_see*p4.htm"}));
   EXPECT_EQ(fav->ItemCount(), 3);
   // A node without a page is no favourite, and deleting it removes nothing.
   ClickNode("");
   Run("tree_add_favorite*tree//tree_del_favorite*tree");
-  EXPECT_EQ(s->Favorites->size(), 1u);
+  EXPECT_EQ(s->FavoriteEntries()->size(), 1u);
   EXPECT_EQ(Errors(), Strings{});
 }
 

@@ -123,7 +123,7 @@ TEST_F(PropertySetterTest, WindowKeys) {
                      "message_font=Arial*11*$FF*b\nhint_color=#FFFFE0\nsplash_close_auto=0\naction=go*x\n"
                      "skin=" + theme + "*dark\nhide_caption=perhaps\n"}});
   auto s = Screen("w.txt");
-  s->OnAction = [&](const RHelpAction& a) { handed.push_back(a.Action); };
+  s->SetOwnerHandler([&](const RHelpAction& a) { handed.push_back(a.Action); });
   s->LoadStructure();
   EXPECT_EQ(Window.windowTitle(), QString::fromUtf8("Окно"));
   EXPECT_EQ(QApplication::applicationDisplayName(), QString::fromUtf8("Руководство"));
@@ -132,13 +132,13 @@ TEST_F(PropertySetterTest, WindowKeys) {
   EXPECT_TRUE(Window.HelpButton);
   EXPECT_TRUE(Window.SkinForm->HasIcon(kbiHelp));
   EXPECT_EQ(Window.HelpAction, "help*topic");
-  EXPECT_TRUE(s->SavePos);
-  EXPECT_EQ(s->RegPath, "Software\\Test");
+  EXPECT_TRUE(s->SavesPosition());
+  EXPECT_EQ(s->SettingsPath(), "Software\\Test");
   EXPECT_TRUE(Window.EscClose);
   EXPECT_TRUE(Window.Moving);
   EXPECT_FALSE(Window.SkinForm->Dragging.Sizeable);
   EXPECT_FALSE(Window.SkinForm->HasIcon(kbiMaximize));
-  EXPECT_EQ(s->HelpId, "start");
+  EXPECT_EQ(s->HelpId(), "start");
   EXPECT_EQ(Window.EffectName, "Fade in");
   EXPECT_EQ(Window.MaxStateButtons, "restore;");
   EXPECT_EQ(Window.NormalStateButtons, "maxi;");
@@ -146,11 +146,11 @@ TEST_F(PropertySetterTest, WindowKeys) {
   EXPECT_EQ(Window.MessageFont.Color, QColor(255, 0, 0));
   EXPECT_TRUE(Window.MessageFont.Font.bold());
   EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xE0));
-  EXPECT_FALSE(s->SplashAutoClose);
+  EXPECT_FALSE(s->SplashClosesItself());
   EXPECT_EQ(handed, (Strings{"go*x"}));
   ASSERT_NE(Window.SkinForm->Theme(), nullptr);
   EXPECT_TRUE(Window.styleSheet().contains("#102030"));
-  EXPECT_EQ(s->ThemeEngine->ThemeFile(), theme);
+  EXPECT_EQ(s->Theme()->ThemeFile(), theme);
   EXPECT_TRUE(s->Page()->styleSheet().contains("#102030"));
   EXPECT_EQ(Window.SkinForm->ThemeObject(), "dark");
   // Neither true nor false: the key's default, true, takes the caption away.
@@ -202,8 +202,8 @@ TEST_F(PropertySetterTest, TwoFilesOnOneWindowAddToTheStateButtonsAndShareTheSki
   auto second = Load("[b]\ntype=form\nbut_max=r2*m2\n" + skin);
   EXPECT_EQ(Window.MaxStateButtons, "r1;r2;");
   EXPECT_EQ(Window.NormalStateButtons, "m1;m2;");
-  EXPECT_EQ(first->SkinList->Count(), 1);
-  EXPECT_EQ(second->SkinList->Count(), 1);
+  EXPECT_EQ(first->Skins().Count(), 1);
+  EXPECT_EQ(second->Skins().Count(), 1);
 }
 
 TEST_F(PropertySetterTest, MissingIconStopsTheBuild) {
@@ -231,43 +231,43 @@ TEST_F(SplashTest, TheBarMovesOnWithEveryObjectAndStartsAgainPast100) {
                      "[a]\ntype=leaf\nleft=1\n[b]\ntype=leaf\nleft=1\n"}});
   std::vector<int> steps;
   s->LoadStructure();
-  ASSERT_NE(s->SplashWindow, nullptr);
-  ASSERT_NE(s->SplashBar, nullptr);
-  EXPECT_EQ(s->SplashWindow->size(), QSize(120, 80));
-  EXPECT_EQ(s->SplashBar->geometry(), QRect(5, 60, 100, 8));
-  EXPECT_EQ(s->SplashStep, 40);
+  ASSERT_NE(s->Splash(), nullptr);
+  ASSERT_NE(s->SplashProgress(), nullptr);
+  EXPECT_EQ(s->Splash()->size(), QSize(120, 80));
+  EXPECT_EQ(s->SplashProgress()->geometry(), QRect(5, 60, 100, 8));
+  EXPECT_EQ(s->SplashStepSize(), 40);
   // Left open, the bar is full.
-  EXPECT_EQ(s->SplashBar->value(), 100);
-  s->SplashBar->setValue(0);
+  EXPECT_EQ(s->SplashProgress()->value(), 100);
+  s->SplashProgress()->setValue(0);
   for (int i = 0; i < 4; ++i) {
     s->StepProgress();
-    steps.push_back(s->SplashBar->value());
+    steps.push_back(s->SplashProgress()->value());
   }
   EXPECT_EQ(steps, (std::vector<int>{40, 80, 40, 80}));
   s->CloseSplash();
-  EXPECT_EQ(s->SplashWindow, nullptr);
-  EXPECT_EQ(s->SplashPicture, nullptr);
+  EXPECT_EQ(s->Splash(), nullptr);
+  EXPECT_EQ(s->SplashImage(), nullptr);
 }
 
 TEST_F(SplashTest, ValuesAfterTheFirstBadOneAreNotRead) {
   std::string jpg = Picture("s.jpg", "JPG");
   auto s = Load("[f]\ntype=form\nsplash=" + jpg + "*7*x*60*100*8\nsplash_close_auto=0\n[a]\ntype=leaf\n");
-  ASSERT_NE(s->SplashBar, nullptr);
-  EXPECT_EQ(s->SplashStep, 7);
-  EXPECT_EQ(s->SplashBar->x(), 0);
-  EXPECT_EQ(s->SplashWindow->size(), QSize(120, 80));
+  ASSERT_NE(s->SplashProgress(), nullptr);
+  EXPECT_EQ(s->SplashStepSize(), 7);
+  EXPECT_EQ(s->SplashProgress()->x(), 0);
+  EXPECT_EQ(s->Splash()->size(), QSize(120, 80));
 }
 
 TEST_F(SplashTest, ClosesByItselfAndOnAFailedBuild) {
   std::string bmp = Picture("s.bmp", "BMP");
   auto closed = Load("[f]\ntype=form\nsplash=" + bmp + "\n[a]\ntype=leaf\n");
-  EXPECT_EQ(closed->SplashWindow, nullptr);
-  EXPECT_EQ(closed->SplashBar, nullptr);
+  EXPECT_EQ(closed->Splash(), nullptr);
+  EXPECT_EQ(closed->SplashProgress(), nullptr);
   Archive({{"bad.txt", "[f]\ntype=form\nsplash=" + bmp + "*1\nsplash_close_auto=0\n[a]\ntype=leaf\nwidth=x\n"}});
   TSkForm other;
   auto failed = Screen("bad.txt", &other);
   EXPECT_FALSE(RunGuarded(Prompts, [&] { failed->LoadStructure(); }));
-  EXPECT_EQ(failed->SplashWindow, nullptr);
+  EXPECT_EQ(failed->Splash(), nullptr);
   auto missing = Screen("m.txt");
   Archive({{"m.txt", "[f]\ntype=form\nsplash=Z:\\no\\such.bmp\n"}});
   EXPECT_THROW(missing->LoadStructure(), FileOpenError);

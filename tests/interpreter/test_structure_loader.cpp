@@ -45,11 +45,11 @@ TEST_F(StructureLoaderTest, ChildrenFollowTheirMasterWhereverTheirSectionStands)
     SCOPED_TRACE(c.Name);
     TSkForm window;
     auto s = Load(c.Text, &window);
-    EXPECT_EQ(Names(s->AllObjects), c.Order);
+    EXPECT_EQ(Names(s->Objects().All()), c.Order);
     EXPECT_EQ(ParentOf(*s, "a21"), "a2");
     EXPECT_EQ(ParentOf(*s, "a1"), "a");
     EXPECT_EQ(ParentOf(*s, "b"), "Default");
-    EXPECT_EQ(Names(s->List(ObjectList::Panel)), (Strings{"a", "a2"}));
+    EXPECT_EQ(Names(s->Objects().List(ObjectList::Panel)), (Strings{"a", "a2"}));
     EXPECT_TRUE(Errors().empty());
   }
 }
@@ -61,9 +61,9 @@ TEST_F(StructureLoaderTest, ObjectsWithoutAContainerMasterAreLeftOutAndLoadingFi
             "[orphan]\ntype=leaf\nmaster=nowhere\n[n]\ntype=none\n[in_none]\ntype=leaf\nmaster=n\n"
             "[odd]\ntype=frame\n[in_odd]\ntype=box\nmaster=odd\n[big]\ntype=BOX\n"}});
   auto s = Screen("s.txt");
-  s->OnAction = [&](const RHelpAction& a) { handed.push_back(a.Action); };
+  s->SetOwnerHandler([&](const RHelpAction& a) { handed.push_back(a.Action); });
   s->LoadStructure();
-  EXPECT_EQ(Names(s->AllObjects), (Strings{"leaf1", "big"}));
+  EXPECT_EQ(Names(s->Objects().All()), (Strings{"leaf1", "big"}));
   EXPECT_EQ(Errors(), (Strings{"s.txt|" + Ansi("MakeObject. Объект odd имеет неизвестный тип frame")}));
   EXPECT_EQ(handed, (Strings{"loaded*1"}));
 }
@@ -75,12 +75,12 @@ TEST_F(StructureLoaderTest, ASecondFileGetsPageP1AndActivateSwitchesBack) {
   EXPECT_EQ(Window.Pages->PageCount(), 2);
   EXPECT_EQ(Window.Pages->Page(1)->objectName(), "p1");
   EXPECT_EQ(Window.Pages->PageIndex(), 1);
-  EXPECT_EQ(first->PageIndex, 0);
-  EXPECT_EQ(second->PageIndex, 1);
+  EXPECT_EQ(first->PageIndex(), 0);
+  EXPECT_EQ(second->PageIndex(), 1);
   EXPECT_EQ(ParentOf(*second, "y"), "p1");
   Strings toFirst, toSecond;
-  first->OnAction = [&](const RHelpAction& a) { toFirst.push_back(a.Action); };
-  second->OnAction = [&](const RHelpAction& a) { toSecond.push_back(a.Action); };
+  first->SetOwnerHandler([&](const RHelpAction& a) { toFirst.push_back(a.Action); });
+  second->SetOwnerHandler([&](const RHelpAction& a) { toSecond.push_back(a.Action); });
   first->Activate();
   EXPECT_EQ(Window.Pages->PageIndex(), 0);
   Window.OnAction(RHelpAction{"shortcut*one", 0, 0, 0});
@@ -115,7 +115,7 @@ TEST_F(StructureLoaderTest, HotKeysRegisterEveryKeyForTheirOwnPage) {
   auto second = Load(
       "[f]\ntype=form\n[bx]\ntype=box\n[keys]\ntype=hot_key\nmaster=bx\nclose=F5*second_f5//more\n"
       "anything=Ctrl+F*find*x\n");
-  second->OnAction = [&](const RHelpAction& a) { handed.push_back(a.Action); };
+  second->SetOwnerHandler([&](const RHelpAction& a) { handed.push_back(a.Action); });
   // Every key but "type" is a shortcut, "master" too; it names no key and never fires.
   ASSERT_EQ(Window.HotKeys.Count(), 5);
   EXPECT_EQ(Window.HotKeys.ShortCutOf(0), 0);
@@ -132,8 +132,8 @@ TEST_F(StructureLoaderTest, HotKeysRegisterEveryKeyForTheirOwnPage) {
 TEST_F(StructureLoaderTest, FilesWithoutExactlyOneFormBuildNothing) {
   auto none = Load("[x]\ntype=leaf\n");
   auto two = Load("[f]\ntype=form\n[g]\ntype=form\n[x]\ntype=leaf\n");
-  EXPECT_EQ(none->AllObjects.Count(), 0);
-  EXPECT_EQ(two->AllObjects.Count(), 0);
+  EXPECT_EQ(none->Objects().All().Count(), 0);
+  EXPECT_EQ(two->Objects().All().Count(), 0);
   EXPECT_EQ(Window.Pages, nullptr);
   const std::string text = Ansi("LoadStructure. Структура должна содержать ровно один объект типа form, найдено: ");
   EXPECT_EQ(Errors(), (Strings{"struct1.txt|" + text + "0", "struct2.txt|" + text + "2"}));
@@ -154,7 +154,7 @@ TEST_F(StructureLoaderTest, AnEmptyOrMissingFileSaysThereIsNoData) {
 TEST_F(StructureLoaderTest, ReportErrorNamesTheFileAndCanBeSwitchedOff) {
   auto s = Load("[f]\ntype=form\n");
   s->ReportError("GetControl. x");
-  s->ReportErrors = false;
+  s->SetReportErrors(false);
   s->ReportError("not shown");
   EXPECT_EQ(Errors(), (Strings{"struct1.txt|GetControl. x"}));
 }
@@ -184,7 +184,7 @@ TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
     auto s = Screen("x.txt", &window);
     Prompts.Log.clear();
     EXPECT_FALSE(RunGuarded(Prompts, [&] { s->LoadStructure(); }));
-    EXPECT_EQ(Names(s->AllObjects), c.Made);
+    EXPECT_EQ(Names(s->Objects().All()), c.Made);
     EXPECT_TRUE(window.SkinForm->Painting());
     ASSERT_EQ(Prompts.Log.size(), 1u);
     EXPECT_EQ(Prompts.Log[0].Kind, "error");
@@ -194,14 +194,14 @@ TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
 
 TEST_F(StructureLoaderTest, DestroyingTheScreenDeletesItsCopyAndEachControlOnce) {
   auto s = Load("[f]\ntype=form\n[a]\ntype=box\n[a1]\ntype=leaf\nmaster=a\n[b]\ntype=leaf\n");
-  std::string copy = s->TempCopy;
+  std::string copy = s->TempCopyPath();
   EXPECT_TRUE(FileExists(copy));
   EXPECT_NE(TextAfter(copy, TempDir()).rfind("BMA", 0), std::string::npos);
   QPointer<QWidget> inner = Control(*s, "a1");
   QPointer<QWidget> outer = Control(*s, "a");
   delete Control(*s, "b");
-  EXPECT_EQ(Names(s->AllObjects), (Strings{"a", "a1"}));
-  EXPECT_EQ(s->List(ObjectList::Button).Count(), 1);
+  EXPECT_EQ(Names(s->Objects().All()), (Strings{"a", "a1"}));
+  EXPECT_EQ(s->Objects().List(ObjectList::Button).Count(), 1);
   s.reset();
   EXPECT_FALSE(FileExists(copy));
   EXPECT_TRUE(inner.isNull());

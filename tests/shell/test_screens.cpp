@@ -37,22 +37,22 @@ class Screens : public ScreenFixture {
 };
 
 TEST_F(Screens, TheMainMenuScreenComesFirstAndTheViewingScreenIsPageP1) {
-  EXPECT_EQ(Shown(), Main->MainStract->PageIndex);
-  EXPECT_NE(Main->ShowStract->PageIndex, Main->MainStract->PageIndex);
-  EXPECT_EQ(Main->Pages->Page(Main->ShowStract->PageIndex)->objectName(), "p1");
+  EXPECT_EQ(Shown(), Main->MainStract->PageIndex());
+  EXPECT_NE(Main->ShowStract->PageIndex(), Main->MainStract->PageIndex());
+  EXPECT_EQ(Main->Pages->Page(Main->ShowStract->PageIndex())->objectName(), "p1");
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
 TEST_F(Screens, GoMainSwitchesAndRunsTheRestOnTheViewingScreen) {
   Main->MainStract->ExecuteActionText("GO_MAIN//page_cmd*a.htm//next*x");
-  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
+  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
   // The viewing screen does not know page_cmd either: its own handler shows the rest.
   EXPECT_EQ(Messages(), (std::vector<std::string>{"page_cmd*a.htm//next*x"}));
 }
 
 TEST_F(Screens, GoMainLoadsThePageInTheViewingScreen) {
   Main->MainStract->ExecuteActionText("go_main//html_load*html_see*a.htm");
-  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
+  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
   TSkHtml* view = Main->ShowStract->Get<TSkHtml>("html_see");
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->CurrentFile().find("a.htm"), std::string::npos);
@@ -61,14 +61,14 @@ TEST_F(Screens, GoMainLoadsThePageInTheViewingScreen) {
 
 TEST_F(Screens, GoMainAloneRunsNothingElse) {
   Main->MainStract->ExecuteActionText("go_main");
-  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
+  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
 TEST_F(Screens, GoMainMenuReturnsAndDropsTheRest) {
   Main->MainStract->ExecuteActionText("go_main");
   Main->ShowStract->ExecuteActionText("go_main_menu//page_cmd*a.htm");
-  EXPECT_EQ(Shown(), Main->MainStract->PageIndex);
+  EXPECT_EQ(Shown(), Main->MainStract->PageIndex());
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
@@ -80,11 +80,11 @@ TEST_F(Screens, CommandsAHandlerDoesNotAcceptAreShownAsTheyCame) {
   Main->MainStract->ExecuteActionText("About");
   Main->ShowStract->ExecuteActionText("ABOUT");
   EXPECT_EQ(Messages(), (std::vector<std::string>{"go_main//x", "go_main_menu*1//y", "about", "about"}));
-  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex);
+  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
 }
 
 TEST_F(Screens, ClosingFreesBothScreensAndTheArchive) {
-  const std::string mainCopy = Main->MainStract->TempCopy;
+  const std::string mainCopy = Main->MainStract->TempCopyPath();
   ASSERT_TRUE(FileExists(mainCopy));
   Main->close();
   EXPECT_FALSE(Main->MainStract);
@@ -107,7 +107,7 @@ TEST_P(ClosingButtons, TheScreenOutlivesItsActionAndThenGoes) {
   Context.EndProgram = [&exits](int code) { exits.push_back(code); };
   Main->show();
   QPointer<TSkStract> mainScreen = Main->MainStract.get();
-  const std::string mainCopy = mainScreen->TempCopy;
+  const std::string mainCopy = mainScreen->TempCopyPath();
   TSkButton* button = mainScreen->Get<TSkButton>(GetParam().Name);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
