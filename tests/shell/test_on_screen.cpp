@@ -68,7 +68,7 @@ class OnScreen : public ScreenFixture {
       Key(*Main, Qt::Key_Return);
     else
       Click(*Main, "butContents");
-    ASSERT_EQ(Main->CurrentPageIndex(), Main->ShowStract->PageIndex);
+    ASSERT_EQ(Main->CurrentPageIndex(), Main->ShowStract->PageIndex());
     Check(withEnter ? "the viewing screen opened with Enter"
                     : "the viewing screen opened with a click on «Содержание»");
   }
@@ -85,7 +85,7 @@ TEST_F(OnScreen, MainMenuAndViewingScreenBothWaysMaximizedAndRestored) {
   ClickAt(*Main, *tree.viewport(), tree.visualItemRect(tree.topLevelItem(2)).center());
   Check("a contents node clicked");
   Key(*Main, Qt::Key_Escape);
-  ASSERT_EQ(Main->CurrentPageIndex(), Main->MainStract->PageIndex);
+  ASSERT_EQ(Main->CurrentPageIndex(), Main->MainStract->PageIndex());
   Check("back on the main menu with Esc");
   OpenContents(true);
   MaximizeAndRestore(*Main, "the viewing screen");
