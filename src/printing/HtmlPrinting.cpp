@@ -89,6 +89,8 @@ bool PrintPageRange(THtmlEx& viewer, QPrinter& printer, int from, int to) {
   const int first = std::max(from, 1);
   const int last = std::min(to, layout.PageCount());
   if (first > last) return true;
+  // The job is named after the page, as the printer queue shows it.
+  if (printer.docName().isEmpty()) printer.setDocName(viewer.documentTitle());
   QPainter painter(&printer);
   for (int page = first; page <= last; ++page) {
     if (page > first) printer.newPage();
