@@ -96,7 +96,15 @@ TfrmPreviewForm::TfrmPreviewForm(QWidget* owner, THtmlEx& viewer, InterpreterCon
   ShowPrintScale();
 }
 
-TfrmPreviewForm::~TfrmPreviewForm() { FormClose(); }
+// The screen goes here, not on closing: the closing command may be one of its own, still
+// running.
+TfrmPreviewForm::~TfrmPreviewForm() {
+  FormClose();
+  if (ScrollBox) ScrollBox->viewport()->removeEventFilter(this);
+  delete PageBackground;
+  FreeScreen(Screen);
+  MetaFile.reset();
+}
 
 void TfrmPreviewForm::MakePages() {
   ScrollBox = Screen->GetScrollBox("ScrollBox");
@@ -486,10 +494,6 @@ void TfrmPreviewForm::FormClose() {
   // The printer object goes with the window: nothing needs the pages formatted anew.
   if (MetaFile->Orientation() == QPageLayout::Landscape) MetaFile->SetOrientation(QPageLayout::Portrait);
   if (Viewer) Viewer->OnPrintHeader = nullptr;
-  if (ScrollBox) ScrollBox->viewport()->removeEventFilter(this);
-  delete PageBackground;
-  FreeScreen(Screen);
-  MetaFile.reset();
 }
 
 }  // namespace remont
