@@ -73,6 +73,14 @@ click "$main" 387 221  # «Содержание»
 click "$main" 80 94    # the contents node «Двигатель»
 settle
 shot "$main" viewing-screen.png
+click "$main" 645 88   # «Просмотр»: the print preview of the page
+print=$(window 'Предварительный просмотр')
+xdotool windowmove --sync "$print" 140 100  # wider than the room right of the main window
+click "$print" 234 48  # «Целиком»
+click "$print" 454 48  # «2 стр.»
+settle
+shot "$print" print-preview.png
+key "$print" Escape
 key "$main" Escape
 click "$main" 387 325  # «Справочник мастера»
 tools=$(window 'Справочник мастера')

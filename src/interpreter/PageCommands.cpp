@@ -6,6 +6,7 @@
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/TSkStract.h"
 #include "views/PageNames.h"
+#include "views/ViewServices.h"
 #include "views/SkHtml.h"
 
 namespace remont {
@@ -51,6 +52,15 @@ void HtmlSelectAll(CommandCall&, TSkHtml& html) {
 
 void HtmlGoTop(CommandCall&, TSkHtml& html) { html.GoToPosition(0); }
 
+// Without the printing layer (tests, tools) nothing prints.
+void HtmlPrint(CommandCall& c, TSkHtml& html) {
+  if (PrintService* printing = c.Stract.Context().Printing) printing->PrintHtml(html);
+}
+
+void HtmlPreview(CommandCall& c, TSkHtml& html) {
+  if (PrintService* printing = c.Stract.Context().Printing) printing->PreviewHtml(c.Stract.Window(), html);
+}
+
 void HtmlGoHistory(CommandCall& c, TSkHtml& html) { html.SetHistoryPos(StrToInt(c.A2)); }
 
 void TreeGoHistory(CommandCall& c, TSkTree& tree) { tree.GoHistory(StrToInt(c.A2)); }
@@ -84,6 +94,8 @@ void AddPageCommands(CommandTable& table) {
   table.Add({"html_sel_all", OnHtml<HtmlSelectAll>});
   table.Add({"html_load", OnHtml<HtmlLoad>});
   table.Add({"html_go_top", OnHtml<HtmlGoTop>});
+  table.Add({"html_print", OnHtml<HtmlPrint>});
+  table.Add({"html_preview", OnHtml<HtmlPreview>});
   table.Add({"html_go_history", OnHtml<HtmlGoHistory>});
   table.Add({"tree_go_history", OnTree<TreeGoHistory>});
   table.Add({"tree_back", OnTree<MoveTreeHistory<+1>>});

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "platform/QtText.h"
 #include "support/FileSystem.h"
@@ -62,6 +64,27 @@ std::string QtPrompts::AskSaveFile(const std::string& filter, const std::string&
   std::string native = NativePath(proposedName);
   QString start = native.empty() ? ToWide(proposedName) : QString::fromStdString(native);
   return ChosenFile(QFileDialog::getSaveFileName(Parent, {}, start, DialogFilter(filter)));
+}
+
+bool QtPrompts::AskPrint(PrintRequest& request) {
+  QPrinter printer;
+  QPrintDialog dialog(&printer, Parent);
+  QAbstractPrintDialog::PrintDialogOptions options = dialog.options();
+  options.setFlag(QAbstractPrintDialog::PrintPageRange, request.PageRangeAllowed);
+  dialog.setOptions(options);
+  dialog.setMinMax(request.MinPage, request.MaxPage);
+  dialog.setFromTo(request.FromPage, request.ToPage);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  request.AllPages = dialog.printRange() != QAbstractPrintDialog::PageRange;
+  request.FromPage = printer.fromPage() > 0 ? printer.fromPage() : request.FromPage;
+  request.ToPage = printer.toPage() > 0 ? printer.toPage() : request.ToPage;
+  request.PrinterName = ToAnsi(printer.printerName());
+  return true;
+}
+
+std::optional<int> QtPrompts::AskPageNumber(int value, int maximum) {
+  if (!PageNumberDialog) return std::nullopt;
+  return PageNumberDialog(Parent, value, maximum);
 }
 
 }  // namespace remont

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 #include "support/UserPrompts.h"
 
@@ -16,6 +18,13 @@ class QtPrompts : public UserPrompts {
 
   std::string AskOpenFile(const std::string& filter) override;
   std::string AskSaveFile(const std::string& filter, const std::string& proposedName) override;
+  // The system's print dialog on the default printer.
+  bool AskPrint(PrintRequest& request) override;
+  std::optional<int> AskPageNumber(int value, int maximum) override;
+
+  // The go-to-page dialog is the printing layer's own window; it is put here at start-up.
+  // Unset, the question is cancelled.
+  std::function<std::optional<int>(QWidget* parent, int value, int maximum)> PageNumberDialog;
 
  protected:
   bool PresentMessage(const std::string& text, bool offerSkip) override;

@@ -15,6 +15,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupProbe.h"
+#include "printing/HtmlPrintService.h"
+#include "printing/TGoPageForm.h"
 #include "printing/TfrmPreviewForm.h"
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
   DesktopServices desktop;
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
   context.Shell = &desktop;
+  HtmlPrintService printing(context);
+  context.Printing = &printing;
+  prompts.PageNumberDialog = AskGoPage;
 
   TfrmMain mainWindow(context, pack);
   prompts.SetParent(&mainWindow);

@@ -4,6 +4,7 @@
 // not skipped).
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,7 @@ namespace remont {
 class RecordingPrompts : public UserPrompts {
  public:
   struct Shown {
-    std::string Kind;  // "message", "error", "open", "save"
+    std::string Kind;  // "message", "error", "open", "save", "print", "page"
     std::string Title;
     std::string Text;
     bool OfferedSkip = false;
@@ -25,10 +26,31 @@ class RecordingPrompts : public UserPrompts {
   std::string AskSaveFile(const std::string& filter, const std::string&) override {
     return Answer("save", filter);
   }
+  // The print dialog is answered from PrintAnswers (empty: cancelled); the request as
+  // asked is kept in PrintAsked.
+  bool AskPrint(PrintRequest& request) override {
+    Log.push_back({"print", "", std::to_string(request.FromPage) + ".." + std::to_string(request.ToPage)});
+    PrintAsked.push_back(request);
+    if (PrintAnswers.empty()) return false;
+    const PrintRequest answer = PrintAnswers.front();
+    PrintAnswers.pop_front();
+    request.AllPages = answer.AllPages;
+    request.FromPage = answer.FromPage;
+    request.ToPage = answer.ToPage;
+    request.PrinterName = answer.PrinterName;
+    return true;
+  }
+  std::optional<int> AskPageNumber(int value, int maximum) override {
+    Log.push_back({"page", "", std::to_string(value) + "/" + std::to_string(maximum)});
+    return Next(PageAnswers, std::optional<int>());
+  }
 
   std::vector<Shown> Log;
   std::deque<std::string> FileAnswers;
   std::deque<bool> SkipAnswers;
+  std::deque<PrintRequest> PrintAnswers;
+  std::vector<PrintRequest> PrintAsked;
+  std::deque<std::optional<int>> PageAnswers;
   // Runs while a message or error box would be up, after it is recorded: a test acts
   // there as the user at the box.
   std::function<void()> WhileShown;

@@ -1,10 +1,23 @@
 #pragma once
 // Every message box and file dialog of the system goes through this interface: the
 // desktop implementation shows them, tests record and answer them.
+#include <optional>
 #include <set>
 #include <string>
 
 namespace remont {
+
+// The print dialog's question and answer: pages are numbered from 1.
+struct PrintRequest {
+  int MinPage = 1;
+  int MaxPage = 9999;
+  int FromPage = 1;
+  int ToPage = 1;
+  bool PageRangeAllowed = true;
+  // The answer: all pages, or FromPage..ToPage; the printer chosen (empty: the default).
+  bool AllPages = true;
+  std::string PrinterName;
+};
 
 class UserPrompts {
  public:
@@ -17,6 +30,11 @@ class UserPrompts {
   virtual std::string AskOpenFile(const std::string& filter) = 0;
   // Save-file dialog with a proposed name. Logical path, or empty when cancelled.
   virtual std::string AskSaveFile(const std::string& filter, const std::string& proposedName) = 0;
+  // The print dialog; false when cancelled. The request's range is shown and answered.
+  // Prompts with nobody to answer (tools, benchmarks) cancel both questions.
+  virtual bool AskPrint(PrintRequest&) { return false; }
+  // The go-to-page dialog with value shown, 1..maximum; none when cancelled.
+  virtual std::optional<int> AskPageNumber(int, int) { return std::nullopt; }
 
   // One operation of the user's: the work one Qt event hands the interpreter. Nested
   // operations count as the one around them. The first box of a kind within an operation

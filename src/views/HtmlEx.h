@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QTextBrowser>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "support/Text.h"
 
 class QMovie;
+class QPainter;
 class QScrollBar;
 
 namespace remont {
@@ -92,6 +94,14 @@ class THtmlEx : public QTextBrowser {
   bool NoSelect() const { return NoSelectOn; }
   void SetDefFontName(const std::string& name);
   void SetDefFontSize(int points);
+
+  // Printing. The document is printed at 1 / PrintScale of its size (0.8: larger).
+  double PrintScale = 1.0;
+  // Called for every printed page, in printer pixels, over the page's printable width
+  // and its top margin.
+  std::function<void(QPainter& canvas, int page, int width, int height)> OnPrintHeader;
+  // Called with 0 before pages are laid out, then with each page done; stop ends the work.
+  std::function<void(int page, bool& stop)> OnPageEvent;
 
   // A clicked link, its target as written. handled comes in false; left false, the view
   // follows the link itself (FollowLink).

@@ -1,0 +1,93 @@
+#include "printing/HtmlPrintService.h"
+
+#include <QApplication>
+#include <QPrinter>
+
+#include "interpreter/InterpreterContext.h"
+#include "interpreter/ModalRun.h"
+#include "platform/QtText.h"
+#include "printing/HtmlPrinting.h"
+#include "printing/PrintTexts.h"
+#include "printing/SystemPrinter.h"
+#include "printing/TfrmPreviewForm.h"
+#include "support/Services.h"
+#include "support/UserPrompts.h"
+#include "views/SkHtml.h"
+
+namespace remont {
+namespace {
+
+class NoShell : public ShellServices {
+ public:
+  void ShellOpen(const std::string&, const std::string&, const std::string&) override {}
+  void SetWallpaper(const std::string&, bool) override {}
+};
+
+// The pages a document takes on the default printer, or on the default paper when
+// there is no printer: the dialog opens either way.
+int PrintedPageCount(THtmlEx& viewer, QPrinter* printer) {
+  if (printer) return PrintLayout(viewer, *printer).PageCount();
+  QPrinter paper(QPrinter::HighResolution);
+  paper.setOutputFormat(QPrinter::PdfFormat);
+  return PrintLayout(viewer, paper).PageCount();
+}
+
+}  // namespace
+
+HtmlPrintService::HtmlPrintService(InterpreterContext& context,
+                                   TMetaFilePrinter::PrinterOpener openPrinter)
+    : Context(context), OpenPrinter(std::move(openPrinter)) {
+  if (!OpenPrinter) OpenPrinter = [] { return OpenSystemPrinter(); };
+}
+
+void HtmlPrintService::PreviewHtml(QWidget* owner, THtmlEx& viewer) {
+  if (PrinterMissing(Context.Prompts, print::PrinterNotFound())) return;
+  bool cancelled = false;
+  TfrmPreviewForm preview(owner, viewer, Context, OpenPrinter, cancelled);
+  if (!cancelled) ShowModal(preview);
+}
+
+void HtmlPrintService::PrintHtml(THtmlEx& viewer) {
+  PrintRequest request;
+  request.MinPage = 1;
+  request.FromPage = 1;
+  try {
+    BusyCursor(true);
+    std::unique_ptr<QPrinter> printer = OpenPrinter();
+    request.MaxPage = PrintedPageCount(viewer, printer.get());
+    BusyCursor(false);
+    request.ToPage = request.MaxPage;
+    if (!Context.Prompts.AskPrint(request)) return;
+    if (!request.PrinterName.empty() && (!printer || ToAnsi(printer->printerName()) != request.PrinterName))
+      printer = OpenSystemPrinter(request.PrinterName);
+    if (!printer) return;
+    if (request.AllPages) PrintPageRange(viewer, *printer, 1, 9999);
+    else PrintPageRange(viewer, *printer, request.FromPage, request.ToPage);
+  } catch (...) {
+    // The user asked for paper, not for a report of why none came.
+    BusyCursor(false);
+  }
+}
+
+void HtmlPrintService::PrintHtmlFile(QWidget* owner, const std::string& fileName) {
+  static NoShell noShell;
+  TSkHtml view(Context.Loader, Context.Shell ? *Context.Shell : noShell, owner);
+  view.hide();
+  std::string shown;
+  view.LoadPicturePage(fileName, fileName, shown);
+  PreviewHtml(owner, view);
+}
+
+void BusyCursor(bool on) {
+  static bool busy = false;
+  if (on) {
+    if (!busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    busy = true;
+    return;
+  }
+  QCoreApplication::processEvents();
+  if (busy) QApplication::restoreOverrideCursor();
+  busy = false;
+}
+
+}  // namespace remont

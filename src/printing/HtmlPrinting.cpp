@@ -1,0 +1,106 @@
+#include "printing/HtmlPrinting.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+#include <cmath>
+
+#include "printing/TMetaFilePrinter.h"
+#include "views/HtmlEx.h"
+
+namespace remont {
+namespace {
+
+// The margins round the text on every page, in inches.
+constexpr double MarginInches = 0.4;
+
+// The document is laid out in the units it has on the screen: pixels at the logical
+// resolution that pictures record in.
+int DocumentDpi() { return QPicture().logicalDpiY(); }
+
+bool PageEvent(THtmlEx& viewer, int page) {
+  bool stop = false;
+  if (viewer.OnPageEvent) viewer.OnPageEvent(page, stop);
+  return !stop;
+}
+
+}  // namespace
+
+PrintLayout::PrintLayout(THtmlEx& viewer, const QPrinter& printer) : Viewer(viewer) {
+  const int printerDpi = printer.logicalDpiY();
+  const double scale = viewer.PrintScale > 0 ? viewer.PrintScale : 1.0;
+  Printable = printer.pageRect(QPrinter::DevicePixel).size().toSize();
+  Scale = printerDpi / double(DocumentDpi()) / scale;
+  // Parented to the viewer, the copy asks the viewer for its pictures and style sheets.
+  Doc.reset(viewer.document()->clone(&viewer));
+  const double margin = MarginInches * DocumentDpi();
+  QTextFrameFormat frame = Doc->rootFrame()->frameFormat();
+  frame.setMargin(margin);
+  Doc->rootFrame()->setFrameFormat(frame);
+  PageHeight = Printable.height() / Scale;
+  Doc->setPageSize(QSizeF(Printable.width() / Scale, PageHeight));
+  TopMargin = int(std::lround(margin * Scale));
+}
+
+PrintLayout::~PrintLayout() = default;
+
+int PrintLayout::PageCount() const { return Doc->pageCount(); }
+
+void PrintLayout::PaintPage(QPainter& painter, int index) const {
+  painter.save();
+  painter.fillRect(QRect(QPoint(0, 0), Printable), Qt::white);
+  painter.scale(Scale, Scale);
+  const QRectF page(0, index * PageHeight, Doc->pageSize().width(), PageHeight);
+  painter.translate(0, -page.top());
+  painter.setClipRect(page);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.clip = page;
+  context.palette.setColor(QPalette::Text, Qt::black);
+  Doc->documentLayout()->draw(&painter, context);
+  painter.restore();
+  if (Viewer.OnPrintHeader) {
+    painter.save();
+    Viewer.OnPrintHeader(painter, index + 1, Printable.width(), TopMargin);
+    painter.restore();
+  }
+}
+
+void FormatForPreview(THtmlEx& viewer, TMetaFilePrinter& printer) {
+  printer.BeginFormat();
+  if (!PageEvent(viewer, 0)) return;
+  const PrintLayout layout(viewer, printer.Printer());
+  for (int i = 0; i < layout.PageCount(); ++i) {
+    QPicture page;
+    {
+      QPainter painter(&page);
+      layout.PaintPage(painter, i);
+    }
+    printer.AddPage(std::move(page));
+    if (!PageEvent(viewer, i + 1)) return;
+  }
+}
+
+bool PrintPageRange(THtmlEx& viewer, QPrinter& printer, int from, int to) {
+  const PrintLayout layout(viewer, printer);
+  const int first = std::max(from, 1);
+  const int last = std::min(to, layout.PageCount());
+  if (first > last) return true;
+  // The job is named after the page, as the printer queue shows it.
+  if (printer.docName().isEmpty()) printer.setDocName(viewer.documentTitle());
+  QPainter painter(&printer);
+  for (int page = first; page <= last; ++page) {
+    if (page > first) printer.newPage();
+    layout.PaintPage(painter, page - 1);
+    if (!PageEvent(viewer, page)) {
+      printer.abort();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace remont

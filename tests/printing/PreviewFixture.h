@@ -1,0 +1,81 @@
+#pragma once
+// A preview of a generated document on a PDF-file printer: A4 at 600 pixels per inch,
+// nothing sent to a real printer, the sample manual's toolbar.
+#include <QApplication>
+#include <QPrinter>
+#include <fstream>
+#include <sstream>
+
+#include "controls/SkComboBox.h"
+#include "controls/SkLabel.h"
+#include "controls/SkSpeedButton.h"
+#include "interpreter/ScreenFixture.h"
+#include "printing/HtmlPrintService.h"
+#include "printing/TPrnStatusForm.h"
+#include "printing/TfrmPreviewForm.h"
+#include "views/HtmlEx.h"
+
+namespace remont::test {
+
+// A document of pages short paragraphs, each ending its page.
+inline std::string PagedHtml(int pages) {
+  std::string html = "<html><body>";
+  for (int i = 1; i <= pages; ++i)
+    html += std::string(i < pages ? "<p style=\"page-break-after:always\">" : "<p>") + "Page " +
+            std::to_string(i) + "</p>";
+  return html + "</body></html>";
+}
+
+inline std::string ReadBytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+class PreviewFixture : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    // The window's theme is not in this archive.
+    std::string text = ReadBytes(REMONT_PRINT_STRUCT);
+    const std::string theme = "skin=remont.qss*default\r\n";
+    if (size_t at = text.find(theme); at != std::string::npos) text.erase(at, theme.size());
+    std::string path = Folder.Write("interface.dat", BuildArchive({{"struct_print.txt", text, 0}}));
+    ASSERT_TRUE(Pack.OpenArchive(path));
+  }
+
+  TMetaFilePrinter::PrinterOpener PdfPrinter() {
+    return [this] {
+      auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(QString::fromStdString(Folder.Native() + "/out.pdf"));
+      printer->setResolution(600);
+      printer->setPageSize(QPageSize(QPageSize::A4));
+      return printer;
+    };
+  }
+
+  std::unique_ptr<TfrmPreviewForm> MakePreview(int pages, bool* cancelledOut = nullptr) {
+    View.LoadHtmlText(PagedHtml(pages));
+    bool cancelled = false;
+    auto form = std::make_unique<TfrmPreviewForm>(nullptr, View, Context, PdfPrinter(), cancelled);
+    if (cancelledOut) *cancelledOut = cancelled;
+    form->resize(1000, 700);
+    return form;
+  }
+
+  static TSkSpeedButton* Button(TfrmPreviewForm& form, const char* command) {
+    return form.Stract()->FindSpeedButtonByAction(command, {});
+  }
+  static std::string Label(TfrmPreviewForm& form, const char* name) {
+    TSkLabel* label = form.Stract()->GetLabel(name);
+    return label ? AnsiToUtf8(label->Caption()) : std::string("(none)");
+  }
+  static void Run(TfrmPreviewForm& form, const char* command) {
+    form.Stract()->ExecuteActionText(command);
+  }
+
+  THtmlEx View{Loader};
+};
+
+}  // namespace remont::test
