@@ -82,7 +82,7 @@ TfrmPreviewForm::TfrmPreviewForm(QWidget* owner, THtmlEx& viewer, InterpreterCon
   resize(783, 540);
   context.Cursors.RegisterProgramCursors();
   Screen = std::make_unique<TSkStract>(this, print::PrintStructName(), context);
-  Screen->OnAction = [this](const RHelpAction& action) { PreviewCommand(action); };
+  Screen->SetOwnerHandler([this](const RHelpAction& action) { PreviewCommand(action); });
   RunGuarded(context.Prompts, [&] { Screen->LoadStructure(); });
   Screen->Activate();
   MakePages();
@@ -107,7 +107,7 @@ TfrmPreviewForm::~TfrmPreviewForm() {
 }
 
 void TfrmPreviewForm::MakePages() {
-  ScrollBox = Screen->GetScrollBox("ScrollBox");
+  ScrollBox = Screen->Get<TTeScrollBox>("ScrollBox");
   if (!ScrollBox) return;
   ScrollBox->viewport()->installEventFilter(this);
   PageBackground = MakePanel(ScrollBox->Client(), QPalette::Dark, {0, 0, 553, 353});
@@ -129,9 +129,9 @@ void TfrmPreviewForm::MakePages() {
 void TfrmPreviewForm::FindControls() {
   {
     QuietReports quiet(*Screen);
-    LabelNumber = Screen->GetLabel("label_number");
-    LabelZoom = Screen->GetLabel("label_zoom");
-    LabelZoomPrint = Screen->GetLabel("label_zoom_print");
+    LabelNumber = Screen->Get<TSkLabel>("label_number");
+    LabelZoom = Screen->Get<TSkLabel>("label_zoom");
+    LabelZoomPrint = Screen->Get<TSkLabel>("label_zoom_print");
   }
   auto find = [this](const char* command) { return Screen->FindSpeedButtonByAction(command, {}); };
   FirstPage = find("first_page");
@@ -473,7 +473,7 @@ void TfrmPreviewForm::showEvent(QShowEvent* event) {
   ShowPage(0);
   UpdatePageButtons();
   ShowPrintScale();
-  for (QObject* o : Screen->AllObjects.Controls())
+  for (QObject* o : Screen->Objects().All().Controls())
     if (auto* w = qobject_cast<QWidget*>(o)) w->update();
 }
 

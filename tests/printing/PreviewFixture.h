@@ -68,7 +68,7 @@ class PreviewFixture : public ScreenFixture {
     return form.Stract()->FindSpeedButtonByAction(command, {});
   }
   static std::string Label(TfrmPreviewForm& form, const char* name) {
-    TSkLabel* label = form.Stract()->GetLabel(name);
+    TSkLabel* label = form.Stract()->Get<TSkLabel>(name);
     return label ? AnsiToUtf8(label->Caption()) : std::string("(none)");
   }
   static void Run(TfrmPreviewForm& form, const char* command) {
