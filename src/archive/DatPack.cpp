@@ -191,7 +191,7 @@ bool TDatPack::ReadEntryData(std::string& target, int index) {
   Stream->seekg(entry.Offset);
   // Scrambled data is unscrambled block by block while the block is still in the cache.
   const bool scrambled = entry.Scrambled == archive::kScrambledFlag;
-  constexpr std::size_t kBlock = 256 * 1024;
+  constexpr std::size_t kBlock = std::size_t{256} * 1024;
   std::size_t got = 0;
   while (got < wanted) {
     const std::size_t block = scrambled ? std::min(kBlock, wanted - got) : wanted - got;

@@ -44,7 +44,7 @@ bool ResourceLoader::ResourceExists(const std::string& name) const {
 }
 
 std::string ResourceLoader::ExtractToTemp(const std::string& name) {
-  const std::string file = TempFileName(AddSlash(DiskPath(TempDir())), "BMA");
+  std::string file = TempFileName(AddSlash(DiskPath(TempDir())), "BMA");
   if (file.empty()) return file;
   TPack pack(*this, name);
   if (!WriteFileBytes(file, pack.Bytes())) {

@@ -107,7 +107,7 @@ void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
 }
 
 // The sides in the order they take their room; within a side, nearest the edge first.
-void PlaceAligned(std::vector<QWidget*> controls, QRect room) {
+void PlaceAligned(const std::vector<QWidget*>& controls, QRect room) {
   for (TAlign side : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
     std::vector<QWidget*> row;
     for (QWidget* c : controls)

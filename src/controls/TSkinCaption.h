@@ -43,7 +43,7 @@ class TSkinCaption : public QWidget {
 
  private:
   void Run(TBorderIcon icon);
-  void DrawGlyph(QPainter& p, TBorderIcon icon, const QRect& r) const;
+  void DrawGlyph(QPainter& p, TBorderIcon icon, const QRect& box) const;
 
   TSkinForm* Skin;
   TSkForm* Window;

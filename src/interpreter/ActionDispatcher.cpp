@@ -42,7 +42,8 @@ void FreeScreen(std::unique_ptr<TSkStract>& screen) {
     return;
   }
   screen->FreeWhenDone = true;
-  screen.release();
+  // It deletes itself once its last action is done.
+  static_cast<void>(screen.release());
 }
 
 const CommandTable& DefaultCommands() {

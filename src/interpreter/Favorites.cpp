@@ -132,6 +132,7 @@ void TSkStract::SaveFavorites(bool free) {
   } else {
     const int count = int(Favorites->size());
     std::vector<SettingsChange> changes;
+    changes.reserve(size_t(MaxFavorites));
     for (int k = 0; k < count; ++k) changes.push_back({ValueName(k), (*Favorites)[size_t(k)]});
     if (count < MaxFavorites && Ctx.Settings.Exists(RegPath, ValueName(count)))
       for (int n = count; n < MaxFavorites; ++n) changes.push_back({ValueName(n), std::nullopt});

@@ -25,7 +25,7 @@ bool IsFallbackFolder(const QString& folder) {
 }  // namespace
 
 QString SingleInstanceLock::RuntimeFolder() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
   if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return runtime;
   return FallbackFolder();
 }

@@ -79,7 +79,7 @@ void FormatForPreview(THtmlEx& viewer, TMetaFilePrinter& printer) {
       QPainter painter(&page);
       layout.PaintPage(painter, i);
     }
-    printer.AddPage(std::move(page));
+    printer.AddPage(page);
     if (!PageEvent(viewer, i + 1)) return;
   }
 }

@@ -113,7 +113,7 @@ class THtmlEx : public QTextBrowser {
   void HistoryChanged();
 
  protected:
-  QVariant loadResource(int type, const QUrl& name) override;
+  QVariant loadResource(int type, const QUrl& url) override;
   bool event(QEvent* event) override;
 
   ResourceLoader& Loader;
