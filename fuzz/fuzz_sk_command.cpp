@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 #include "support/CodePage.h"
 
 namespace {

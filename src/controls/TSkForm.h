@@ -11,7 +11,7 @@
 #include "controls/ControlPlacement.h"
 #include "controls/TFont.h"
 #include "controls/TSkHotKey.h"
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 #include "support/Text.h"
 
 namespace remont {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 
 namespace remont {
 

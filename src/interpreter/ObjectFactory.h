@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "interpreter/ObjectLists.h"
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 
 namespace remont {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "interpreter/CommandTable.h"
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 #include "support/UserPrompts.h"
 
 namespace remont {

@@ -18,7 +18,7 @@
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectLists.h"
 #include "interpreter/ScreenObjects.h"
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 #include "support/Text.h"
 
 namespace remont {

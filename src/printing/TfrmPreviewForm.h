@@ -7,7 +7,7 @@
 #include <string>
 
 #include "controls/TSkForm.h"
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 #include "printing/TMetaFilePrinter.h"
 #include "printing/TPageBox.h"
 

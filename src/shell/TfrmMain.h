@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controls/TSkForm.h"
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 #include "support/Text.h"
 
 namespace remont {

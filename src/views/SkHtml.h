@@ -9,7 +9,7 @@
 #include <string>
 
 #include "controls/SkTree.h"
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 #include "views/HtmlEx.h"
 
 namespace remont {

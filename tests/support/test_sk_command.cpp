@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 #include "support/CodePage.h"
 
 namespace remont {

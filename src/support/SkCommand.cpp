@@ -1,4 +1,4 @@
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 
 #include "support/CodePage.h"
 
