@@ -7,14 +7,10 @@
 
 #include "controls/TSkForm.h"
 #include "interpreter/SkCommand.h"
-#include "support/Text.h"
-
-class QProgressBar;
 
 namespace remont {
 
 class TDatPack;
-class TLegHtmlParser;
 class TSkStract;
 class TfrmSearch;
 struct InterpreterContext;
@@ -34,24 +30,16 @@ class TfrmMain : public TSkForm {
   void GoMain(const RHelpAction& action);
   void GoMainMenu(const RHelpAction& action);
   void GoFind(const RHelpAction& action);
+  void GoTesaurus(const RHelpAction& action);
+  void About(const RHelpAction& action);
 
-  bool Searching = false;
-  int PanelHeight = 0;
-  QPointer<TSkForm> TesaurusForm;
-  QPointer<TSkForm> AboutForm;
   std::unique_ptr<TSkStract> MainStract;
   std::unique_ptr<TSkStract> ShowStract;
-  std::unique_ptr<TSkStract> TesaurusStract;
-  std::unique_ptr<TSkStract> AboutStract;
-  TSkStract* SearchStract = nullptr;  // owned by the search window
-  StringList Results;
-  QPointer<QProgressBar> SearchProgress;
-  bool Found = false;
-  std::string SearchLower;
-  std::string SearchPhrase;
-  TLegHtmlParser* Parser = nullptr;
-
+  // The search window holds the search and its state; the modal windows hold their
+  // interpreters and exist only while they are open.
   QPointer<TfrmSearch> SearchForm;
+  QPointer<TSkForm> TesaurusForm;
+  QPointer<TSkForm> AboutForm;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
