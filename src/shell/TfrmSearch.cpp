@@ -189,12 +189,12 @@ void TfrmSearch::SetResultsPanel(bool visible) {
   QWidget* panel = SearchStract ? SearchStract->GetControl("panel_results") : nullptr;
   if (panel) {
     if (visible) {
-      SkinForm->Dragging.Sizeable = true;
+      SetSizeable(true);
       if (panel->isHidden()) resize(width(), height() + PanelHeight);
     } else if (!panel->isHidden()) {
       PanelHeight = panel->height();
       resize(width(), height() - PanelHeight);
-      SkinForm->Dragging.Sizeable = false;
+      SetSizeable(false);
     }
     panel->setVisible(visible);
   }
