@@ -91,6 +91,30 @@ sleep 0.5
 shot "$tools" simple-controls.png
 key "$tools" Escape
 key "$tools" Escape
+
+# --- search over the viewing screen, the thesaurus, the about window ------------------
+click "$main" 387 221  # «Содержание»
+key "$main" ctrl+f
+search=$(window 'Поиск по руководству')
+xdotool windowmove --sync "$search" 905 272  # over the right of the viewing screen
+xdotool windowfocus --sync "$search" type --delay 20 'ремень ГРМ'
+key "$search" Return
+click "$search" 60 189  # the first result: its page opens with the phrase selected
+settle
+shot "$main" search.png 952x513+320+272
+key "$main" ctrl+t
+tesaurus=$(window 'Тезаурус')
+xdotool windowfocus --sync "$tesaurus" type --delay 20 'ГРМ'
+key "$tesaurus" Return
+settle
+shot "$tesaurus" thesaurus.png
+key "$tesaurus" Escape
+key "$main" Escape     # the main menu: its «О руководстве» opens the about window
+click "$main" 387 273  # «О руководстве»
+about=$(window 'О руководстве')
+settle
+shot "$about" about.png
+key "$about" Escape
 key "$main" alt+x
 
 # --- tools/preview: the welcome window in the light look and in its own dark look -----

@@ -13,14 +13,20 @@ namespace {
 // and a phrase's first letter narrows them to a few places.
 class RunMatcher {
  public:
-  explicit RunMatcher(std::string_view lowerPhrase) : Phrase(lowerPhrase), Lower(AnsiLowerMap()) {
+  // No run keeps a line break, so a phrase with one matches nothing.
+  explicit RunMatcher(std::string_view lowerPhrase)
+      : Phrase(lowerPhrase),
+        Lower(AnsiLowerMap()),
+        Never(Phrase.empty() || Phrase.find_first_of("\r\n") != std::string_view::npos) {
     for (int b = 0; b < 256; ++b)
-      if (!Phrase.empty() && Lower[b] == Phrase[0]) Firsts.push_back(static_cast<char>(b));
+      if (!Never && Lower[b] == Phrase[0]) Firsts.push_back(static_cast<char>(b));
   }
 
   bool Matches(std::string_view run) const {
-    // No run keeps a line break; a phrase with a leading space needs the run's spaces counted.
-    if (Phrase.empty() || Phrase.find_first_of("\r\n") != std::string_view::npos) return false;
+    if (Never) return false;
+    // The normalised run is never longer than the run.
+    if (run.size() < Phrase.size()) return false;
+    // A phrase with a leading space needs the run's spaces counted.
     if (Phrase[0] == ' ') return NormalizedMatches(run);
     for (char first : Firsts)
       for (std::size_t at = run.find(first); at != std::string_view::npos; at = run.find(first, at + 1))
@@ -55,6 +61,7 @@ class RunMatcher {
 
   std::string_view Phrase;
   const char* Lower;
+  bool Never;
   std::string Firsts;
 };
 

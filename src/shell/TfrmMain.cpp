@@ -6,13 +6,16 @@
 #include "archive/DatPack.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/InterpreterContext.h"
+#include "interpreter/ModalRun.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/TSkStract.h"
 #include "platform/CompanionWindow.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
+#include "shell/TfrmAbout.h"
 #include "shell/TfrmSearch.h"
+#include "shell/TfrmTesaurus.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
 
@@ -21,14 +24,27 @@ namespace {
 
 // The commands that concern the main window as a whole, by the screen they come from.
 const TOwnerCommands<TfrmMain>& MainScreenCommands() {
-  static const TOwnerCommands<TfrmMain> table{{"go_main", &TfrmMain::GoMain}};
+  static const TOwnerCommands<TfrmMain> table{{"go_main", &TfrmMain::GoMain},
+                                              {"about", &TfrmMain::About}};
   return table;
 }
 
 const TOwnerCommands<TfrmMain>& ShowScreenCommands() {
   static const TOwnerCommands<TfrmMain> table{{"go_main_menu", &TfrmMain::GoMainMenu},
-                                              {"go_find", &TfrmMain::GoFind}};
+                                              {"go_find", &TfrmMain::GoFind},
+                                              {"go_tesaurus", &TfrmMain::GoTesaurus},
+                                              {"about", &TfrmMain::About}};
   return table;
+}
+
+// Built anew for each opening and gone when closed, its interpreter with it.
+template <class Window>
+void OpenModal(QPointer<TSkForm>& slot, QWidget* owner, InterpreterContext& context) {
+  auto* window = new Window(owner, context);
+  slot = window;
+  window->FormCreate();
+  ShowModal(*window);
+  delete slot.data();
 }
 
 }  // namespace
@@ -77,11 +93,13 @@ void TfrmMain::GoMainMenu(const RHelpAction&) { MainStract->Activate(); }
 
 // Without a search screen in the manual the command is not the main window's either.
 void TfrmMain::GoFind(const RHelpAction& action) {
-  if (!SearchForm || !SearchForm->SearchStract) return Context.Prompts.ShowMessage(action.Action);
-  SearchForm->show();
-  SearchForm->raise();
-  SearchForm->SearchStract->Activate();
+  if (!SearchForm || !SearchForm->HasScreen()) return Context.Prompts.ShowMessage(action.Action);
+  SearchForm->ShowSearch();
 }
+
+void TfrmMain::GoTesaurus(const RHelpAction&) { OpenModal<TfrmTesaurus>(TesaurusForm, this, Context); }
+
+void TfrmMain::About(const RHelpAction&) { OpenModal<TfrmAbout>(AboutForm, this, Context); }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   FormCloseQuery();
@@ -92,6 +110,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::FormCloseQuery() {
   if (Closed) return;
   Closed = true;
+  if (SearchForm) SearchForm->StopSearch();  // the scan reads the archive and the viewing screen
   Pack.CloseArchive();
   AskWindowsToClose(shell::CompanionTitle());
   // The closing command may be one of theirs, still running.

@@ -7,7 +7,6 @@
 
 #include "controls/TSkForm.h"
 #include "support/SkCommand.h"
-#include "support/Text.h"
 
 namespace remont {
 
@@ -31,10 +30,16 @@ class TfrmMain : public TSkForm {
   void GoMain(const RHelpAction& action);
   void GoMainMenu(const RHelpAction& action);
   void GoFind(const RHelpAction& action);
+  void GoTesaurus(const RHelpAction& action);
+  void About(const RHelpAction& action);
 
   std::unique_ptr<TSkStract> MainStract;
   std::unique_ptr<TSkStract> ShowStract;
+  // The search window holds the search and its state; the modal windows hold their
+  // interpreters and exist only while they are open.
   QPointer<TfrmSearch> SearchForm;
+  QPointer<TSkForm> TesaurusForm;
+  QPointer<TSkForm> AboutForm;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

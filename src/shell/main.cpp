@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
   TfrmMain mainWindow(context, pack);
   prompts.SetParent(&mainWindow);
   mainWindow.FormCreate();
-  TfrmSearch searchWindow;
+  TfrmSearch searchWindow(mainWindow, context);
+  searchWindow.FormCreate();
   mainWindow.SearchForm = &searchWindow;
   TfrmPreviewForm previewWindow;
   if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);

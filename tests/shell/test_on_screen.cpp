@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -13,7 +14,10 @@
 #include "controls/TSkinCaption.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/ScreenFixture.h"
+#include "shell/TfrmAbout.h"
 #include "shell/TfrmMain.h"
+#include "shell/TfrmSearch.h"
+#include "shell/TfrmTesaurus.h"
 
 namespace remont::test {
 namespace {
@@ -28,6 +32,9 @@ class OnScreen : public ScreenFixture {
     ASSERT_TRUE(Pack.OpenArchive(archive));
     Main = std::make_unique<TfrmMain>(Context, Pack);
     Main->BuildScreens();
+    Search = std::make_unique<TfrmSearch>(*Main, Context);
+    Search->FormCreate();
+    Main->SearchForm = Search.get();
     Main->show();
     Main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
@@ -47,7 +54,34 @@ class OnScreen : public ScreenFixture {
     ASSERT_TRUE(control && control->isVisible()) << name;
     ClickAt(window, *control, control->rect().center());
   }
-  static void Key(QWidget& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+  static void Key(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+  }
+  static void Type(QWidget& window, const std::string& latin) {
+    for (char c : latin) QTest::keyClick(window.windowHandle(), c);
+  }
+
+  // A modal window opened by open(), looked at from inside its own loop, closed with Esc.
+  // Polled for: building the window may process events before its loop starts.
+  template <class Window>
+  static void InModal(const std::function<void()>& open, const std::function<void(Window&)>& look) {
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+      if (!window || !window->isVisible()) return;
+      poll.stop();
+      shown = true;
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+      look(*window);
+      Key(*window, Qt::Key_Escape);
+      if (window->isVisible()) window->close();
+    });
+    poll.start();
+    open();
+    EXPECT_TRUE(shown);
+  }
 
   // The caption's maximize button, once to maximize and once to restore.
   static void MaximizeAndRestore(TSkForm& window, const std::string& screen) {
@@ -75,7 +109,9 @@ class OnScreen : public ScreenFixture {
 
   TSkTree& Tree() const { return *Main->findChild<TSkTree*>("tree"); }
 
+  // Declared after the main window: it goes first.
   std::unique_ptr<TfrmMain> Main;
+  std::unique_ptr<TfrmSearch> Search;
 };
 
 TEST_F(OnScreen, MainMenuAndViewingScreenBothWaysMaximizedAndRestored) {
@@ -110,6 +146,33 @@ TEST_F(OnScreen, WorkshopReferenceScreenMaximizedAndRestored) {
   Click(*Main, "butTools");
   EXPECT_TRUE(shown);
   Check("back on the main menu from the reference screen");
+}
+
+// The search window over the viewing screen, then the thesaurus and the about window, each
+// from its hot key or button.
+TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
+  Open(SampleArchive());
+  OpenContents(false);
+  Key(*Main, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Search.get()));
+  Check("the search window shown compact with Ctrl+F");
+  Type(*Search, "VIN");
+  Key(*Search, Qt::Key_Return);
+  auto* list = Search->findChild<QListWidget*>("list_rez");
+  ASSERT_TRUE(list && list->count() > 0);
+  Check("the search window with its results");
+  ClickAt(*Search, *list->viewport(), list->visualItemRect(list->item(0)).center());
+  Check("a result opened in the viewing screen");
+  InModal<TfrmTesaurus>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); }, [](TfrmTesaurus& w) {
+    Check("the thesaurus window");
+    Type(w, "VIN");
+    Key(w, Qt::Key_Return);
+    Check("a word found in the thesaurus");
+  });
+  InModal<TfrmAbout>([&] { Click(*Main, "spAbout"); }, [](TfrmAbout&) { Check("the about window"); });
+  Click(*Main, "butMenu");
+  InModal<TfrmAbout>([&] { Click(*Main, "butAbout"); },
+                     [](TfrmAbout&) { Check("the about window from the main menu"); });
 }
 
 // Chapters of pages, a few thousand lines, on the sample manual's screens.

@@ -76,10 +76,8 @@ TEST_F(Screens, CommandsAHandlerDoesNotAcceptAreShownAsTheyCame) {
   Main->MainStract->ExecuteActionText("go_main");
   Main->ShowStract->ExecuteActionText("go_main//x");       // not accepted on the viewing screen
   Main->MainStract->ExecuteActionText("go_main_menu*1//y"); // nor this on the main menu
-  // The about window comes with its own screen; until then "About" is shown like this too.
-  Main->MainStract->ExecuteActionText("About");
-  Main->ShowStract->ExecuteActionText("ABOUT");
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"go_main//x", "go_main_menu*1//y", "about", "about"}));
+  Main->MainStract->ExecuteActionText("go_tesaurus");       // the viewing screen's alone
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"go_main//x", "go_main_menu*1//y", "go_tesaurus"}));
   EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
 }
 

@@ -1,0 +1,286 @@
+// The search window driven as a person drives it: a phrase typed into its box, a scope
+// ticked, the button pressed, a result clicked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/SkButton.h"
+#include "controls/SkEditBox.h"
+#include "controls/SkLabel.h"
+#include "controls/SkListBox.h"
+#include "controls/SkRadioButton.h"
+#include "controls/SkTree.h"
+#include "controls/TSkinForm.h"
+#include "common/TypeText.h"
+#include "interpreter/ScreenFixture.h"
+#include "shell/TfrmMain.h"
+#include "shell/TfrmSearch.h"
+#include "views/SkHtml.h"
+
+namespace remont::test {
+namespace {
+
+using PageFiles = std::vector<std::pair<std::string, std::string>>;
+
+const char* const SearchStruct =
+    "[frmSearch]\ntype=form\nwidth=367\nheight=342\n"
+    "[pnlQuery]\ntype=panel\nalign=top\nheight=150\n"
+    "[edit_find]\ntype=edit_box\nmaster=pnlQuery\naction=find_slovo\nleft=10\ntop=10\nwidth=200\nheight=24\n"
+    "[but_find]\ntype=button\nmaster=pnlQuery\ncaption=Искать\naction=find_slovo\n"
+    "left=220\ntop=10\nwidth=80\nheight=24\n"
+    "[radio_all]\ntype=r_button\nmaster=pnlQuery\ncaption=Все\ncheck=1\n"
+    "left=10\ntop=40\nwidth=200\nheight=20\n"
+    "[radio_chap]\ntype=r_button\nmaster=pnlQuery\ncaption=Разделы\nleft=10\ntop=60\nwidth=200\nheight=20\n"
+    "[radio_curent]\ntype=r_button\nmaster=pnlQuery\ncaption=Страница\n"
+    "left=10\ntop=80\nwidth=200\nheight=20\n"
+    "[label_status]\ntype=label\nmaster=pnlQuery\nleft=10\ntop=104\nwidth=200\nheight=18\n"
+    "[progress]\ntype=progress_bar\nmaster=pnlQuery\nleft=10\ntop=128\nwidth=200\nheight=10\n"
+    "[panel_results]\ntype=panel\nalign=client\n"
+    "[list_rez]\ntype=list_box\nmaster=panel_results\nalign=client\n";
+
+std::string Page(const std::string& body) { return "<html><body>" + body + "</body></html>"; }
+
+class SearchWindow : public ScreenFixture {
+ protected:
+  // The screens, a search screen and, given here, the pages, "file.ind" and the contents.
+  void Build(PageFiles files) {
+    files.push_back({"struct_main.txt", "[frmMain]\ntype=form\n"});
+    files.push_back({"struct_show.txt",
+                     "[frmShow]\ntype=form\n[tree]\ntype=tree\nalign=left\nload=contents.txt\n"
+                     "action=html_load*html_see*insert\n[html_see]\ntype=html\nalign=client\nlink_tree=tree\n"});
+    files.push_back({"struct_search.txt", SearchStruct});
+    if (std::none_of(files.begin(), files.end(), [](const auto& f) { return f.first == "contents.txt"; }))
+      files.push_back({"contents.txt", "Страница;a.htm\r\n"});
+    Archive(files);
+    Main = std::make_unique<TfrmMain>(Context, Pack);
+    Main->BuildScreens();
+    Search = std::make_unique<TfrmSearch>(*Main, Context);
+    Search->FormCreate();
+    Main->SearchForm = Search.get();
+    Main->ShowStract->ExecuteActionText("go_find");
+  }
+
+  template <class T>
+  T& Control(const char* name) {
+    T* control = Search->findChild<T*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return *control;
+  }
+  TSkHtml& View() { return *Main->findChild<TSkHtml*>("html_see"); }
+
+  // Ticks the scope, types the phrase over the old one and presses the button.
+  void Find(const QString& phrase, const char* scope = "radio_all") {
+    TSkRadioButton& radio = Control<TSkRadioButton>(scope);
+    QTest::mouseClick(&radio, Qt::LeftButton, {}, QPoint(6, radio.height() / 2));
+    TSkEditBox& edit = Control<TSkEditBox>("edit_find");
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    TypeText(&edit, phrase);
+    QTest::mouseClick(&Control<TSkButton>("but_find"), Qt::LeftButton);
+  }
+
+  std::vector<std::string> Listed() {
+    std::vector<std::string> lines;
+    QListWidget& list = Control<TSkListBox>("list_rez");
+    for (int i = 0; i < list.count(); ++i) lines.push_back(list.item(i)->text().toStdString());
+    return lines;
+  }
+  std::string Status() { return Control<TSkLabel>("label_status").text().toStdString(); }
+  bool ResultsShown() { return !Control<QWidget>("panel_results").isHidden(); }
+  std::string Caption() { return Control<TSkButton>("but_find").text().toStdString(); }
+
+  void ClickResult(int row) {
+    QListWidget& list = Control<TSkListBox>("list_rez");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+  }
+
+  std::unique_ptr<TfrmMain> Main;
+  std::unique_ptr<TfrmSearch> Search;
+};
+
+// ---- Over all pages: what is found and how it is listed -------------------------------
+
+struct AllPagesCase {
+  const char* Name;
+  PageFiles Pages;  // with "file.ind"
+  const char* Phrase;
+  std::vector<std::string> Listed;
+};
+void PrintTo(const AllPagesCase& row, std::ostream* out) { *out << row.Name; }
+class AllPagesSearch : public SearchWindow, public ::testing::WithParamInterface<AllPagesCase> {};
+
+TEST_P(AllPagesSearch, ListsWhatThePagesHold) {
+  Build(GetParam().Pages);
+  Find(QString::fromUtf8(GetParam().Phrase));
+  EXPECT_EQ(Listed(), GetParam().Listed);
+  EXPECT_EQ(ResultsShown(), !GetParam().Listed.empty());
+  EXPECT_EQ(Status(), GetParam().Listed.empty() ? "Текст не найден" : "");
+  EXPECT_EQ(Caption(), "Искать");
+  EXPECT_TRUE(Prompts.Log.empty()) << Prompts.Log.front().Text;
+}
+
+const PageFiles Twice = {{"a.htm", Page("<p>Тормозные колодки</p>")}, {"b.htm", Page("<p>Диски</p>")}};
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchWindow, AllPagesSearch,
+    ::testing::Values(
+        // Read from the last line: the first of equal entries found is kept.
+        AllPagesCase{"TheSamePageUnderOneCaptionTwiceIsOneResult",
+                     {Twice[0], Twice[1], {"file.ind", "a.htm#:#Колодки\r\nb.htm#:#Другое\r\nA.HTM#:#КОЛОДКИ\r\n"}},
+                     "колодки",
+                     {"КОЛОДКИ"}},
+        AllPagesCase{"TheSamePageUnderTwoCaptionsIsTwoResults",
+                     {Twice[0], {"file.ind", "a.htm#:#Колодки\r\na.htm#:#Тормоза\r\n"}},
+                     "колодки",
+                     {"Колодки", "Тормоза"}},
+        AllPagesCase{"APhraseAcrossATagIsNotFound",
+                     {{"a.htm", Page("hello <b>world</b>")}, {"file.ind", "a.htm#:#A\r\n"}},
+                     "hello world",
+                     {}},
+        AllPagesCase{"ALineBreakInsideARunIsRemovedWithoutASpace",
+                     {{"a.htm", Page("<p>hello\r\nworld</p>")}, {"b.htm", Page("<p>hello world</p>")},
+                      {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\n"}},
+                     "helloworld",
+                     {"A"}},
+        AllPagesCase{"CaseDoesNotMatterInCyrillicEither",
+                     {{"a.htm", Page("<p>СНЯТИЕ Головки</p>")}, {"file.ind", "a.htm#:#Головка\r\n"}},
+                     "сНЯТИЕ гОЛОВКИ",
+                     {"Головка"}},
+        AllPagesCase{"AnEntityMatchesItsCharacter",
+                     {{"a.htm", Page("<p>зазор &lt; 0,2 мм</p>")}, {"file.ind", "a.htm#:#Зазор\r\n"}},
+                     "зазор < 0,2",
+                     {"Зазор"}},
+        AllPagesCase{"ResultsAreListedByCaptionIgnoringCase",
+                     {{"a.htm", Page("<p>масло</p>")},
+                      {"file.ind", "a.htm#:#гамма\r\na.htm#:#Бета\r\na.htm#:#альфа\r\na.htm#:#Delta\r\n"}},
+                     "масло",
+                     {"Delta", "альфа", "Бета", "гамма"}}),
+    [](const auto& row) { return std::string(row.param.Name); });
+
+// ---- Empty phrases, the compact window ----------------------------------------------------
+
+TEST_F(SearchWindow, AnEmptyPhraseAsksForTextInEveryScopeAndSearchesNothing) {
+  Build({{"a.htm", Page("<p>x</p>")}, {"file.ind", "a.htm#:#A\r\n"}});
+  for (const char* scope : {"radio_all", "radio_chap", "radio_curent"}) {
+    Find("", scope);
+    EXPECT_EQ(Status(), "Введите текст") << scope;
+  }
+  EXPECT_FALSE(ResultsShown());
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+TEST_F(SearchWindow, TheWindowIsCompactUntilThereIsSomethingToList) {
+  Build({{"a.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#A\r\n"}});
+  const int compact = Search->height();
+  EXPECT_FALSE(ResultsShown());
+  EXPECT_FALSE(Search->SkinForm->Dragging.Sizeable);
+  Find("масло");
+  EXPECT_TRUE(ResultsShown());
+  EXPECT_TRUE(Search->SkinForm->Dragging.Sizeable);
+  EXPECT_EQ(Search->height(), compact + Search->PanelHeight);
+  Find("нет такого");
+  EXPECT_EQ(Search->height(), compact);
+}
+
+// ---- Chapters and the page shown -----------------------------------------------------
+
+TEST_F(SearchWindow, TheChapterSearchListsEveryMatchingCaptionSorted) {
+  Build({{"contents.txt", "Тормоза;b.htm\r\n\tСнятие колодок;c.htm\r\nКолодки;a.htm\r\nДвигатель;d.htm\r\n"
+                          "Колодки;a.htm\r\n"},
+         {"file.ind", ""}});
+  Find("КОЛОД", "radio_chap");
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Колодки", "Колодки", "Снятие колодок"}));
+}
+
+TEST_F(SearchWindow, TheCurrentPageSearchFindsTheNextOccurrenceEachTime) {
+  Build({{"a.htm", Page("<p>Масло, снова масло и ещё МАСЛО.</p>")}});
+  Main->ShowStract->ExecuteActionText("html_load*html_see*a.htm");
+  std::vector<int> starts;
+  for (int i = 0; i < 4; ++i) {
+    Find("масло", "radio_curent");
+    starts.push_back(View().textCursor().selectionStart());
+  }
+  EXPECT_EQ(starts, (std::vector<int>{0, 13, 25, 0}));  // after the last, from the top
+  EXPECT_EQ(Status(), "");
+  Find("тосол", "radio_curent");
+  EXPECT_EQ(Status(), "Текст не найден");
+  EXPECT_EQ(View().textCursor().selectionStart(), 0);  // the selection stays
+  EXPECT_FALSE(ResultsShown());
+}
+
+// ---- Opening a result -------------------------------------------------------------------
+
+TEST_F(SearchWindow, AClickOpensThePageInTheHiddenViewingScreenAndADoubleClickCloses) {
+  Build({{"contents.txt", "Тормоза;b.htm\r\nДвигатель;a.htm\r\n"},
+         {"a.htm", Page("<p>Ремень привода.</p><p>Натяжение ремня ГРМ.</p>")},
+         {"b.htm", Page("<p>Колодки</p>")},
+         {"file.ind", "b.htm#:#Тормоза\r\na.htm#:#Двигатель\r\n"}});
+  Find("ремня ГРМ");
+  ASSERT_EQ(Listed(), (std::vector<std::string>{"Двигатель"}));
+  ClickResult(0);
+  EXPECT_NE(View().CurrentFile().find("a.htm"), std::string::npos);
+  EXPECT_EQ(View().textCursor().selectedText().toStdString(), "ремня ГРМ");
+  EXPECT_EQ(Main->findChild<TSkTree*>("tree")->SelectedCaption(), Ansi("Двигатель"));
+  EXPECT_EQ(Main->CurrentPageIndex(), Main->MainStract->PageIndex);  // not switched
+  EXPECT_TRUE(Search->isVisible());
+  QListWidget& list = Control<TSkListBox>("list_rez");
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+  EXPECT_FALSE(Search->isVisible());
+  // Shown again, it lists the last results.
+  Main->ShowStract->ExecuteActionText("go_find");
+  EXPECT_TRUE(Search->isVisible());
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Двигатель"}));
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+// ---- While a search over all pages runs ----------------------------------------------
+
+class RunningSearch : public SearchWindow {
+ protected:
+  // Three pages that hold the phrase; the scan visits c, b, a.
+  void SetUp() override {
+    Build({{"a.htm", Page("<p>масло</p>")}, {"b.htm", Page("<p>масло</p>")},
+           {"c.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\nc.htm#:#C\r\n"}});
+  }
+  // work runs once, in the events processed after the first page.
+  void FindWhileRunning(const std::function<void()>& work) {
+    QTimer::singleShot(0, Search.get(), [&] {
+      DuringScan = {Caption(), Control<TSkRadioButton>("radio_all").isEnabled()};
+      work();
+    });
+    Find("масло");
+  }
+  std::pair<std::string, bool> DuringScan;
+};
+
+TEST_F(RunningSearch, ASecondPressStopsAfterThePageAndKeepsWhatWasFound) {
+  FindWhileRunning([this] { QTest::mouseClick(&Control<TSkButton>("but_find"), Qt::LeftButton); });
+  EXPECT_EQ(DuringScan, std::make_pair(std::string("Стоп"), false));
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"C"}));
+  EXPECT_EQ(Caption(), "Искать");
+  EXPECT_TRUE(Control<TSkRadioButton>("radio_all").isEnabled());
+  EXPECT_FALSE(Search->Searching);
+}
+
+TEST_F(RunningSearch, AClickOnTheLastSearchsLinesDoesNothingWhileTheListIsRefilled) {
+  Find("масло");
+  ASSERT_EQ(Listed(), (std::vector<std::string>{"A", "B", "C"}));
+  FindWhileRunning([this] { ClickResult(2); });
+  EXPECT_TRUE(View().CurrentFile().empty());
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+TEST_F(RunningSearch, ClosingTheMainWindowStopsTheScanFirst) {
+  FindWhileRunning([this] { Main->close(); });
+  EXPECT_FALSE(Main->ShowStract);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"C"}));  // no page read from the closed archive
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+}  // namespace
+}  // namespace remont::test
