@@ -63,8 +63,8 @@ TfrmSearch::~TfrmSearch() { FreeScreen(SearchStract); }
 void TfrmSearch::FormCreate() {
   SearchStract = std::make_unique<TSkStract>(this, shell::SearchStructName(), Context);
   RunGuarded(Context.Prompts, [&] { SearchStract->LoadStructure(); });
-  SearchStract->OnAction = [this](const RHelpAction& action) { SearchAction(action); };
-  TSkListBox* list = SearchStract->GetListBox("list_rez");
+  SearchStract->SetOwnerHandler([this](const RHelpAction& action) { SearchAction(action); });
+  TSkListBox* list = SearchStract->Get<TSkListBox>("list_rez");
   if (!list) return;
   TSkStract* screen = SearchStract.get();
   // In place of the list's own double-click action.
@@ -93,7 +93,7 @@ void TfrmSearch::ShowSearch() {
   raise();
   activateWindow();
   SearchStract->Activate();
-  if (TSkEditBox* edit = SearchStract->GetEditBox("edit_find")) edit->setFocus();
+  if (TSkEditBox* edit = SearchStract->Get<TSkEditBox>("edit_find")) edit->setFocus();
 }
 
 void TfrmSearch::SearchAction(const RHelpAction& action) {
@@ -104,7 +104,7 @@ void TfrmSearch::FindSlovo(const RHelpAction&) {
   if (Searching) return StopSearch();
   if (Running) return;  // a stopped scan is still winding down
   SetStatus("");
-  TSkEditBox* edit = SearchStract->GetEditBox("edit_find");
+  TSkEditBox* edit = SearchStract->Get<TSkEditBox>("edit_find");
   if (!edit) return;
   edit->setFocus();
   const std::string phrase = ToAnsi(edit->text());
@@ -119,7 +119,7 @@ void TfrmSearch::FindSlovo(const RHelpAction&) {
     SearchAllPages(phrase);
   } else if (scope == "radio_chap") {
     if (TSkStract* viewer = ViewingScreen())
-      if (TSkTree* tree = viewer->GetTree("tree")) tree->SearchCaptions(phrase, Results);
+      if (TSkTree* tree = viewer->Get<TSkTree>("tree")) tree->SearchCaptions(phrase, Results);
   } else if (scope == "radio_curent") {
     SearchCurrentPage(phrase);
   }
@@ -140,7 +140,7 @@ void TfrmSearch::StopSearch() {
 // window's closing reach the window while the scan runs.
 void TfrmSearch::SearchAllPages(const std::string& phrase) {
   SetButtonCaption(shell::StopButtonCaption());
-  SearchProgress = SearchStract->GetProgressBar("progress");
+  SearchProgress = SearchStract->Get<TSkProgressBar>("progress");
   PageScan scan;
   scan.LoadPage = [this](const std::string& page) { return TPack(Context.Loader, page).Bytes(); };
   scan.Progress = [this](int done, int lines) {
@@ -161,12 +161,12 @@ void TfrmSearch::SearchAllPages(const std::string& phrase) {
 void TfrmSearch::SearchCurrentPage(const std::string& phrase) {
   SetResultsPanel(false);
   TSkStract* viewer = ViewingScreen();
-  TSkHtml* html = viewer ? viewer->GetHtml("html_see") : nullptr;
+  TSkHtml* html = viewer ? viewer->Get<TSkHtml>("html_see") : nullptr;
   if (html && !html->FindText(phrase)) SetStatus(shell::TextNotFoundStatus());
 }
 
 void TfrmSearch::ShowResults() {
-  TSkListBox* list = SearchStract->GetListBox("list_rez");
+  TSkListBox* list = SearchStract->Get<TSkListBox>("list_rez");
   if (Results.empty()) {
     SetStatus(shell::TextNotFoundStatus());
     SetResultsPanel(false);
@@ -205,11 +205,11 @@ void TfrmSearch::SetResultsPanel(bool visible) {
 // The list still shows the last search's lines while a new one refills the results.
 void TfrmSearch::ResultClick() {
   if (Running) return;
-  TSkListBox* list = SearchStract->GetListBox("list_rez");
+  TSkListBox* list = SearchStract->Get<TSkListBox>("list_rez");
   const int row = list ? list->currentRow() : -1;
   if (row < 0 || row >= static_cast<int>(Results.size())) return;
   TSkStract* viewer = ViewingScreen();
-  TSkHtml* html = viewer ? viewer->GetHtml("html_see") : nullptr;
+  TSkHtml* html = viewer ? viewer->Get<TSkHtml>("html_see") : nullptr;
   if (!html) return;
   const std::string page = TextAfter(Results[static_cast<std::size_t>(row)], "=");
   html->LoadPage(page);
@@ -221,20 +221,20 @@ void TfrmSearch::ResultDblClick() { close(); }
 
 void TfrmSearch::EnableScopes(bool on) {
   for (const char* name : ScopeNames)
-    if (TSkRadioButton* radio = SearchStract->GetRadioButton(name)) radio->setEnabled(on);
+    if (TSkRadioButton* radio = SearchStract->Get<TSkRadioButton>(name)) radio->setEnabled(on);
 }
 
 void TfrmSearch::SetStatus(const std::string& text) {
-  if (TSkLabel* status = SearchStract->GetLabel("label_status")) status->SetCaption(text);
+  if (TSkLabel* status = SearchStract->Get<TSkLabel>("label_status")) status->SetCaption(text);
 }
 
 void TfrmSearch::SetButtonCaption(const std::string& caption) {
-  if (TSkButton* button = SearchStract->GetButton("but_find")) button->setText(ToWide(caption));
+  if (TSkButton* button = SearchStract->Get<TSkButton>("but_find")) button->setText(ToWide(caption));
 }
 
 std::string TfrmSearch::CheckedScope() {
   for (const char* name : ScopeNames) {
-    TSkRadioButton* radio = SearchStract->GetRadioButton(name);
+    TSkRadioButton* radio = SearchStract->Get<TSkRadioButton>(name);
     if (radio && radio->isChecked()) return name;
   }
   return "";

@@ -34,7 +34,7 @@ TfrmTesaurus::~TfrmTesaurus() { FreeScreen(TesaurusStract); }
 void TfrmTesaurus::FormCreate() {
   TesaurusStract = std::make_unique<TSkStract>(this, shell::TesaurusStructName(), Context);
   RunGuarded(Context.Prompts, [&] { TesaurusStract->LoadStructure(); });
-  TesaurusStract->OnAction = [this](const RHelpAction& action) { TesaurusAction(action); };
+  TesaurusStract->SetOwnerHandler([this](const RHelpAction& action) { TesaurusAction(action); });
   TesaurusStract->Activate();
 }
 
@@ -51,23 +51,23 @@ void TfrmTesaurus::TesaurusAction(const RHelpAction& action) {
 
 void TfrmTesaurus::FindTez(const RHelpAction&) {
   SetStatus("");
-  TSkEditBox* edit = TesaurusStract->GetEditBox("edit_find");
+  TSkEditBox* edit = TesaurusStract->Get<TSkEditBox>("edit_find");
   const std::string word = edit ? ToAnsi(edit->text()) : std::string();
   if (word.empty()) {
     SetStatus(shell::EnterTextStatus());
-  } else if (TSkHtml* html = TesaurusStract->GetHtml("html_see")) {
+  } else if (TSkHtml* html = TesaurusStract->Get<TSkHtml>("html_see")) {
     if (!html->FindText(word)) SetStatus(shell::TextNotFoundStatus());
   }
   FocusEdit();
 }
 
 void TfrmTesaurus::SetStatus(const std::string& text) {
-  if (TSkLabel* status = TesaurusStract->GetLabel("label_status")) status->SetCaption(text);
+  if (TSkLabel* status = TesaurusStract->Get<TSkLabel>("label_status")) status->SetCaption(text);
 }
 
 void TfrmTesaurus::FocusEdit() {
   if (!TesaurusStract) return;
-  if (TSkEditBox* edit = TesaurusStract->GetEditBox("edit_find")) edit->setFocus();
+  if (TSkEditBox* edit = TesaurusStract->Get<TSkEditBox>("edit_find")) edit->setFocus();
 }
 
 }  // namespace remont

@@ -225,7 +225,7 @@ TEST_F(SearchWindow, AClickOpensThePageInTheHiddenViewingScreenAndADoubleClickCl
   EXPECT_NE(View().CurrentFile().find("a.htm"), std::string::npos);
   EXPECT_EQ(View().textCursor().selectedText().toStdString(), "ремня ГРМ");
   EXPECT_EQ(Main->findChild<TSkTree*>("tree")->SelectedCaption(), Ansi("Двигатель"));
-  EXPECT_EQ(Main->CurrentPageIndex(), Main->MainStract->PageIndex);  // not switched
+  EXPECT_EQ(Main->CurrentPageIndex(), Main->MainStract->PageIndex());  // not switched
   EXPECT_TRUE(Search->isVisible());
   QListWidget& list = Control<TSkListBox>("list_rez");
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());

@@ -104,7 +104,7 @@ TEST_F(ModalWindows, EachOpeningOfTheThesaurusIsBuiltAnewAndLeavesNothingBehind)
   std::vector<std::string> words;
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(WithModal<TfrmTesaurus>(*Main->ShowStract, "GO_TESAURUS", [&](TfrmTesaurus& w) {
-      copies.push_back(w.TesaurusStract->TempCopy);
+      copies.push_back(w.TesaurusStract->TempCopyPath());
       auto* edit = w.findChild<TSkEditBox*>("edit_find");
       words.push_back(edit->text().toStdString());
       TypeText(edit, "нмт");
@@ -122,7 +122,7 @@ TEST_F(ModalWindows, TheAboutWindowIsTheSameFromEitherScreenAndGoesWhenClosed) {
   auto look = [&](TfrmAbout& w) {
     shown.push_back(w.windowTitle().toStdString() + "|" +
                     w.findChild<QLabel*>("lblName")->text().toStdString());
-    copies.push_back(w.AboutStract->TempCopy);
+    copies.push_back(w.AboutStract->TempCopyPath());
   };
   ASSERT_TRUE(WithModal<TfrmAbout>(*Main->MainStract, "About", look));
   ASSERT_TRUE(WithModal<TfrmAbout>(*Main->ShowStract, "ABOUT", look));
