@@ -19,6 +19,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
+#include "views/TfrmViewPic.h"
 
 namespace {
 
@@ -49,9 +50,12 @@ int main(int argc, char** argv) {
   ResourceLoader loader(pack, prompts);
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
-  DesktopServices desktop;
+  DesktopServices desktop(&settings);
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
   context.Shell = &desktop;
+  // After the print service, which the picture window prints through.
+  TPictureWindows pictures({loader, desktop, prompts, context.Printing});
+  context.Pictures = &pictures;
 
   TfrmMain mainWindow(context, pack);
   prompts.SetParent(&mainWindow);
