@@ -10,7 +10,6 @@
 
 #include "controls/ControlPlacement.h"
 #include "controls/SkPanel.h"
-#include "controls/SkSpeedButton.h"
 #include "controls/TSkinForm.h"
 #include "controls/TThemeLink.h"
 #include "platform/QtText.h"
@@ -60,13 +59,13 @@ QIcon Glyph(const std::string& object, const QColor& ink) {
   return QIcon(pixmap);
 }
 
-void SetButtonObject(TSkSpeedButton* button, const char* object) {
+void SetButtonObject(QToolButton* button, const char* object) {
   SetThemeObject(button, object);
   button->setIcon(Glyph(object, button->palette().color(QPalette::ButtonText)));
 }
 
-TSkSpeedButton* NewButton(QWidget* parent, const char* name, const std::string& hint, const char* object) {
-  auto* button = new TSkSpeedButton(parent);
+QToolButton* NewButton(QWidget* parent, const char* name, const std::string& hint, const char* object) {
+  auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setToolTip(ToWide(hint));
   button->setFocusPolicy(Qt::NoFocus);
@@ -171,6 +170,14 @@ void TfrmViewPic::ReadCaption(const std::string& fullPicture) {
 // The window grows to the page's picture, with a pixel to spare so that no scroll bar
 // shows; a picture the work area cannot hold is shown full screen.
 void TfrmViewPic::FitToPage() {
+  // Measured with the theme's frames and fonts, which a window not shown yet has not taken.
+  for (QWidget* part : findChildren<QWidget*>()) part->ensurePolished();
+  ensurePolished();
+  // The bars are measured out: a bar shown for the small window would narrow the page
+  // and keep itself needed. They come back, for the size the window takes, when shown.
+  Page->SetShowHorzBar(false);
+  Page->SetShowVertBar(false);
+  BarsHeld = true;
   Realign(this);
   QTextDocument& document = *Page->document();
   const QSize client = Page->maximumViewportSize();
@@ -237,6 +244,14 @@ void TfrmViewPic::butCloseClick() { close(); }
 void TfrmViewPic::panelCaptionMouseDown(Qt::MouseButton button, int x, int y) {
   if (button != Qt::LeftButton || SkinForm->WindowState() == TWindowState::kwsMaximized) return;
   SkinForm->BeginMove(panelCaption->mapToGlobal(QPoint(x, y)));
+}
+
+void TfrmViewPic::showEvent(QShowEvent* event) {
+  TSkForm::showEvent(event);
+  if (!BarsHeld) return;
+  BarsHeld = false;
+  Page->SetShowHorzBar(true);
+  Page->SetShowVertBar(true);
 }
 
 void TfrmViewPic::closeEvent(QCloseEvent* event) {

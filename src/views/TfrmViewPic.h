@@ -4,6 +4,7 @@
 // fit the work area; it prints and drags by its caption panel.
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 #include <string>
 
@@ -16,7 +17,6 @@ class ResourceLoader;
 class ShellServices;
 class TSkHtml;
 class TSkPanel;
-class TSkSpeedButton;
 class UserPrompts;
 
 // What the window needs of the program.
@@ -44,12 +44,12 @@ class TfrmViewPic : public TSkForm {
 
   TSkHtml* PageView() const { return Page; }
   QWidget* ToolBar = nullptr;
-  TSkSpeedButton* sbPrint = nullptr;
-  TSkSpeedButton* sbFullScrin = nullptr;
+  QToolButton* sbPrint = nullptr;
+  QToolButton* sbFullScrin = nullptr;
   TSkPanel* panelCaption = nullptr;
-  TSkSpeedButton* butPrint = nullptr;
-  TSkSpeedButton* butFullScrin = nullptr;
-  TSkSpeedButton* butClose = nullptr;
+  QToolButton* butPrint = nullptr;
+  QToolButton* butFullScrin = nullptr;
+  QToolButton* butClose = nullptr;
   QMenu* MainMenu = nullptr;
   QAction* mnuPRINT = nullptr;
 
@@ -57,6 +57,7 @@ class TfrmViewPic : public TSkForm {
   void Closed();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -73,6 +74,7 @@ class TfrmViewPic : public TSkForm {
 
   TViewPicServices Services;
   TSkHtml* Page = nullptr;
+  bool BarsHeld = false;
 };
 
 // Creates the window, shows the picture in it modally and frees it; the window takes

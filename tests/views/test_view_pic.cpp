@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include "controls/SkPanel.h"
-#include "controls/SkSpeedButton.h"
 #include "controls/TSkinForm.h"
 #include "controls/TThemeLink.h"
 #include "platform/QtText.h"
@@ -87,6 +87,18 @@ TEST_F(ViewPic, APictureOnePixelTooLargeForTheWorkAreaOpensFullScreen) {
     EXPECT_EQ(Hint(large->sbFullScrin), A("Свернуть в окно"));
     EXPECT_EQ(ThemeObjectOf(large->butFullScrin), "ButtonRes");
   }
+}
+
+// A fitting picture shows whole: no scroll bar, though the small window needed them.
+TEST_F(ViewPic, APictureThatFitsShowsWithoutScrollBars) {
+  Pictures({{"a.png", {480, 260}}});
+  const auto window = Open("a.png");
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_TRUE(window->PageView()->HorzBar()->isHidden());
+  EXPECT_TRUE(window->PageView()->VertBar()->isHidden());
+  EXPECT_TRUE(window->PageView()->ShowHorzBar());
+  EXPECT_TRUE(window->PageView()->ShowVertBar());
 }
 
 TEST_F(ViewPic, TheFullScreenButtonTogglesBothWays) {
