@@ -92,6 +92,22 @@ shot "$tools" simple-controls.png
 key "$tools" Escape
 key "$tools" Escape
 
+# --- the enlarged picture opened from a picture link, and the picture screen ------------
+click "$main" 387 221  # «Содержание»: the vehicle page
+click "$main" 504 405  # the general view in the page
+viewpic=$(window 'Общий вид автомобиля Светлобор-2415')
+settle
+shot "$viewpic" picture-window.png
+key "$viewpic" Escape
+xdotool mousemove --window "$main" 500 300 click 5 click 5 click 5
+sleep 0.5
+click "$main" 530 437  # «отдельном экране»
+picture=$(window '^Общий вид автомобиля$')
+settle
+shot "$picture" image-screen.png
+key "$picture" Escape
+key "$main" Escape
+
 # --- search over the viewing screen, the thesaurus, the about window ------------------
 click "$main" 387 221  # «Содержание»
 key "$main" ctrl+f

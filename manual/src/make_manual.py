@@ -44,6 +44,25 @@ def write_text(path, text):
         f.write(data)
 
 
+# Window captions of the enlarged pictures: "<picture>.cap" beside the picture, its
+# first line the caption. The other pictures keep the window's own caption.
+PICTURE_CAPTIONS = {
+    "general_view.jpg": "Общий вид автомобиля %VEHICLE%",
+    "wiring_main.bmp": "Схема соединений основных цепей",
+    "engine_section.png": "Двигатель СБ24: продольный разрез",
+    "head_bolts.png": "Порядок затяжки болтов головки блока",
+    "brake_pads.jpg": "Колодки переднего тормоза",
+}
+
+
+def write_picture_captions(pics_dir, picture_names):
+    for name, caption in PICTURE_CAPTIONS.items():
+        if name not in picture_names:
+            raise markup.PageError("caption for a missing picture %s" % name)
+        base = name.rsplit(".", 1)[0]
+        write_text(os.path.join(pics_dir, base + ".cap"), fill_names(caption) + "\n")
+
+
 def check_caption(where, caption):
     """Captions go into the contents list (";" ends them) and the search index
     ("=" separates a result's caption from its page); titles hold plain text."""
@@ -219,6 +238,7 @@ def clean_outputs():
 def main():
     clean_outputs()
     picture_names = pictures.build(os.path.join(ROOT, "html", "pics"), os.path.join(ROOT, "icons"))
+    write_picture_captions(os.path.join(ROOT, "html", "pics"), picture_names)
     sound.build(os.path.join(ROOT, "media", "signal.wav"))
 
     pages, contents = collect_pages()

@@ -35,6 +35,10 @@ ObjectType ComboBoxType();
 ObjectType TreeType();
 ObjectType HtmlType();
 
+// ImageTypes.cpp: a picture fitted to its parent; its fitting stops while the window is
+// maximized or closed.
+ObjectType ImageType();
+
 // PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the
 // setter's keys; every item's click goes to ControlClicked.
 ObjectType PopMenuType();

@@ -37,7 +37,7 @@ ObjectTypeTable MakeDefaultTable() {
   // "tree_ex", "flash", "media"
   table.Add(ListBoxType());
   table.Add(ScrollBoxType());
-  // "image"
+  table.Add(ImageType());
   table.Add(PopMenuType());
   // "gif"
   table.Add(EditBoxType());

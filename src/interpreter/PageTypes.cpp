@@ -15,6 +15,7 @@
 #include "platform/QtColor.h"
 #include "support/Services.h"
 #include "views/SkHtml.h"
+#include "views/ViewServices.h"
 
 namespace remont {
 namespace {
@@ -76,11 +77,18 @@ void MoveKey(PropertyTarget& t, TSkHtml& html, const std::string& value) {
   };
 }
 
-// A link's action runs on the screen that made the view, while that screen lives.
+// A link's action runs on the screen that made the view, while that screen lives; a
+// picture link opens the enlarged-picture window where the program has one.
 void BindLinks(TSkStract& s, QWidget* control) {
   QPointer<TSkStract> screen(&s);
-  static_cast<TSkHtml*>(control)->OnAction = [screen](const RHelpAction& action) {
+  auto* html = static_cast<TSkHtml*>(control);
+  html->OnAction = [screen](const RHelpAction& action) {
     if (screen) screen->Guarded([&] { screen->ExecuteAction(action); });
+  };
+  PictureService* pictures = s.Context().Pictures;
+  if (!pictures) return;
+  html->OnShowPicture = [screen, pictures](const std::string& page, const std::string& picture) {
+    if (screen) screen->Guarded([&] { pictures->ShowPicture(page, picture); });
   };
 }
 

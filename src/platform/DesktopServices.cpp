@@ -1,5 +1,7 @@
 #include "platform/DesktopServices.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <cctype>
 
 #include "platform/QtText.h"
+#include "platform/SettingsStore.h"
 #include "support/FileSystem.h"
 
 namespace remont {
@@ -34,7 +37,31 @@ bool IsProgram(const QString& path) {
   return head == "\x7f" "ELF" || head.startsWith("#!");
 }
 
+// The portal answers at once with a request; what the user or the desktop then makes of
+// it is not waited for.
+bool PortalWallpaper(const QUrl& uri) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                                                     "org.freedesktop.portal.Wallpaper", "SetWallpaperURI");
+  const QVariantMap options{{"show-preview", false}, {"set-on", QString("background")}};
+  call << QString() << uri.toString() << options;
+  constexpr int kTimeoutMs = 3000;
+  return bus.call(call, QDBus::Block, kTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+void GnomeWallpaper(const QUrl& uri, bool tile) {
+  const QString schema = "org.gnome.desktop.background";
+  QProcess::startDetached("gsettings", {"set", schema, "picture-uri", uri.toString()});
+  QProcess::startDetached("gsettings", {"set", schema, "picture-options", tile ? "wallpaper" : "centered"});
+}
+
 }  // namespace
+
+void SetDesktopWallpaper(const QString& nativeFile, bool tile) {
+  const QUrl uri = QUrl::fromLocalFile(nativeFile);
+  if (!PortalWallpaper(uri)) GnomeWallpaper(uri, tile);
+}
 
 ShellTarget ClassifyShellTarget(const std::string& fileName) {
   if (IsAddress(fileName)) return ShellTarget::Address;
@@ -61,6 +88,12 @@ void DesktopServices::ShellOpen(const std::string& fileName, const std::string& 
   }
 }
 
-void DesktopServices::SetWallpaper(const std::string&, bool) {}
+// The values are stored whether or not the desktop then takes the picture.
+void DesktopServices::SetWallpaper(const std::string& bitmapFile, bool tile) {
+  if (Settings)
+    Settings->Apply("Control Panel\\Desktop", {{"Wallpaper", bitmapFile}, {"TileWallpaper", tile ? "1" : "0"}});
+  const std::string native = NativePath(bitmapFile);
+  if (!native.empty() && ApplyWallpaper) ApplyWallpaper(QString::fromStdString(native), tile);
+}
 
 }  // namespace remont

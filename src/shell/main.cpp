@@ -21,6 +21,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
+#include "views/TfrmViewPic.h"
 
 namespace {
 
@@ -51,12 +52,15 @@ int main(int argc, char** argv) {
   ResourceLoader loader(pack, prompts);
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
-  DesktopServices desktop;
+  DesktopServices desktop(&settings);
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
   context.Shell = &desktop;
   HtmlPrintService printing(context);
   context.Printing = &printing;
   prompts.PageNumberDialog = AskGoPage;
+  // After the print service, which the picture window prints through.
+  TPictureWindows pictures({loader, desktop, prompts, context.Printing});
+  context.Pictures = &pictures;
 
   TfrmMain mainWindow(context, pack);
   prompts.SetParent(&mainWindow);

@@ -2,11 +2,13 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
 #include <filesystem>
 
 #include "common/TestFolder.h"
 #include "platform/DesktopServices.h"
+#include "platform/SettingsStore.h"
 #include "support/FileSystem.h"
 
 namespace remont {
@@ -62,6 +64,25 @@ TEST(DesktopServices, StartsAProgramInItsFolderWithTheParameters) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().trimmed().toStdString(),
             fs::canonical(NativePath(folder.Logical() + "tools")).string() + "|-a|two words");
+}
+
+// The values are stored as the system stores them, and the desktop is given the file.
+TEST(DesktopServices, TheWallpaperIsStoredUnderTheDesktopKeyAndHandedToTheDesktop) {
+  QTemporaryDir store;
+  QtSettingsStore settings(store.path());
+  DesktopServices desktop(&settings);
+  std::vector<std::string> applied;
+  desktop.ApplyWallpaper = [&](const QString& file, bool tile) {
+    applied.push_back(file.toStdString() + (tile ? "|tile" : "|"));
+  };
+  test::TestFolder folder;
+  const std::string file = folder.Logical() + "wallp.bmp";
+  desktop.SetWallpaper(file, false);
+  EXPECT_EQ(settings.Read("Control Panel\\Desktop", "Wallpaper"), file);
+  EXPECT_EQ(settings.Read("Control Panel\\Desktop", "TileWallpaper"), "0");
+  desktop.SetWallpaper(file, true);
+  EXPECT_EQ(settings.Read("Control Panel\\Desktop", "TileWallpaper"), "1");
+  EXPECT_EQ(applied, (std::vector<std::string>{NativePath(file) + "|", NativePath(file) + "|tile"}));
 }
 
 }  // namespace

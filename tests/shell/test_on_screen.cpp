@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -18,6 +19,10 @@
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
 #include "shell/TfrmTesaurus.h"
+#include "views/SkHtml.h"
+#include "views/SkImage.h"
+#include "views/TfrmViewPic.h"
+#include "views/ViewFixture.h"
 
 namespace remont::test {
 namespace {
@@ -108,6 +113,37 @@ class OnScreen : public ScreenFixture {
   }
 
   TSkTree& Tree() const { return *Main->findChild<TSkTree*>("tree"); }
+
+  // Scrolls the page until a link whose target ends with the text shows; where it is.
+  static QPoint ShowLink(TSkHtml& page, const QString& targetEnd) {
+    QScrollBar* bar = page.verticalScrollBar();
+    for (int top = 0;; top += page.viewport()->height() / 2) {
+      bar->setValue(top);
+      QCoreApplication::processEvents();
+      for (int y = 4; y < page.viewport()->height(); y += 6)
+        for (int x = 4; x < page.viewport()->width(); x += 12)
+          if (page.anchorAt({x, y}).endsWith(targetEnd)) return {x, y};
+      if (bar->value() >= bar->maximum()) break;
+    }
+    ADD_FAILURE() << "no link to " << targetEnd.toStdString();
+    return {};
+  }
+
+  // Runs look while the modal window that the action opens is up; the window is then closed.
+  template <class Look>
+  static void WhileModal(const std::function<void()>& open, Look look) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      shown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+      auto* window = qobject_cast<TSkForm*>(QApplication::activeModalWidget());
+      if (!window) return;
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      look(*window);
+      if (window->isVisible()) window->close();
+    });
+    open();
+    EXPECT_TRUE(shown);
+  }
 
   // Declared after the main window: it goes first.
   std::unique_ptr<TfrmMain> Main;
@@ -204,6 +240,39 @@ TEST_F(OnScreen, ViewingScreenWithALongContentsList) {
   Tree().scrollToBottom();
   Check("every chapter of the long list open, scrolled to the end");
   MaximizeAndRestore(*Main, "the viewing screen with the long list");
+}
+
+// A picture link of a page opens the enlarged picture; its full-screen button and Esc
+// work on it. The page's link to the picture screen opens a screen with a fitted image.
+TEST_F(OnScreen, ThePictureWindowAndThePictureScreen) {
+  RecordingShell shell;
+  TPictureWindows pictures({Loader, shell, Prompts, nullptr});
+  Context.Pictures = &pictures;
+  Open(SampleArchive());
+  OpenContents(false);
+  auto& page = *Main->findChild<TSkHtml*>("html_see");
+  const QPoint picture = ShowLink(page, "general_view.jpg");
+  WhileModal([&] { ClickAt(*Main, *page.viewport(), picture); }, [](TSkForm& window) {
+    ASSERT_TRUE(qobject_cast<TfrmViewPic*>(&window));
+    auto& pictureWindow = static_cast<TfrmViewPic&>(window);
+    Check("the enlarged picture from a picture link");
+    ClickAt(window, *pictureWindow.butFullScrin, pictureWindow.butFullScrin->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
+    Check("the enlarged picture full screen");
+    Key(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+  });
+  Check("back on the viewing screen from the enlarged picture");
+  const QPoint screen = ShowLink(page, "struct_picture.txt");
+  WhileModal([&] { ClickAt(*Main, *page.viewport(), screen); }, [](TSkForm& window) {
+    auto* image = window.findChild<TSkImage*>("imgView");
+    ASSERT_TRUE(image);
+    EXPECT_GT(image->Picture().width(), image->OrigWidth());
+    Check("the picture screen");
+    MaximizeAndRestore(window, "the picture screen");
+    Key(window, Qt::Key_Escape);
+  });
+  Check("back on the viewing screen from the picture screen");
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include <QBuffer>
+
+#include "interpreter/ControlFixture.h"
+#include "views/SkImage.h"
+#include "views/ViewServices.h"
+
+namespace remont {
+namespace {
+
+using test::Ansi;
+
+std::string Bmp(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return bytes.toStdString();
+}
+
+class RecordingPictures : public PictureService {
+ public:
+  void ShowPicture(const std::string& baseFile, const std::string& picture) override {
+    Shown.push_back(baseFile + "|" + picture);
+  }
+  std::vector<std::string> Shown;
+};
+
+class ImageTypes : public test::ControlFixture {
+ protected:
+  // A 400 x 300 screen with pictures of 100 x 100 and 40 x 20 and a page.
+  std::unique_ptr<TSkStract> BuildWith(const std::string& objects) {
+    const std::string structure = "[f]\ntype=form\nhide_caption=1\nwidth=400\nheight=300\n" + objects;
+    const std::vector<ArchiveItem> items{{"screen.txt", Ansi(structure.c_str()), 0},
+                                         {"pics\\p.bmp", Bmp(100, 100), 0},
+                                         {"pics\\q.bmp", Bmp(40, 20), 0},
+                                         {"html\\p.htm", "<html><body>page</body></html>", 0}};
+    EXPECT_TRUE(Pack.OpenArchive(Folder.Write("interface.dat", BuildArchive(items))));
+    Pack.BaseDir = AppDir();
+    auto s = Screen("screen.txt", NewWindow());
+    s->LoadStructure();
+    return s;
+  }
+
+  static constexpr const char* kImage =
+      "[mnu]\ntype=pop_menu\ncaption=a\naction=nil\n"
+      "[img]\ntype=image\nscale=1\nmin_scale=50\nmax_scale=250\ncenter=1\nmenu=mnu\naction=test*a*b\n"
+      "load=pics\\p.bmp\n";
+};
+
+TEST_F(ImageTypes, TheKeysSetTheZoomRangeInPercentAndLoadAFittedPicture) {
+  auto s = BuildWith(kImage);
+  TSkImage* image = s->Get<TSkImage>("img");
+  ASSERT_TRUE(image);
+  EXPECT_DOUBLE_EQ(image->MaxScale, 2.5);
+  EXPECT_DOUBLE_EQ(image->MinScale, 0.5);
+  EXPECT_TRUE(image->Scale());
+  EXPECT_TRUE(image->Center());
+  EXPECT_EQ(image->Picture().size(), QSize(250, 250));
+  EXPECT_EQ(image->size(), QSize(250, 250));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(ImageTypes, AClickRunsTheImagesAction) {
+  auto s = BuildWith(kImage);
+  TSkForm* window = s->Window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  TSkImage* image = s->Get<TSkImage>("img");
+  QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{"a*b"});
+}
+
+TEST_F(ImageTypes, TheImageCommands) {
+  auto s = BuildWith(kImage);
+  TSkImage* image = s->Get<TSkImage>("img");
+  s->ExecuteActionText("img_load*img*pics\\q.bmp");
+  EXPECT_EQ(image->PictureName(), "pics\\q.bmp");
+  EXPECT_EQ(image->Picture().size(), QSize(100, 50));
+  s->ExecuteActionText("img_visible*img*0");
+  EXPECT_TRUE(image->isHidden());
+  s->ExecuteActionText("img_visible*img");
+  EXPECT_FALSE(image->isHidden());
+  s->ExecuteActionText("img_print*img");
+  EXPECT_EQ(MessagesShown(), std::vector<std::string>{Ansi("Печать недоступна")});
+  const std::string saved = Folder.Logical() + "saved.jpg";
+  Prompts.FileAnswers = {saved};
+  s->ExecuteActionText("img_save_as*img");
+  std::string bytes;
+  ASSERT_TRUE(ReadFileBytes(saved, bytes));
+  EXPECT_EQ(bytes.substr(0, 2), "\xFF\xD8");
+  s->ExecuteActionText("img_load*nothing*pics\\q.bmp");
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("nothing"), std::string::npos);
+}
+
+// Maximizing suspends the fitting and resumes it; closing leaves it suspended.
+TEST_F(ImageTypes, MaximizingAndClosingSuspendTheImagesScaling) {
+  auto s = BuildWith(kImage + std::string("[off]\ntype=image\nload=pics\\q.bmp\n"));
+  TSkImage* image = s->Get<TSkImage>("img");
+  TSkImage* off = s->Get<TSkImage>("off");
+  s->SuspendImageScaling();
+  EXPECT_TRUE(image->Suspended());
+  EXPECT_FALSE(image->Scale());
+  s->ResumeImageScaling();
+  EXPECT_TRUE(image->Scale());
+  EXPECT_FALSE(image->Suspended());
+  EXPECT_FALSE(off->Scale());
+  s->ExecuteActionText("form_maxi");
+  EXPECT_TRUE(image->Scale());
+  EXPECT_FALSE(off->Scale());
+  s->ExecuteActionText("form_close*1");
+  EXPECT_FALSE(image->Scale());
+  EXPECT_TRUE(image->Suspended());
+}
+
+TEST_F(ImageTypes, PictureLinksOfAPageOpenThePictureWindow) {
+  RecordingPictures pictures;
+  Context.Pictures = &pictures;
+  auto s = BuildWith("[h]\ntype=html\nload=html\\p.htm\n");
+  TSkHtml* html = s->Get<TSkHtml>("h");
+  bool handled = false;
+  html->LinkClick("..\\pics\\a.jpg", handled);
+  EXPECT_EQ(pictures.Shown, std::vector<std::string>{html->CurrentFile() + "|..\\pics\\a.jpg"});
+}
+
+}  // namespace
+}  // namespace remont
