@@ -15,6 +15,7 @@ CommandTable MakeDefaultCommands() {
   AddControlCommands(table);
   AddMenuCommands(table);
   AddPageCommands(table);
+  AddMediaCommands(table);
   return table;
 }
 

@@ -54,6 +54,7 @@ void AddWindowCommands(CommandTable& table);
 void AddControlCommands(CommandTable& table);
 void AddMenuCommands(CommandTable& table);
 void AddPageCommands(CommandTable& table);
+void AddMediaCommands(CommandTable& table);
 
 // Every command the dispatcher knows.
 const CommandTable& DefaultCommands();

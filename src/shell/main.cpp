@@ -19,6 +19,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
+#include "views/SystemMedia.h"
 
 namespace {
 
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
   DesktopServices desktop;
+  SystemMedia media;
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
   context.Shell = &desktop;
+  context.Media = &media;
 
   TfrmMain mainWindow(context, pack);
   prompts.SetParent(&mainWindow);
