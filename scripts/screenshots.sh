@@ -63,7 +63,7 @@ shot() {  # window file [WxH+X+Y]
   echo "written: docs/screens/$2 ($area)"
 }
 
-# --- the program: main menu, viewing screen, workshop reference screen -----------------
+# --- the program: main menu, viewing screen, workshop reference screen, media screen ---
 "$build/bin/remont" >"$work/remont.log" 2>&1 &
 pids+=($!)
 main=$(window 'Светлобор-2415 — руководство')
@@ -83,6 +83,11 @@ sleep 0.5
 shot "$tools" simple-controls.png
 key "$tools" Escape
 key "$tools" Escape
+click "$main" 387 371  # «Мультимедиа»: the video clip and the movie start as it opens
+media=$(window 'мультимедиа')
+sleep 1.5              # the clip and the movie under way, the fan turning
+shot "$media" media-screen.png
+key "$media" Escape
 key "$main" alt+x
 
 # --- tools/preview: the welcome window in the light look and in its own dark look -----
