@@ -63,7 +63,7 @@ shot() {  # window file [WxH+X+Y]
   echo "written: docs/screens/$2 ($area)"
 }
 
-# --- the program: main menu, viewing screen, workshop reference screen -----------------
+# --- the program: main menu, viewing screen, workshop reference screen, media screen ---
 "$build/bin/remont" >"$work/remont.log" 2>&1 &
 pids+=($!)
 main=$(window 'Светлобор-2415 — руководство')
@@ -91,6 +91,13 @@ sleep 0.5
 shot "$tools" simple-controls.png
 key "$tools" Escape
 key "$tools" Escape
+
+# --- the media screen, opened from the main menu -------------------------------------
+click "$main" 387 371  # «Мультимедиа»: the video clip and the movie start as it opens
+media=$(window 'мультимедиа')
+sleep 1.5              # the clip and the movie under way, the fan turning
+shot "$media" media-screen.png
+key "$media" Escape
 
 # --- the enlarged picture opened from a picture link, and the picture screen ------------
 click "$main" 387 221  # «Содержание»: the vehicle page

@@ -4,8 +4,8 @@ contents list, all text in code page 1251 with CR LF. The build makes the search
 index from the pages with `bma index`.
 
 Run from anywhere: python3 manual/src/make_manual.py
-It rewrites html/, icons/, media/ and contents.txt in manual/ and
-leaves every other file there (themes, structure files) alone.
+It rewrites html/, icons/, media/signal.wav and contents.txt in manual/ and
+leaves every other file there (themes, structure files, the video clip) alone.
 """
 
 import os
@@ -231,8 +231,12 @@ def render_all(pages, linker, extra):
 
 
 def clean_outputs():
-    for folder in ("html", "icons", "media"):
+    for folder in ("html", "icons"):
         shutil.rmtree(os.path.join(ROOT, folder), ignore_errors=True)
+    # The video clip is made by make_clip.sh and kept.
+    sound = os.path.join(ROOT, "media", "signal.wav")
+    if os.path.exists(sound):
+        os.remove(sound)
 
 
 def main():

@@ -16,6 +16,8 @@ CommandTable MakeDefaultCommands() {
   AddMenuCommands(table);
   AddPageCommands(table);
   AddImageCommands(table);
+
+  AddMediaCommands(table);
   return table;
 }
 

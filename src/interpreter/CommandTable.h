@@ -56,6 +56,8 @@ void AddMenuCommands(CommandTable& table);
 void AddPageCommands(CommandTable& table);
 void AddImageCommands(CommandTable& table);
 
+void AddMediaCommands(CommandTable& table);
+
 // Every command the dispatcher knows.
 const CommandTable& DefaultCommands();
 

@@ -39,6 +39,12 @@ ObjectType HtmlType();
 // maximized or closed.
 ObjectType ImageType();
 
+// MediaTypes.cpp: the players of moving content. A movie's FSCommand calls run on the
+// screen; a media player is the window's and shows its pictures in its parent.
+ObjectType FlashType();
+ObjectType MediaType();
+ObjectType GifType();
+
 // PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the
 // setter's keys; every item's click goes to ControlClicked.
 ObjectType PopMenuType();

@@ -34,12 +34,14 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(LabelType());
   table.Add(TrackBarType());
   table.Add(TreeType());
-  // "tree_ex", "flash", "media"
+  // "tree_ex"
+  table.Add(FlashType());
+  table.Add(MediaType());
   table.Add(ListBoxType());
   table.Add(ScrollBoxType());
   table.Add(ImageType());
   table.Add(PopMenuType());
-  // "gif"
+  table.Add(GifType());
   table.Add(EditBoxType());
   table.Add(CheckBoxType());
   table.Add(RadioButtonType());

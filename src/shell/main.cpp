@@ -21,6 +21,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
+#include "views/SystemMedia.h"
 #include "views/TfrmViewPic.h"
 
 namespace {
@@ -53,8 +54,10 @@ int main(int argc, char** argv) {
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
   DesktopServices desktop(&settings);
+  SystemMedia media;
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
   context.Shell = &desktop;
+  context.Media = &media;
   HtmlPrintService printing(context);
   context.Printing = &printing;
   prompts.PageNumberDialog = AskGoPage;

@@ -135,11 +135,11 @@ QImage Drawn(QWidget* window) {
 }
 
 std::vector<Mismatch> Compare(QWidget* window, const std::vector<QWidget*>& controls,
-                              const QImage& screenShot, const QRect& screen) {
+                              const QImage& screenShot, const QRect& screen, const QRegion& masked) {
   const QRect onScreen(window->mapToGlobal(QPoint()), window->size());
   const QImage expected = Drawn(window);
   const QImage shown = screenShot.copy(onScreen).convertToFormat(QImage::Format_RGB32);
-  const QRegion uncovered = Uncovered(window, onScreen, screen);
+  const QRegion uncovered = Uncovered(window, onScreen, screen) - masked;
   const DifferenceTable table(expected, shown);
   std::vector<Mismatch> found;
   for (QWidget* control : controls) {
@@ -187,7 +187,15 @@ std::vector<QWidget*> VisibleControls(QWidget* window) {
   return controls;
 }
 
-std::string CompareAll() {
+// The masked controls of the window, in its coordinates.
+QRegion MaskedIn(const QWidget* window, const std::vector<const QWidget*>& masked) {
+  QRegion region;
+  for (const QWidget* control : masked)
+    if (control->isVisible() && control->window() == window) region += ClippedRect(control, window);
+  return region;
+}
+
+std::string CompareAll(const std::vector<const QWidget*>& masked) {
   QScreen* screen = QGuiApplication::primaryScreen();
   const QImage screenShot = screen->grabWindow(0).toImage();
   std::string text;
@@ -198,21 +206,21 @@ std::string CompareAll() {
       continue;
     }
     const std::vector<QWidget*> controls = VisibleControls(window);
-    text +=
-        PaintingOff(controls) + Report(Compare(window, controls, screenShot, screen->geometry()));
+    text += PaintingOff(controls) +
+            Report(Compare(window, controls, screenShot, screen->geometry(), MaskedIn(window, masked)));
   }
   return text;
 }
 
 }  // namespace
 
-std::string OnScreenMismatches(int timeoutMs) {
+std::string OnScreenMismatches(int timeoutMs, const std::vector<const QWidget*>& masked) {
   QElapsedTimer timer;
   timer.start();
   for (;;) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
-    std::string text = CompareAll();
+    std::string text = CompareAll(masked);
     if (text.empty() || timer.hasExpired(timeoutMs)) return text;
     QTest::qWait(50);
   }

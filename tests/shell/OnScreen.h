@@ -3,6 +3,9 @@
 // the window draws of itself. A control that skipped painting (its part of the screen
 // stale or black) differs; one that paints what it should matches.
 #include <string>
+#include <vector>
+
+class QWidget;
 
 namespace remont::test {
 
@@ -10,6 +13,8 @@ namespace remont::test {
 // pass. Gives "" when it matches, else one line per differing control: the innermost
 // controls that differ, with their share of differing pixels, and controls shown with
 // their painting off. REMONT_ONSCREEN_DUMP=FOLDER keeps both pictures of a failing window.
-std::string OnScreenMismatches(int timeoutMs = 3000);
+// The masked controls, with what lies inside them, are not compared: a video shown in a
+// window of its own, which the window's own picture does not hold.
+std::string OnScreenMismatches(int timeoutMs = 3000, const std::vector<const QWidget*>& masked = {});
 
 }  // namespace remont::test

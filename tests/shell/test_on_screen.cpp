@@ -11,6 +11,9 @@
 #include <QWindow>
 
 #include "OnScreen.h"
+#include "controls/SkFlash.h"
+#include "controls/SkGif.h"
+#include "controls/SkMedia.h"
 #include "controls/SkTree.h"
 #include "controls/TSkinCaption.h"
 #include "controls/TSkinForm.h"
@@ -23,6 +26,8 @@
 #include "views/SkImage.h"
 #include "views/TfrmViewPic.h"
 #include "views/ViewFixture.h"
+
+#include "views/SystemMedia.h"
 
 namespace remont::test {
 namespace {
@@ -46,8 +51,8 @@ class OnScreen : public ScreenFixture {
     Check("the main menu built");
   }
 
-  static void Check(const std::string& when) {
-    const std::string mismatches = OnScreenMismatches();
+  void Check(const std::string& when) const {
+    const std::string mismatches = OnScreenMismatches(3000, Masked);
     EXPECT_TRUE(mismatches.empty()) << when << ":\n" << mismatches;
   }
 
@@ -89,7 +94,7 @@ class OnScreen : public ScreenFixture {
   }
 
   // The caption's maximize button, once to maximize and once to restore.
-  static void MaximizeAndRestore(TSkForm& window, const std::string& screen) {
+  void MaximizeAndRestore(TSkForm& window, const std::string& screen) const {
     TSkinCaption* caption = window.SkinForm->Caption();
     ClickAt(window, *caption, caption->ButtonRect(kbiMaximize).center());
     EXPECT_TRUE(
@@ -148,6 +153,13 @@ class OnScreen : public ScreenFixture {
   // Declared after the main window: it goes first.
   std::unique_ptr<TfrmMain> Main;
   std::unique_ptr<TfrmSearch> Search;
+
+  // Not compared: what plays in windows of its own.
+  std::vector<const QWidget*> Masked;
+  SystemMedia Media;
+
+  OnScreen() { Context.Media = &Media; }
+  void LookAtMediaScreen(TSkForm& media);
 };
 
 TEST_F(OnScreen, MainMenuAndViewingScreenBothWaysMaximizedAndRestored) {
@@ -209,6 +221,40 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   Click(*Main, "butMenu");
   InModal<TfrmAbout>([&] { Click(*Main, "butAbout"); },
                      [](TfrmAbout&) { Check("the about window from the main menu"); });
+}
+
+void OnScreen::LookAtMediaScreen(TSkForm& media) {
+  auto* video = media.findChild<TSkMedia*>("medVideo");
+  auto* gif = media.findChild<TSkGif*>("gifFan");
+  auto* flash = media.findChild<TSkFlash*>("fla");
+  ASSERT_TRUE(video && video->Display() && gif && gif->Movie() && flash);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return video->Display()->isVisible(); })) << "the clip shows no picture";
+  EXPECT_EQ(flash->TotalFrames(), 48);
+  video->Pause();
+  gif->Movie()->setPaused(true);
+  flash->Stop();
+  Masked = {video->Display()};
+  Check("the media screen built, its players held still");
+  MaximizeAndRestore(media, "the media screen");
+}
+
+// The media screen with its players held still: the GIF and the movie's panel are
+// compared, the video's picture, shown in a window of its own, is masked.
+TEST_F(OnScreen, MediaScreenWithItsPlayersHeldStill) {
+  Open(SampleArchive());
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+    auto* media = qobject_cast<TSkForm*>(QApplication::activeModalWidget());
+    if (!media) return;
+    LookAtMediaScreen(*media);
+    Key(*media, Qt::Key_Escape);
+    if (media->isVisible()) media->close();
+  });
+  Click(*Main, "butMedia");
+  EXPECT_TRUE(shown);
+  Masked.clear();
+  Check("back on the main menu from the media screen");
 }
 
 // Chapters of pages, a few thousand lines, on the sample manual's screens.

@@ -1,0 +1,60 @@
+// Commands on the players of moving content: media clips and Flash movies.
+#include "controls/SkFlash.h"
+#include "controls/SkMedia.h"
+#include "interpreter/CommandTable.h"
+#include "interpreter/TSkStract.h"
+
+namespace remont {
+namespace {
+
+template <void (TSkMedia::*Operation)()>
+void OnMedia(CommandCall& c) {
+  if (TSkMedia* m = c.Stract.Get<TSkMedia>(c.A1)) (m->*Operation)();
+}
+
+void MediaLoad(CommandCall& c) {
+  if (TSkMedia* m = c.Stract.Get<TSkMedia>(c.A1)) m->LoadMedia(c.A2);
+}
+
+// Played also when the load failed: the movie shown before goes on.
+void FlashLoad(CommandCall& c) {
+  TSkFlash* f = c.Stract.Get<TSkFlash>(c.A1);
+  if (!f) return;
+  f->LoadMovie(c.A2);
+  f->Play();
+}
+
+void FlashPause(CommandCall& c) {
+  TSkFlash* f = c.Stract.Get<TSkFlash>(c.A1);
+  if (!f) return;
+  if (f->Playing())
+    f->Stop();
+  else
+    f->Play();
+}
+
+void FlashPlay(CommandCall& c) {
+  if (TSkFlash* f = c.Stract.Get<TSkFlash>(c.A1)) f->Play();
+}
+
+void FlashStop(CommandCall& c) {
+  TSkFlash* f = c.Stract.Get<TSkFlash>(c.A1);
+  if (!f) return;
+  f->Stop();
+  f->SetFrameNum(0);
+}
+
+}  // namespace
+
+void AddMediaCommands(CommandTable& table) {
+  table.Add({"media_load", MediaLoad});
+  table.Add({"media_pause", OnMedia<&TSkMedia::Pause>});
+  table.Add({"media_stop", OnMedia<&TSkMedia::Stop>});
+  table.Add({"media_play", OnMedia<&TSkMedia::Play>});
+  table.Add({"flash_load", FlashLoad});
+  table.Add({"flash_pause", FlashPause});
+  table.Add({"flash_play", FlashPlay});
+  table.Add({"flash_stop", FlashStop});
+}
+
+}  // namespace remont
