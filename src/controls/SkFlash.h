@@ -10,7 +10,7 @@
 #include <string>
 
 #include "controls/SwfMovie.h"
-#include "interpreter/SkCommand.h"
+#include "support/SkCommand.h"
 
 namespace remont {
 

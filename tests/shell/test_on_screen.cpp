@@ -211,16 +211,16 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   Check("the search window with its results");
   ClickAt(*Search, *list->viewport(), list->visualItemRect(list->item(0)).center());
   Check("a result opened in the viewing screen");
-  InModal<TfrmTesaurus>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); }, [](TfrmTesaurus& w) {
+  InModal<TfrmTesaurus>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); }, [this](TfrmTesaurus& w) {
     Check("the thesaurus window");
     Type(w, "VIN");
     Key(w, Qt::Key_Return);
     Check("a word found in the thesaurus");
   });
-  InModal<TfrmAbout>([&] { Click(*Main, "spAbout"); }, [](TfrmAbout&) { Check("the about window"); });
+  InModal<TfrmAbout>([&] { Click(*Main, "spAbout"); }, [this](TfrmAbout&) { Check("the about window"); });
   Click(*Main, "butMenu");
   InModal<TfrmAbout>([&] { Click(*Main, "butAbout"); },
-                     [](TfrmAbout&) { Check("the about window from the main menu"); });
+                     [this](TfrmAbout&) { Check("the about window from the main menu"); });
 }
 
 void OnScreen::LookAtMediaScreen(TSkForm& media) {
@@ -298,7 +298,7 @@ TEST_F(OnScreen, ThePictureWindowAndThePictureScreen) {
   OpenContents(false);
   auto& page = *Main->findChild<TSkHtml*>("html_see");
   const QPoint picture = ShowLink(page, "general_view.jpg");
-  WhileModal([&] { ClickAt(*Main, *page.viewport(), picture); }, [](TSkForm& window) {
+  WhileModal([&] { ClickAt(*Main, *page.viewport(), picture); }, [this](TSkForm& window) {
     ASSERT_TRUE(qobject_cast<TfrmViewPic*>(&window));
     auto& pictureWindow = static_cast<TfrmViewPic&>(window);
     Check("the enlarged picture from a picture link");
@@ -310,7 +310,7 @@ TEST_F(OnScreen, ThePictureWindowAndThePictureScreen) {
   });
   Check("back on the viewing screen from the enlarged picture");
   const QPoint screen = ShowLink(page, "struct_picture.txt");
-  WhileModal([&] { ClickAt(*Main, *page.viewport(), screen); }, [](TSkForm& window) {
+  WhileModal([&] { ClickAt(*Main, *page.viewport(), screen); }, [this](TSkForm& window) {
     auto* image = window.findChild<TSkImage*>("imgView");
     ASSERT_TRUE(image);
     EXPECT_GT(image->Picture().width(), image->OrigWidth());
