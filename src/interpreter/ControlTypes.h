@@ -33,6 +33,7 @@ ObjectType ComboBoxType();
 // the contents tree runs the tree's template with the node's page; the page view's links
 // come back as actions of the screen.
 ObjectType TreeType();
+ObjectType TreeExType();
 ObjectType HtmlType();
 
 // PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the

@@ -34,7 +34,8 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(LabelType());
   table.Add(TrackBarType());
   table.Add(TreeType());
-  // "tree_ex", "flash", "media"
+  table.Add(TreeExType());
+  // "flash", "media"
   table.Add(ListBoxType());
   table.Add(ScrollBoxType());
   // "image"
