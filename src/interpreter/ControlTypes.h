@@ -36,6 +36,10 @@ ObjectType TreeType();
 ObjectType TreeExType();
 ObjectType HtmlType();
 
+// ContentTypes.cpp: the diagram (its data file is read from the disk), the grids and
+// the picture strip.
+ObjectType DiagramType();
+
 // PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the
 // setter's keys; every item's click goes to ControlClicked.
 ObjectType PopMenuType();

@@ -50,7 +50,7 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(PicType());
   // "grid", "html_grid"
   table.Add(SpinEditType());
-  // "diagram"
+  table.Add(DiagramType());
   table.Add(TypeRow("hot_key", MakeKind::HotKeys));
   table.Add(TypeRow("none", MakeKind::Nothing));
   return table;
