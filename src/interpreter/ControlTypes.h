@@ -38,6 +38,8 @@ ObjectType HtmlType();
 
 // ContentTypes.cpp: the diagram (its data file is read from the disk), the grids and
 // the picture strip.
+ObjectType GridType();
+ObjectType HtmlGridType();
 ObjectType DiagramType();
 
 // PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the

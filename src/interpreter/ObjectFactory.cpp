@@ -48,7 +48,8 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(ComboBoxType());
   // "list_img"
   table.Add(PicType());
-  // "grid", "html_grid"
+  table.Add(GridType());
+  table.Add(HtmlGridType());
   table.Add(SpinEditType());
   table.Add(DiagramType());
   table.Add(TypeRow("hot_key", MakeKind::HotKeys));

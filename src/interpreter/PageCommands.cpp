@@ -8,6 +8,7 @@
 #include "interpreter/TSkStract.h"
 #include "platform/QtText.h"
 #include "views/PageNames.h"
+#include "views/SkGrid.h"
 #include "views/SkHtml.h"
 
 namespace remont {
@@ -99,6 +100,11 @@ void TreeExShowOrHide(CommandCall&, TSkTreeEx& tree) { tree.ShowOrHide(); }
 void TreeExNext(CommandCall&, TSkTreeEx& tree) { tree.GoNext(); }
 void TreeExPrev(CommandCall&, TSkTreeEx& tree) { tree.GoPrev(); }
 
+void GridPrint(CommandCall& c) {
+  InterpreterContext& context = c.Stract.Context();
+  if (TSkGrid* grid = c.Stract.Get<TSkGrid>(c.A1)) grid->PrintGrid(context.Loader, context.Printing, context.Prompts);
+}
+
 }  // namespace
 
 void AddPageCommands(CommandTable& table) {
@@ -109,6 +115,7 @@ void AddPageCommands(CommandTable& table) {
   table.Add({"html_load", OnHtml<HtmlLoad>});
   table.Add({"html_go_top", OnHtml<HtmlGoTop>});
   table.Add({"html_go_history", OnHtml<HtmlGoHistory>});
+  table.Add({"grid_print", GridPrint});
   table.Add({"tree_go_history", OnTree<TreeGoHistory>});
   table.Add({"tree_back", OnTree<MoveTreeHistory<+1>>});
   table.Add({"tree_forward", OnTree<MoveTreeHistory<-1>>});

@@ -20,19 +20,6 @@
 namespace remont {
 namespace {
 
-// Links to web addresses and files go nowhere on a screen given no desktop services.
-class NoShell : public ShellServices {
- public:
-  void ShellOpen(const std::string&, const std::string&, const std::string&) override {}
-  void SetWallpaper(const std::string&, bool) override {}
-};
-
-ShellServices& ShellOf(TSkStract& s) {
-  static NoShell none;
-  ShellServices* shell = s.Context().Shell;
-  return shell ? *shell : none;
-}
-
 template <class T>
 void MaxHeightKey(PropertyTarget& t, T& c, const std::string& v) {
   c.setMaximumHeight(t.Extent(v));
