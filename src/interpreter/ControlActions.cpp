@@ -3,8 +3,26 @@
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/TSkStract.h"
+#include "support/Services.h"
 
 namespace remont {
+
+namespace {
+
+// Links to web addresses and files go nowhere on a screen given no desktop services.
+class NoShell : public ShellServices {
+ public:
+  void ShellOpen(const std::string&, const std::string&, const std::string&) override {}
+  void SetWallpaper(const std::string&, bool) override {}
+};
+
+}  // namespace
+
+ShellServices& ShellOf(TSkStract& s) {
+  static NoShell none;
+  ShellServices* shell = s.Context().Shell;
+  return shell ? *shell : none;
+}
 
 RHelpAction PlainAction(std::string action) { return RHelpAction{std::move(action), 0, 0, 0}; }
 

@@ -33,6 +33,10 @@ void BindKeyDown(TSkStract& stract, T* control) {
   });
 }
 
+class ShellServices;
+// The desktop services of the screen's context, or ones that open nothing.
+ShellServices& ShellOf(TSkStract& stract);
+
 // An action with no control position.
 RHelpAction PlainAction(std::string action);
 // With the control's height and screen origin, so that a menu it pops up lies beneath it.

@@ -33,6 +33,7 @@ ObjectType ComboBoxType();
 // the contents tree runs the tree's template with the node's page; the page view's links
 // come back as actions of the screen.
 ObjectType TreeType();
+ObjectType TreeExType();
 ObjectType HtmlType();
 
 // ImageTypes.cpp: a picture fitted to its parent; its fitting stops while the window is
@@ -44,6 +45,12 @@ ObjectType ImageType();
 ObjectType FlashType();
 ObjectType MediaType();
 ObjectType GifType();
+
+// ContentTypes.cpp: the diagram (its data file is read from the disk), the grids and
+// the picture strip.
+ObjectType GridType();
+ObjectType HtmlGridType();
+ObjectType DiagramType();
 
 // PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the
 // setter's keys; every item's click goes to ControlClicked.

@@ -34,7 +34,7 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(LabelType());
   table.Add(TrackBarType());
   table.Add(TreeType());
-  // "tree_ex"
+  table.Add(TreeExType());
   table.Add(FlashType());
   table.Add(MediaType());
   table.Add(ListBoxType());
@@ -49,9 +49,10 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(ComboBoxType());
   // "list_img"
   table.Add(PicType());
-  // "grid", "html_grid"
+  table.Add(GridType());
+  table.Add(HtmlGridType());
   table.Add(SpinEditType());
-  // "diagram"
+  table.Add(DiagramType());
   table.Add(TypeRow("hot_key", MakeKind::HotKeys));
   table.Add(TypeRow("none", MakeKind::Nothing));
   return table;

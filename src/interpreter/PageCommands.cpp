@@ -2,11 +2,15 @@
 // histories, favourites of the selected node, and moving through and folding the tree.
 #include "archive/Resources.h"
 #include "controls/SkTree.h"
+#include "controls/SkTreeEx.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/TSkStract.h"
+#include "platform/QtText.h"
 #include "views/PageNames.h"
 #include "views/ViewServices.h"
+
+#include "views/SkGrid.h"
 #include "views/SkHtml.h"
 
 namespace remont {
@@ -21,6 +25,11 @@ void OnHtml(CommandCall& c) {
 template <void (*Run)(CommandCall&, TSkTree&)>
 void OnTree(CommandCall& c) {
   if (TSkTree* tree = c.Stract.Get<TSkTree>(c.A1)) Run(c, *tree);
+}
+
+template <void (*Run)(CommandCall&, TSkTreeEx&)>
+void OnTreeEx(CommandCall& c) {
+  if (TSkTreeEx* tree = c.Stract.Get<TSkTreeEx>(c.A1)) Run(c, *tree);
 }
 
 // Older pages lie at higher positions; the tree follows the page then shown.
@@ -85,6 +94,28 @@ void TreePrev(CommandCall&, TSkTree& tree) { tree.GoPrev(); }
 void TreeExpand(CommandCall&, TSkTree& tree) { tree.ExpandAllNodes(); }
 void TreeCollapse(CommandCall&, TSkTree& tree) { tree.CollapseAllNodes(); }
 
+// The extended tree keeps pages, not actions: the favourite opens the page itself.
+void TreeExAddFavorite(CommandCall& c, TSkTreeEx& tree) {
+  const std::string page = tree.SelectedPage();
+  if (!page.empty()) c.Stract.AddFavorite(ToAnsi(tree.currentItem()->text(0)) + "=" + page);
+}
+
+void TreeExGo(CommandCall& c, TSkTreeEx& tree) {
+  tree.setFocus();
+  tree.GoTo(tree.FindByPage(c.A2));
+}
+
+void TreeExCheckAll(CommandCall&, TSkTreeEx& tree) { tree.CheckAll(); }
+void TreeExUncheckAll(CommandCall&, TSkTreeEx& tree) { tree.UncheckAll(); }
+void TreeExShowOrHide(CommandCall&, TSkTreeEx& tree) { tree.ShowOrHide(); }
+void TreeExNext(CommandCall&, TSkTreeEx& tree) { tree.GoNext(); }
+void TreeExPrev(CommandCall&, TSkTreeEx& tree) { tree.GoPrev(); }
+
+void GridPrint(CommandCall& c) {
+  InterpreterContext& context = c.Stract.Context();
+  if (TSkGrid* grid = c.Stract.Get<TSkGrid>(c.A1)) grid->PrintGrid(context.Loader, context.Printing, context.Prompts);
+}
+
 }  // namespace
 
 void AddPageCommands(CommandTable& table) {
@@ -97,13 +128,21 @@ void AddPageCommands(CommandTable& table) {
   table.Add({"html_print", OnHtml<HtmlPrint>});
   table.Add({"html_preview", OnHtml<HtmlPreview>});
   table.Add({"html_go_history", OnHtml<HtmlGoHistory>});
+  table.Add({"grid_print", GridPrint});
   table.Add({"tree_go_history", OnTree<TreeGoHistory>});
   table.Add({"tree_back", OnTree<MoveTreeHistory<+1>>});
   table.Add({"tree_forward", OnTree<MoveTreeHistory<-1>>});
   table.Add({"tree_del_favorite", OnTree<TreeDeleteFavorite>});
   table.Add({"tree_add_favorite", OnTree<TreeAddFavorite>});
+  table.Add({"treeex_add_favorite", OnTreeEx<TreeExAddFavorite>});
+  table.Add({"treeex_go", OnTreeEx<TreeExGo>});
   table.Add({"tree_go", OnTree<TreeGo>});
+  table.Add({"treeex_check_all", OnTreeEx<TreeExCheckAll>});
+  table.Add({"treeex_un_check_all", OnTreeEx<TreeExUncheckAll>});
+  table.Add({"treeex_show_or_hide", OnTreeEx<TreeExShowOrHide>});
   table.Add({"tree_show_or_hide", OnTree<TreeShowOrHide>});
+  table.Add({"treeex_next", OnTreeEx<TreeExNext>});
+  table.Add({"treeex_prev", OnTreeEx<TreeExPrev>});
   table.Add({"tree_next", OnTree<TreeNext>});
   table.Add({"tree_prev", OnTree<TreePrev>});
   table.Add({"tree_expand", OnTree<TreeExpand>});

@@ -8,6 +8,7 @@
 #include "controls/SkPopMenu.h"
 #include "controls/SkSpeedButton.h"
 #include "controls/SkTree.h"
+#include "controls/SkTreeEx.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
@@ -19,19 +20,6 @@
 
 namespace remont {
 namespace {
-
-// Links to web addresses and files go nowhere on a screen given no desktop services.
-class NoShell : public ShellServices {
- public:
-  void ShellOpen(const std::string&, const std::string&, const std::string&) override {}
-  void SetWallpaper(const std::string&, bool) override {}
-};
-
-ShellServices& ShellOf(TSkStract& s) {
-  static NoShell none;
-  ShellServices* shell = s.Context().Shell;
-  return shell ? *shell : none;
-}
 
 template <class T>
 void MaxHeightKey(PropertyTarget& t, T& c, const std::string& v) {
@@ -92,6 +80,24 @@ void BindLinks(TSkStract& s, QWidget* control) {
   };
 }
 
+template <void (TSkTreeEx::*Set)(const QColor&)>
+void TreeExColorKey(PropertyTarget&, TSkTreeEx& tree, const std::string& value) {
+  (tree.*Set)(ToQColor(ParseColor(value)));
+}
+
+// The extended tree's selection change: a newly selected item runs as a click does.
+void TreeExSelectionChanged(TSkStract& s, TSkTreeEx* tree) {
+  if (!tree->selectedItems().isEmpty()) s.ControlClicked(tree);
+}
+
+void BindTreeEx(TSkStract& s, QWidget* control) {
+  auto* tree = static_cast<TSkTreeEx*>(control);
+  BindClick(s, tree, &TSkTreeEx::Clicked);
+  QObject::connect(tree, &TSkTreeEx::ItemSelected, &s,
+                   [&s, tree] { s.Guarded([&] { TreeExSelectionChanged(s, tree); }); });
+  BindKeyDown(s, tree);
+}
+
 }  // namespace
 
 ObjectType TreeType() {
@@ -120,6 +126,42 @@ ObjectType TreeType() {
   row.Click = ClickOf<TSkTree>([](TSkStract&, TSkTree& t) {
     const std::string page = t.SelectedPage();
     return PlainAction(page.empty() ? "" : FillAction(t.ActionTemplate, page, true));
+  });
+  return row;
+}
+
+ObjectType TreeExType() {
+  ObjectType row = ControlRow<TSkTreeEx>("tree_ex", ObjectList::TreeEx);
+  row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* { return new TSkTreeEx(s.Context().Loader, parent); };
+  row.Bind = BindTreeEx;
+  row.SetKey = KeyBranch<TSkTreeEx, kAnchor>({
+      {"action", TextKey<TSkTreeEx, &TSkTreeEx::ActionTemplate>},
+      {"load", [](PropertyTarget&, TSkTreeEx& tree, const std::string& v) { tree.LoadContents(v); }},
+      {"min_width", MinWidthKey<TSkTreeEx>},
+      {"min_height", MinHeightKey<TSkTreeEx>},
+      {"color_bg", TreeExColorKey<&TSkTreeEx::SetBackColor>},
+      {"color_bg_select", TreeExColorKey<&TSkTreeEx::SetSelectBackColor>},
+      {"color_text", TreeExColorKey<&TSkTreeEx::SetTextColor>},
+      {"color_text_select", TreeExColorKey<&TSkTreeEx::SetSelectTextColor>},
+      {"color_track", [](PropertyTarget&, TSkTreeEx& tree, const std::string& v) {
+         tree.TrackColor = ToQColor(ParseColor(v));
+       }},
+      {"color_scroll", TreeExColorKey<&TSkTreeEx::SetScrollColor>},
+      {"check", [](PropertyTarget& t, TSkTreeEx& tree, const std::string& v) { tree.CheckBoxes = t.Bool(v, true); }},
+      {"bordur", [](PropertyTarget& t, TSkTreeEx& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
+      {"link_html", [](PropertyTarget& t, TSkTreeEx& tree, const std::string& v) {
+         if (TSkHtml* html = t.Stract.Get<TSkHtml>(v)) html->LinkedTreeEx = &tree;
+       }},
+      {"skin", [](PropertyTarget&, TSkTreeEx&, const std::string&) {}},
+  });
+  row.Click = ClickOf<TSkTreeEx>([](TSkStract&, TSkTreeEx& t) {
+    const std::string page = t.SelectedPage();
+    return PlainAction(page.empty() ? "" : FillAction(t.ActionTemplate, page, true));
+  });
+  // Space inverts the focused item's mark; no action runs.
+  row.Key = KeyOf<TSkTreeEx>([](TSkStract&, TSkTreeEx& t, int key) {
+    if (key == 32) t.ToggleFocusedCheck();
+    return PlainAction("");
   });
   return row;
 }

@@ -37,13 +37,18 @@ class PageFixture : public ActionFixture {
  protected:
   // The screen from structure, over the pages; the window is shown, so that focus and
   // clicks work as on the screen.
-  std::unique_ptr<TSkStract> OpenScreen(const std::string& structure) {
-    Archive({{"show.txt", structure},
-             {"contents.txt", PageContents},
-             {"p1.htm", PageText("Page one", "<p>one</p>")},
-             {"p2.htm", PageText("Page two", "<p>two</p><p><a name=\"s2\">anchor</a></p>")},
-             {"sub\\p3.htm", PageText("Page three", "<p>three</p>")},
-             {"p4.htm", PageText("Page four", "<p>four</p>")}});
+  // More files of the screen's own may lie beside the pages.
+  std::unique_ptr<TSkStract> OpenScreen(const std::string& structure,
+                                        const std::vector<std::pair<std::string, std::string>>& more = {}) {
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"show.txt", structure},
+        {"contents.txt", PageContents},
+        {"p1.htm", PageText("Page one", "<p>one</p>")},
+        {"p2.htm", PageText("Page two", "<p>two</p><p><a name=\"s2\">anchor</a></p>")},
+        {"sub\\p3.htm", PageText("Page three", "<p>three</p>")},
+        {"p4.htm", PageText("Page four", "<p>four</p>")}};
+    files.insert(files.end(), more.begin(), more.end());
+    Archive(files);
     // Page names are made absolute against the program folder and cut back by it.
     Pack.BaseDir = AppDir();
     auto s = Screen("show.txt");

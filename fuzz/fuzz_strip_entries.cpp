@@ -1,0 +1,30 @@
+// Entry lists of picture strips are text resources of the manual; any bytes give one
+// entry and one hint per line, and a page of three lines per entry.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "views/PictureStrip.h"
+
+namespace {
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  remont::TStripPage strip;
+  strip.Items = remont::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  remont::StringList hints;
+  remont::NormalizeStripItems(strip.Items, hints, "C:\\App\\");
+  Check(hints.size() == strip.Items.size());
+  for (std::size_t i = 0; i < hints.size(); ++i)
+    Check(remont::StripTarget(strip.Items[i]) == remont::StripTarget(hints[i]));
+  if (!strip.Items.empty()) strip.CurrentName = remont::StripTarget(strip.Items.back());
+  strip.NextImage = "next.gif";
+  const remont::StringList page = remont::BuildStripLines(strip);
+  Check(page.size() == (strip.Items.empty() ? 0 : 3 * strip.Items.size() + 8));
+  return 0;
+}
