@@ -107,7 +107,7 @@ TEST_F(TreeExTypeTest, CommandsOnTheExtendedTree) {
   }
   // Past Valve lies Gearbox, which opened on focus; the move opened the page of each.
   Run("treeex_go*parts*p1.htm//treeex_add_favorite*parts");
-  EXPECT_EQ(*s->Favorites, Strings{"Piston=p1.htm"});
+  EXPECT_EQ(*s->FavoriteEntries(), Strings{"Piston=p1.htm"});
   Run("treeex_show_or_hide*parts");
   EXPECT_TRUE(Parts().isHidden());
   Run("treeex_show_or_hide*parts//treeex_go*nope*p1.htm");
