@@ -33,19 +33,19 @@ RHelpAction ActionAt(const std::string& action, const QPoint& pos) {
 TSkForm::TSkForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_StyledBackground);
   setMouseTracking(true);
-  MessageFont.Font = QGuiApplication::font();
-  SystemMenu = new QMenu(this);
-  SkinForm = new TSkinForm(this);
-  SkinForm->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiSystemMenu) | IconBit(kbiMinimize) | IconBit(kbiMaximize));
-  SkinForm->Dragging.DragMode = TDragMode::kfdmBorder;
-  SkinForm->SystemMenuLink = SystemMenu;
+  MessageLook.Font = QGuiApplication::font();
+  OwnSystemMenu = new QMenu(this);
+  SkinFrame = new TSkinForm(this);
+  SkinFrame->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiSystemMenu) | IconBit(kbiMinimize) | IconBit(kbiMaximize));
+  SkinFrame->Dragging.DragMode = TDragMode::kfdmBorder;
+  SkinFrame->SystemMenuLink = OwnSystemMenu;
   resize(640, 480);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect r(QPoint(), size());
     r.moveCenter(screen->availableGeometry().center());
     move(r.topLeft());
   }
-  SkinForm->Loaded();
+  SkinFrame->Loaded();
   WatchKeys();
   KeepKeysInTheirWindow();
 }
@@ -54,11 +54,11 @@ TSkForm::~TSkForm() {
   if (KeySource) KeySource->removeEventFilter(this);
   OnAction = nullptr;
   OnResized = nullptr;
-  delete Pages;
-  Pages = nullptr;
-  delete SystemMenu;
-  delete SkinForm;
-  SkinForm = nullptr;
+  delete PageBook;
+  PageBook = nullptr;
+  delete OwnSystemMenu;
+  delete SkinFrame;
+  SkinFrame = nullptr;
 }
 
 // Key preview: the window's own surface gets every key before the focused control.
@@ -85,29 +85,38 @@ bool TSkForm::event(QEvent* event) {
 }
 
 void TSkForm::SetSizeable(bool on) {
-  SkinForm->Dragging.Sizeable = on;
-  SkinForm->SetIcon(kbiMaximize, on);
+  SkinFrame->Dragging.Sizeable = on;
+  SkinFrame->SetIcon(kbiMaximize, on);
 }
 
 void TSkForm::SetDialogMode(bool on) {
-  SkinForm->Dragging.Sizeable = !on;
-  SkinForm->SetIcon(kbiMaximize, !on);
-  SkinForm->SetIcon(kbiMinimize, !on);
+  SkinFrame->Dragging.Sizeable = !on;
+  SkinFrame->SetIcon(kbiMaximize, !on);
+  SkinFrame->SetIcon(kbiMinimize, !on);
   EscClose = on;
 }
 
 void TSkForm::SetHelpButton(bool on) {
-  SkinForm->SetIcon(kbiHelp, on);
+  SkinFrame->SetIcon(kbiHelp, on);
   HelpButton = on;
 }
 
-int TSkForm::CurrentPageIndex() const { return Pages ? Pages->PageIndex() : -1; }
+void TSkForm::RunAction(const RHelpAction& action) const {
+  if (OnAction) OnAction(action);
+}
 
-void TSkForm::AddHotKey(const std::string& text) { HotKeys.Add(text, CurrentPageIndex()); }
+void TSkForm::AddStateButtons(const std::string& maximized, const std::string& normal) {
+  MaxButtons += maximized + ";";
+  NormalButtons += normal + ";";
+}
+
+int TSkForm::CurrentPageIndex() const { return PageBook ? PageBook->PageIndex() : -1; }
+
+void TSkForm::AddHotKey(const std::string& text) { Shortcuts.Add(text, CurrentPageIndex()); }
 
 void TSkForm::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
-  int hit = HotKeys.Find(ShortCutOf(key, shift), CurrentPageIndex());
-  if (hit >= 0 && OnAction) OnAction(RHelpAction{HotKeys.ActionOf(hit), 0, 0, 0});
+  int hit = Shortcuts.Find(ShortCutOf(key, shift), CurrentPageIndex());
+  if (hit >= 0) RunAction(RHelpAction{Shortcuts.ActionOf(hit), 0, 0, 0});
   if (key == VK_ESCAPE && EscClose)
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   Qt::KeyboardModifiers mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -122,35 +131,35 @@ void TSkForm::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
 
 void TSkForm::PlayShowEffect(QObject*) {
   if (EffectName.empty()) return;
-  SkinForm->Animation.Enabled = true;
-  SkinForm->Animation.Time = 500;
-  SkinForm->Animation.EffectKind = EffectName;
-  SkinForm->PlayShowAnimation();
+  SkinFrame->Animation.Enabled = true;
+  SkinFrame->Animation.Time = 500;
+  SkinFrame->Animation.EffectKind = EffectName;
+  SkinFrame->PlayShowAnimation();
 }
 
 void TSkForm::DragMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  if (SkinForm->WindowState() == TWindowState::kwsMaximized || !Moving || button != Qt::LeftButton) return;
+  if (SkinFrame->WindowState() == TWindowState::kwsMaximized || !MovesByBody || button != Qt::LeftButton) return;
   auto* w = qobject_cast<QWidget*>(sender);
-  SkinForm->BeginMove(w ? w->mapToGlobal(QPoint(x, y)) : QCursor::pos());
+  SkinFrame->BeginMove(w ? w->mapToGlobal(QPoint(x, y)) : QCursor::pos());
 }
 
 bool TSkForm::SystemCommand(unsigned command) {
   if (HelpButton && command == SC_CONTEXTHELP) {
-    RHelpAction a = ActionAt(HelpAction, QCursor::pos());
+    RHelpAction a = ActionAt(HelpActionText, QCursor::pos());
     QCoreApplication::processEvents();
-    if (OnAction) OnAction(a);
+    RunAction(a);
     return true;
   }
-  SkinForm->DefaultSystemCommand(command);
+  SkinFrame->DefaultSystemCommand(command);
   return false;
 }
 
 void TSkForm::LayoutChildren() {
-  SkinForm->LayoutFrame();
-  if (Pages) {
-    QSize old = Pages->size();
-    Pages->setGeometry(ClientRect());
-    if (Pages->size() != old) Realign(Pages);
+  SkinFrame->LayoutFrame();
+  if (PageBook) {
+    QSize old = PageBook->size();
+    PageBook->setGeometry(ClientRect());
+    if (PageBook->size() != old) Realign(PageBook);
   }
 }
 
@@ -171,27 +180,27 @@ void TSkForm::showEvent(QShowEvent* event) {
 }
 
 void TSkForm::resizeEvent(QResizeEvent*) {
-  SkinForm->NotifyResizing();
+  SkinFrame->NotifyResizing();
   Realign(this);
   if (OnResized) OnResized(ClientRect().width(), ClientRect().height());
 }
 
 void TSkForm::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  SkinForm->PaintFrame(p);
+  SkinFrame->PaintFrame(p);
 }
 
 void TSkForm::mousePressEvent(QMouseEvent* event) {
-  if (SkinForm->MousePress(event)) return;
+  if (SkinFrame->MousePress(event)) return;
   QPoint pos = event->position().toPoint();
   DragMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y());
 }
 
-void TSkForm::mouseMoveEvent(QMouseEvent* event) { SkinForm->MouseMove(event); }
+void TSkForm::mouseMoveEvent(QMouseEvent* event) { SkinFrame->MouseMove(event); }
 
 void TSkForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::WindowStateChange) SkinForm->SyncStateFromWindow();
-  if (event->type() == QEvent::WindowTitleChange && SkinForm->Caption()) SkinForm->Caption()->update();
+  if (event->type() == QEvent::WindowStateChange) SkinFrame->SyncStateFromWindow();
+  if (event->type() == QEvent::WindowTitleChange && SkinFrame->Caption()) SkinFrame->Caption()->update();
   QWidget::changeEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "controls/ControlPlacement.h"
 #include "controls/TFont.h"
@@ -29,31 +30,57 @@ class TSkForm : public QWidget, public CustomLayout {
   explicit TSkForm(QWidget* owner = nullptr);
   ~TSkForm() override;
 
-  std::string EffectName;
-  bool EscClose = false;
-  bool Moving = false;
-  std::string StructName;
-  std::string LoadAction;
-  bool HelpButton = false;
-  std::function<void(const RHelpAction&)> OnAction;
-  std::function<void(int width, int height)> OnResized;
-  QMenu* SystemMenu = nullptr;
-  TFont MessageFont;
-  std::string MaxStateButtons;
-  std::string NormalStateButtons;
-  TTeNotebook* Pages = nullptr;
-  TSkHotKey HotKeys;
-  TSkinForm* SkinForm = nullptr;
-  TColor PageColor = 0;
-  std::string HelpAction;
+  // The skinned frame; lives as long as the window.
+  TSkinForm* Skin() const { return SkinFrame; }
+  // The page container, none until a structure file makes the first page; set once, and
+  // the window owns it.
+  TTeNotebook* Pages() const { return PageBook; }
+  void SetPages(TTeNotebook* pages) { PageBook = pages; }
+  QMenu* SystemMenu() const { return OwnSystemMenu; }
+  const TSkHotKey& HotKeys() const { return Shortcuts; }
+
+  // Actions from shortcuts and the help button; the screen shown now takes them.
+  void SetOnAction(std::function<void(const RHelpAction&)> handler) {
+    OnAction = std::move(handler);
+  }
+  // Hands the action to the handler; nothing without one.
+  void RunAction(const RHelpAction& action) const;
+  void SetOnResized(std::function<void(int width, int height)> handler) {
+    OnResized = std::move(handler);
+  }
   // Ctrl+Alt+Q: by default the program's executable starts anew and this process ends;
   // the shell puts the giving up of its single-instance lock in front.
-  std::function<void()> Restart;
+  void SetRestart(std::function<void()> restart) { Restart = std::move(restart); }
+
+  const std::string& StructName() const { return StructFile; }
+  void SetStructName(const std::string& name) { StructFile = name; }
+  // The structure file's load action, run once its objects are made.
+  const std::string& LoadAction() const { return LoadActionText; }
+  void SetLoadAction(const std::string& action) { LoadActionText = action; }
+  const std::string& ShowEffect() const { return EffectName; }
+  void SetShowEffect(const std::string& name) { EffectName = name; }
+  bool EscCloses() const { return EscClose; }
+  void SetEscClose(bool on) { EscClose = on; }
+  // The window follows the mouse dragged on its body, not only on its caption.
+  bool Moving() const { return MovesByBody; }
+  void SetMoving(bool on) { MovesByBody = on; }
+  bool HasHelpButton() const { return HelpButton; }
+  const std::string& HelpAction() const { return HelpActionText; }
+  void SetHelpAction(const std::string& action) { HelpActionText = action; }
+  const TFont& MessageFont() const { return MessageLook; }
+  void SetMessageFont(const TFont& font) { MessageLook = font; }
+  TColor PageColor() const { return PagesColor; }
+  void SetPageColor(TColor color) { PagesColor = color; }
+  // The buttons shown while the window is maximized and while it is not, each list
+  // ";"-terminated names.
+  const std::string& MaxStateButtons() const { return MaxButtons; }
+  const std::string& NormalStateButtons() const { return NormalButtons; }
+  void AddStateButtons(const std::string& maximized, const std::string& normal);
 
   void SetSizeable(bool on);
   void SetDialogMode(bool on);
   void SetHelpButton(bool on);
-  // Shortcut text "*" action, for the page shown now (every page without Pages).
+  // Shortcut text "*" action, for the page shown now (every page without pages).
   void AddHotKey(const std::string& text);
   // key is a virtual key code.
   void FormKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
@@ -84,6 +111,24 @@ class TSkForm : public QWidget, public CustomLayout {
  private:
   void WatchKeys();
 
+  std::string EffectName;
+  bool EscClose = false;
+  bool MovesByBody = false;
+  std::string StructFile;
+  std::string LoadActionText;
+  bool HelpButton = false;
+  std::function<void(const RHelpAction&)> OnAction;
+  std::function<void(int width, int height)> OnResized;
+  std::function<void()> Restart;
+  QMenu* OwnSystemMenu = nullptr;
+  TFont MessageLook;
+  std::string MaxButtons;
+  std::string NormalButtons;
+  TTeNotebook* PageBook = nullptr;
+  TSkHotKey Shortcuts;
+  TSkinForm* SkinFrame = nullptr;
+  TColor PagesColor = 0;
+  std::string HelpActionText;
   QColor FrameColor{64, 64, 64};
   int FrameWidth = 4;
   QObject* KeySource = nullptr;

@@ -66,7 +66,7 @@ KeyRun KeyOf(Build build) {
 template <class T>
 void DragsWindow(TSkStract& stract, QWidget* control) {
   TSkForm* window = stract.Window();
-  if (!window || !window->Moving) return;
+  if (!window || !window->Moving()) return;
   auto* c = static_cast<T*>(control);
   QObject::connect(c, &T::MouseDown, window,
                    [window, c](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {

@@ -32,7 +32,7 @@ const std::array<MenuKey, 8> MenuKeys{{
     {"check", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
     {"menu_system", [](TSkStract& s, TSkPopMenu& m, const std::string&, const std::string& v) {
        TSkForm* w = s.Window();
-       w->SkinForm->SystemMenuLink = ParseBool(v, false) ? &m : w->SystemMenu;
+       w->Skin()->SystemMenuLink = ParseBool(v, false) ? &m : w->SystemMenu();
      }},
     {"length", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
     {"favorite", [](TSkStract& s, TSkPopMenu&, const std::string& menu, const std::string& v) {

@@ -25,7 +25,7 @@ class PaintingOnAtEnd {
  public:
   explicit PaintingOnAtEnd(TSkForm* window) : Window(window) {}
   ~PaintingOnAtEnd() {
-    if (Window) Window->SkinForm->SetPainting(true);
+    if (Window) Window->Skin()->SetPainting(true);
   }
   PaintingOnAtEnd(const PaintingOnAtEnd&) = delete;
   PaintingOnAtEnd& operator=(const PaintingOnAtEnd&) = delete;
@@ -62,14 +62,14 @@ void TSkStract::LoadStructure() {
 
   IniReader.reset();
   if (!TempCopy.empty()) RemoveFile(TempCopy);
-  TempCopy = Ctx.Loader.ExtractToTemp(window->StructName);
+  TempCopy = Ctx.Loader.ExtractToTemp(window->StructName());
   IniReader = std::make_unique<remont::IniReader>(TempCopy);
   Ctx.Cursors.RegisterProgramCursors();
 
   StringList sections = IniReader->ReadSections();
   if (sections.empty()) {
     built = true;
-    Ctx.Prompts.ShowMessage(messages::NoData(window->StructName));
+    Ctx.Prompts.ShowMessage(messages::NoData(window->StructName()));
     return;
   }
   WorkList.clear();
@@ -81,14 +81,14 @@ void TSkStract::LoadStructure() {
     return;
   }
   // Each file runs its own load action, not one a file before it left on the window.
-  window->LoadAction.clear();
+  window->SetLoadAction({});
 
   WindowPass();
   MenuPass();
   ObjectPass();
   WorkList.clear();
 
-  ExecuteActionText(window->LoadAction);
+  ExecuteActionText(window->LoadAction());
   ReadFavorite();
   if (SplashAutoClose)
     CloseSplash();
@@ -96,7 +96,7 @@ void TSkStract::LoadStructure() {
     SplashBar->setValue(SplashBar->maximum());
   built = true;
   if (SavePos) RestorePosition();
-  window->SkinForm->SetPainting(true);
+  window->Skin()->SetPainting(true);
   HoldListHints();
   BindResizing();
 }
@@ -108,23 +108,23 @@ void TSkStract::WindowPass() {
     std::string color = IniReader->ReadString(e.Name, "color", "");
     e.Taken = true;
     MakeObject(window, e.Name, "form");
-    if (!color.empty()) window->PageColor = ParseColor(color);
-    if (!window->Pages) {
-      window->Pages = new TTeNotebook(window);
-      window->Pages->show();
+    if (!color.empty()) window->SetPageColor(ParseColor(color));
+    if (!window->Pages()) {
+      window->SetPages(new TTeNotebook(window));
+      window->Pages()->show();
       Realign(window);
-      if (window->Moving) {
+      if (window->Moving()) {
         QPointer<TSkForm> w(window);
-        window->Pages->OnMouseDown = [w](QMouseEvent* ev) {
+        window->Pages()->OnMouseDown = [w](QMouseEvent* ev) {
           if (!w) return;
-          QPoint pos = w->Pages->mapFromGlobal(ev->globalPosition().toPoint());
-          w->DragMouseDown(w->Pages, ev->button(), ev->modifiers(), pos.x(), pos.y());
+          QPoint pos = w->Pages()->mapFromGlobal(ev->globalPosition().toPoint());
+          w->DragMouseDown(w->Pages(), ev->button(), ev->modifiers(), pos.x(), pos.y());
         };
       }
     } else {
-      window->Pages->AddPage(QString("p%1").arg(window->Pages->PageCount()));
+      window->Pages()->AddPage(QString("p%1").arg(window->Pages()->PageCount()));
     }
-    OwnPage = window->Pages->PageIndex();
+    OwnPage = window->Pages()->PageIndex();
     ThemeEngine->Attach(Page());
     FormName = AnsiLowerCase(e.Name);
   }
@@ -150,7 +150,7 @@ void TSkStract::ObjectPass() {
       madeAny = true;
       std::string name = e.Name;
       QWidget* made = MakeObject(Page(), name, TypeOf(name));
-      if (WindowForm->PageColor != 0) Page()->SetColor(ToQColor(WindowForm->PageColor));
+      if (WindowForm->PageColor() != 0) Page()->SetColor(ToQColor(WindowForm->PageColor()));
       if (made) MakeChildren(made, name);
     }
   }

@@ -32,12 +32,12 @@ TSkStract::TSkStract(TSkForm* window, const std::string& structName, Interpreter
     : WindowForm(window), Ctx(context) {
   SplashAutoClose = true;
   ReportErrors = true;
-  window->SkinForm->SetPainting(false);
-  window->SkinForm->OnMaximize = [self = QPointer<TSkStract>(this)] { if (self) self->WindowMaximizing(); };
+  window->Skin()->SetPainting(false);
+  window->Skin()->OnMaximize = [self = QPointer<TSkStract>(this)] { if (self) self->WindowMaximizing(); };
   SkinList = std::make_unique<TSkSkin>(window, ThemeReaderFor(context.Loader));
   ThemeEngine = new TThemeEngine(window);
-  window->OnAction = [self = QPointer<TSkStract>(this)](const RHelpAction& a) { if (self) self->GuardedAction(a); };
-  window->StructName = structName;
+  window->SetOnAction([self = QPointer<TSkStract>(this)](const RHelpAction& a) { if (self) self->GuardedAction(a); });
+  window->SetStructName(structName);
   SavePos = false;
 }
 
@@ -46,7 +46,7 @@ TSkStract::~TSkStract() {
   TSkForm* window = WindowForm.data();
   if (SavePos && window) RunGuarded(Ctx.Prompts, [this] { SavePosition(); });
   if (window) {
-    window->SkinForm->SetPainting(false);
+    window->Skin()->SetPainting(false);
     window->hide();
   }
   Made.Clear();
@@ -55,42 +55,42 @@ TSkStract::~TSkStract() {
   SaveFavorites(true);
   if (!TempCopy.empty()) RemoveFile(TempCopy);
   CloseSplash();
-  if (window) window->SkinForm->SetPainting(true);
+  if (window) window->Skin()->SetPainting(true);
 }
 
 TTePage* TSkStract::Page() const {
   TSkForm* window = WindowForm.data();
-  return window && window->Pages ? window->Pages->Page(OwnPage) : nullptr;
+  return window && window->Pages() ? window->Pages()->Page(OwnPage) : nullptr;
 }
 
 // The window may outlive this screen: its callbacks check that the screen still exists.
 void TSkStract::BindWindow() {
   TSkForm* window = WindowForm.data();
   QPointer<TSkStract> self(this);
-  window->SkinForm->OnMaximize = [self] { if (self) self->WindowMaximizing(); };
-  window->OnResized = [self](int, int) { if (self) self->WindowResized(); };
-  window->OnAction = [self](const RHelpAction& a) { if (self) self->GuardedAction(a); };
+  window->Skin()->OnMaximize = [self] { if (self) self->WindowMaximizing(); };
+  window->SetOnResized([self](int, int) { if (self) self->WindowResized(); });
+  window->SetOnAction([self](const RHelpAction& a) { if (self) self->GuardedAction(a); });
 }
 
 void TSkStract::BindResizing() {
   TSkForm* window = WindowForm.data();
   QPointer<TSkStract> self(this);
-  window->OnResized = [self](int, int) { if (self) self->WindowResized(); };
-  window->SkinForm->OnResizing = [self] { if (self) self->WindowResizing(); };
+  window->SetOnResized([self](int, int) { if (self) self->WindowResized(); });
+  window->Skin()->OnResizing = [self] { if (self) self->WindowResizing(); };
 }
 
 void TSkStract::Activate() {
   TSkForm* window = WindowForm.data();
   if (!window) return;
-  if (window->Pages) window->Pages->SetPageIndex(OwnPage);
+  if (window->Pages()) window->Pages()->SetPageIndex(OwnPage);
   BindWindow();
   WindowResized();
-  SwapStateButtons(window->SkinForm->WindowState() == TWindowState::kwsMaximized);
+  SwapStateButtons(window->Skin()->WindowState() == TWindowState::kwsMaximized);
 }
 
 void TSkStract::ReportError(const std::string& message) {
   if (!ReportErrors) return;
-  Ctx.Prompts.ShowError(WindowForm ? ShownName(WindowForm->StructName) : std::string(), message);
+  Ctx.Prompts.ShowError(WindowForm ? ShownName(WindowForm->StructName()) : std::string(), message);
 }
 
 // Actions from the window's shortcuts and help button arrive from Qt events.

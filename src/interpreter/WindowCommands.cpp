@@ -45,7 +45,7 @@ void FormClose(CommandCall& c) {
 }
 
 void FormMinimize(CommandCall& c) {
-  if (TSkForm* window = c.Stract.Window()) window->SkinForm->SetWindowState(TWindowState::kwsMinimized);
+  if (TSkForm* window = c.Stract.Window()) window->Skin()->SetWindowState(TWindowState::kwsMinimized);
 }
 
 void FormMaximize(CommandCall& c) {
@@ -53,7 +53,7 @@ void FormMaximize(CommandCall& c) {
   TSkForm* window = s.Window();
   if (!window) return;
   s.SuspendImageScaling();
-  TSkinForm& frame = *window->SkinForm;
+  TSkinForm& frame = *window->Skin();
   bool maximized = frame.WindowState() == TWindowState::kwsMaximized;
   frame.SetWindowState(maximized ? TWindowState::kwsNormal : TWindowState::kwsMaximized);
   s.ResumeImageScaling();

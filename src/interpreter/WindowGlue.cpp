@@ -49,8 +49,8 @@ class ListHintFilter : public QObject {
 
 void TSkStract::WindowMaximizing() {
   TSkForm* window = WindowForm.data();
-  if (!window || window->MaxStateButtons.empty() || window->NormalStateButtons.empty()) return;
-  SwapStateButtons(window->SkinForm->WindowState() != TWindowState::kwsMaximized);
+  if (!window || window->MaxStateButtons().empty() || window->NormalStateButtons().empty()) return;
+  SwapStateButtons(window->Skin()->WindowState() != TWindowState::kwsMaximized);
 }
 
 // Names of another screen on the same window, and the empty piece after the last ";",
@@ -67,18 +67,18 @@ void TSkStract::SwapStateButtons(bool maximized) {
       Realign(button->parentWidget());
     }
   };
-  show(window->MaxStateButtons, maximized);
-  show(window->NormalStateButtons, !maximized);
+  show(window->MaxStateButtons(), maximized);
+  show(window->NormalStateButtons(), !maximized);
 }
 
 void TSkStract::WindowResizing() {
-  if (WindowForm) WindowForm->SkinForm->SetPainting(false);
+  if (WindowForm) WindowForm->Skin()->SetPainting(false);
   EachResizeHook(*this, &ObjectType::Resizing);
 }
 
 void TSkStract::WindowResized() {
   EachResizeHook(*this, &ObjectType::Resized);
-  if (WindowForm) WindowForm->SkinForm->SetPainting(true);
+  if (WindowForm) WindowForm->Skin()->SetPainting(true);
 }
 
 // An image suspended already keeps the fitting it had before the first suspension.

@@ -48,11 +48,11 @@ void LoadIcon(const std::string& file) {
 void ApplySkin(PropertyTarget& t, TSkForm& w, const std::string& value) {
   TSkStract& s = t.Stract;
   if (TThemeLink* link = NewThemeFile(s, StarField(value, 1))) {
-    w.SkinForm->SetTheme(link);
+    w.Skin()->SetTheme(link);
     s.Theme()->SetThemeFile(*link);
   }
   const std::string object = StarField(value, 2);
-  if (!object.empty()) w.SkinForm->SetThemeObject(object);
+  if (!object.empty()) w.Skin()->SetThemeObject(object);
 }
 
 struct WindowKey {
@@ -63,36 +63,38 @@ struct WindowKey {
 const std::array<WindowKey, 28> WindowKeys{{
     {"caption", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
     {"title", [](PropertyTarget&, TSkForm&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
-    {"but_help", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetHelpButton(true); w.HelpAction = v; }},
+    {"but_help", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetHelpButton(true); w.SetHelpAction(v); }},
     {"save_pos", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSavePosition(ParseBool(v, false)); }},
-    {"min_width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.SkinForm->SetMinWidth(t.Extent(v)); }},
-    {"min_height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.SkinForm->SetMinHeight(t.Extent(v)); }},
+    {"min_width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.Skin()->SetMinWidth(t.Extent(v)); }},
+    {"min_height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.Skin()->SetMinHeight(t.Extent(v)); }},
     {"dialog", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetDialogMode(ParseBool(v, false)); }},
     {"splash", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.ShowSplash(v); }},
     {"top", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetTop(&w, t.Int(v)); }},
     {"left", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetLeft(&w, t.Int(v)); }},
     {"width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetWidth(&w, t.Int(v)); }},
     {"height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetHeight(&w, t.Int(v)); }},
-    {"action", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.LoadAction = v; }},
+    {"action", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetLoadAction(v); }},
     {"reg_dat", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSettingsPath(v); }},
     {"visible", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setVisible(ParseBool(v, true)); }},
     {"size", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
-    {"moving", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.Moving = ParseBool(v, false); }},
-    {"esc_close", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.EscClose = ParseBool(v, false); }},
+    {"moving", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetMoving(ParseBool(v, false)); }},
+    {"esc_close", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetEscClose(ParseBool(v, false)); }},
     {"splash_close_auto", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSplashAutoClose(ParseBool(v, true)); }},
     {"hint_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
     {"hint_font_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipText, v); }},
-    {"message_font", [](PropertyTarget&, TSkForm& w, const std::string& v) { ParseFont(w.MessageFont, v); }},
+    {"message_font", [](PropertyTarget&, TSkForm& w, const std::string& v) {
+       TFont font = w.MessageFont();
+       w.SetMessageFont(ParseFont(font, v));
+     }},
     {"help_id", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetHelpId(v); }},
-    {"effect", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.EffectName = v; }},
+    {"effect", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetShowEffect(v); }},
     {"but_max", [](PropertyTarget&, TSkForm& w, const std::string& v) {
-       w.MaxStateButtons += StarField(v, 1) + ";";
-       w.NormalStateButtons += StarField(v, 2) + ";";
+       w.AddStateButtons(StarField(v, 1), StarField(v, 2));
      }},
     {"ico", [](PropertyTarget&, TSkForm&, const std::string& v) { LoadIcon(v); }},
     {"skin", ApplySkin},
     {"hide_caption", [](PropertyTarget&, TSkForm& w, const std::string& v) {
-       if (ParseBool(v, true)) w.SkinForm->SetBorderStyle(TFormBorderStyle::kbsNone);
+       if (ParseBool(v, true)) w.Skin()->SetBorderStyle(TFormBorderStyle::kbsNone);
      }},
 }};
 

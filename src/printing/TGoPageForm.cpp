@@ -51,9 +51,9 @@ std::optional<int> AskGoPage(QWidget* owner, int value, int maximum) {
   if (QWidget* modal = QApplication::activeModalWidget()) owner = modal;
   TGoPageForm form(owner);
   if (auto* window = qobject_cast<TSkForm*>(owner)) {
-    form.lbIMessage->setFont(window->MessageFont.Font);
+    form.lbIMessage->setFont(window->MessageFont().Font);
     QPalette palette = form.lbIMessage->palette();
-    palette.setColor(QPalette::WindowText, window->MessageFont.Color);
+    palette.setColor(QPalette::WindowText, window->MessageFont().Color);
     form.lbIMessage->setPalette(palette);
   }
   form.PageNum->SetMaxLimit(maximum);

@@ -9,9 +9,9 @@
 namespace remont {
 
 TPrintDialogForm::TPrintDialogForm(QWidget* owner) : TSkForm(owner) {
-  SkinForm->SetBorderIcons(IconBit(kbiClose));
+  Skin()->SetBorderIcons(IconBit(kbiClose));
   SetDialogMode(true);
-  Moving = true;
+  SetMoving(true);
   Body = new QWidget(this);
 }
 

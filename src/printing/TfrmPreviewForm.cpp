@@ -89,7 +89,7 @@ TfrmPreviewForm::TfrmPreviewForm(QWidget* owner, THtmlEx& viewer, InterpreterCon
   cancelled = FormatPages();
   FindControls();
   PrintZoomMode = false;
-  Moving = true;
+  SetMoving(true);
   LayoutPages();
   ShowPage(0);
   UpdatePageButtons();
@@ -248,7 +248,7 @@ void TfrmPreviewForm::PaintPage(QPainter& painter, int box) {
 bool TfrmPreviewForm::FormatPages() {
   if (!MetaFile || !Viewer) return true;
   TPrnStatusForm status(this, Context->Prompts);
-  status.StatusLine->setFont(MessageFont.Font);
+  status.StatusLine->setFont(MessageFont().Font);
   return status.RunPreview(*Viewer, *MetaFile);
 }
 
@@ -314,7 +314,7 @@ void TfrmPreviewForm::PrintPages() {
   if (!request.PrinterName.empty()) printer.setPrinterName(ToWide(request.PrinterName));
   const int to = request.AllPages ? 9999 : request.ToPage;
   TPrnStatusForm status(this, Context->Prompts);
-  status.StatusLine->setFont(MessageFont.Font);
+  status.StatusLine->setFont(MessageFont().Font);
   status.RunPrint(*Viewer, printer, request.FromPage, to);
 }
 

@@ -83,10 +83,10 @@ void TfrmMain::ShowScreenAction(const RHelpAction& action) {
 }
 
 void TfrmMain::GoMain(const RHelpAction& action) {
-  SkinForm->SetPainting(false);
+  Skin()->SetPainting(false);
   ShowStract->Activate();
   RunGuarded(Context.Prompts, [&] { ShowStract->ExecuteActionText(TextAfter(action.Action, "//")); });
-  SkinForm->SetPainting(true);
+  Skin()->SetPainting(true);
 }
 
 void TfrmMain::GoMainMenu(const RHelpAction&) { MainStract->Activate(); }

@@ -44,8 +44,8 @@ TEST(ShortCut, TextsReadAsThePlatformWritesThem) {
 class SkinFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Form.OnAction = [this](const RHelpAction& a) { Actions.push_back(a.Action); };
-    Form.Restart = [this] { ++Restarts; };
+    Form.SetOnAction([this](const RHelpAction& a) { Actions.push_back(a.Action); });
+    Form.SetRestart([this] { ++Restarts; });
   }
   void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(Form.windowHandle(), Qt::Key(qtKey), mods);
@@ -58,18 +58,18 @@ class SkinFormTest : public ::testing::Test {
 
 TEST_F(SkinFormTest, HotKeysBelongToThePageShownWhenTheyWereRegistered) {
   Form.AddHotKey("F2*every_page");  // no page container yet
-  Form.Pages = new TTeNotebook(&Form);
+  Form.SetPages(new TTeNotebook(&Form));
   Form.AddHotKey("F3*page0");
   Form.AddHotKey("F3*page0_second");
-  Form.Pages->AddPage("p1");
+  Form.Pages()->AddPage("p1");
   Form.AddHotKey("F4*page1*with*stars");
   Form.show();
 
-  Form.Pages->SetPageIndex(0);
+  Form.Pages()->SetPageIndex(0);
   for (int k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) Key(k);
   EXPECT_EQ(Actions, (std::vector<std::string>{"every_page", "page0"}));
   Actions.clear();
-  Form.Pages->SetPageIndex(1);
+  Form.Pages()->SetPageIndex(1);
   for (int k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) Key(k);
   EXPECT_EQ(Actions, (std::vector<std::string>{"every_page", "page1*with*stars"}));
 }
@@ -80,7 +80,7 @@ TEST_F(SkinFormTest, EscRunsItsHotKeyFirstAndClosesOnlyWithEscClose) {
   Key(Qt::Key_Escape);
   QCoreApplication::processEvents();
   EXPECT_TRUE(Form.isVisible());
-  Form.EscClose = true;
+  Form.SetEscClose(true);
   Key(Qt::Key_Escape);
   QTRY_VERIFY(!Form.isVisible());
   EXPECT_EQ(Actions, (std::vector<std::string>{"esc_action", "esc_action"}));
@@ -97,13 +97,13 @@ TEST_F(SkinFormTest, OnlyCtrlAltQRestarts) {
 }
 
 TEST_F(SkinFormTest, BorderIconsFollowDialogModeSizingAndHelpInBitOrder) {
-  TSkinForm& skin = *Form.SkinForm;
+  TSkinForm& skin = *Form.Skin();
   EXPECT_EQ(skin.BorderIcons(), 0b1111u);  // close, system menu, minimize, maximize
   Form.SetDialogMode(true);
   EXPECT_FALSE(skin.HasIcon(kbiMaximize));
   EXPECT_FALSE(skin.HasIcon(kbiMinimize));
   EXPECT_FALSE(skin.Dragging.Sizeable);
-  EXPECT_TRUE(Form.EscClose);
+  EXPECT_TRUE(Form.EscCloses());
   Form.SetSizeable(true);
   EXPECT_TRUE(skin.HasIcon(kbiMaximize));
   EXPECT_TRUE(skin.Dragging.Sizeable);
@@ -119,10 +119,10 @@ TEST_F(SkinFormTest, BorderIconsFollowDialogModeSizingAndHelpInBitOrder) {
 }
 
 TEST_F(SkinFormTest, HelpButtonRunsItsActionOnlyWhenOn) {
-  Form.HelpAction = "help*topic";
+  Form.SetHelpAction("help*topic");
   Form.SetHelpButton(true);
   Form.show();
-  TSkinCaption* caption = Form.SkinForm->Caption();
+  TSkinCaption* caption = Form.Skin()->Caption();
   QTest::mouseClick(caption, Qt::LeftButton, {}, caption->ButtonRect(kbiHelp).center());
   EXPECT_EQ(Actions, (std::vector<std::string>{"help*topic"}));
   Form.SetHelpButton(false);
@@ -135,11 +135,11 @@ TEST_F(SkinFormTest, HelpButtonRunsItsActionOnlyWhenOn) {
 
 TEST_F(SkinFormTest, MaximizeEventComesBeforeTheChange) {
   std::vector<TWindowState> seen;
-  Form.SkinForm->OnMaximize = [&] { seen.push_back(Form.SkinForm->WindowState()); };
+  Form.Skin()->OnMaximize = [&] { seen.push_back(Form.Skin()->WindowState()); };
   Form.show();
   QRect normal = Form.geometry();
   Form.SystemCommand(SC_MAXIMIZE);
-  EXPECT_EQ(Form.SkinForm->WindowState(), TWindowState::kwsMaximized);
+  EXPECT_EQ(Form.Skin()->WindowState(), TWindowState::kwsMaximized);
   Form.SystemCommand(SC_RESTORE);
   EXPECT_EQ(Form.geometry(), normal);
   EXPECT_EQ(seen, (std::vector<TWindowState>{TWindowState::kwsNormal, TWindowState::kwsMaximized}));
@@ -162,26 +162,26 @@ TEST_F(SkinFormTest, BodyDragNeedsMovingTheLeftButtonAndANormalWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    Form.Moving = c.Moving;
-    Form.SkinForm->SetWindowState(c.Maximized ? TWindowState::kwsMaximized : TWindowState::kwsNormal);
+    Form.SetMoving(c.Moving);
+    Form.Skin()->SetWindowState(c.Maximized ? TWindowState::kwsMaximized : TWindowState::kwsNormal);
     Form.DragMouseDown(&Form, c.Button, {}, 50, 50);
-    EXPECT_EQ(Form.SkinForm->Tracking(), c.Drags);
+    EXPECT_EQ(Form.Skin()->Tracking(), c.Drags);
   }
 }
 
 TEST_F(SkinFormTest, WithoutAWindowManagerTheFrameFollowsTheMouse) {
   Form.setGeometry(100, 100, 400, 300);
   Form.show();
-  QWidget* caption = Form.SkinForm->Caption();
+  QWidget* caption = Form.Skin()->Caption();
   QPoint grab(100, caption->height() / 2);
   QTest::mousePress(caption, Qt::LeftButton, {}, grab);
-  ASSERT_TRUE(Form.SkinForm->Tracking());
+  ASSERT_TRUE(Form.Skin()->Tracking());
   QMouseEvent move(QEvent::MouseMove, QPointF(grab), QPointF(caption->mapToGlobal(grab) + QPoint(30, 20)),
                    Qt::NoButton, Qt::LeftButton, {});
   QApplication::sendEvent(caption, &move);
   EXPECT_EQ(Form.pos(), QPoint(130, 120));
   QTest::mouseRelease(caption, Qt::LeftButton, {}, grab);
-  QTRY_VERIFY(!Form.SkinForm->Tracking());
+  QTRY_VERIFY(!Form.Skin()->Tracking());
 
   // The bottom-right corner of the border sizes the window.
   QPoint corner(Form.width() - 1, Form.height() - 1);
@@ -194,29 +194,29 @@ TEST_F(SkinFormTest, WithoutAWindowManagerTheFrameFollowsTheMouse) {
 
 TEST_F(SkinFormTest, ResizeTellsTheClientSizeAndHideCaptionRemovesTheFrame) {
   std::vector<QSize> sizes;
-  Form.OnResized = [&](int w, int h) { sizes.emplace_back(w, h); };
+  Form.SetOnResized([&](int w, int h) { sizes.emplace_back(w, h); });
   Form.resize(400, 300);
   Form.show();
   ASSERT_FALSE(sizes.empty());
-  QMargins m = Form.SkinForm->FrameMargins();
+  QMargins m = Form.Skin()->FrameMargins();
   EXPECT_EQ(sizes.back(), QSize(400 - m.left() - m.right(), 300 - m.top() - m.bottom()));
   EXPECT_GT(m.top(), m.left());
-  Form.SkinForm->SetBorderStyle(TFormBorderStyle::kbsNone);
+  Form.Skin()->SetBorderStyle(TFormBorderStyle::kbsNone);
   EXPECT_EQ(Form.ClientRect(), Form.rect());
-  EXPECT_FALSE(Form.SkinForm->Caption()->isVisible());
+  EXPECT_FALSE(Form.Skin()->Caption()->isVisible());
 }
 
 TEST_F(SkinFormTest, ShowEffectPlaysForHalfASecond) {
   Form.show();
-  EXPECT_EQ(Form.SkinForm->RunningAnimation(), nullptr);
+  EXPECT_EQ(Form.Skin()->RunningAnimation(), nullptr);
   Form.hide();
-  Form.EffectName = "[ RANDOM ] - Random selection";
+  Form.SetShowEffect("[ RANDOM ] - Random selection");
   Form.show();
-  EXPECT_TRUE(Form.SkinForm->Animation.Enabled);
-  EXPECT_EQ(Form.SkinForm->Animation.Time, 500);
-  EXPECT_EQ(Form.SkinForm->Animation.EffectKind, Form.EffectName);
-  ASSERT_NE(Form.SkinForm->RunningAnimation(), nullptr);
-  EXPECT_EQ(Form.SkinForm->RunningAnimation()->duration(), 500);
+  EXPECT_TRUE(Form.Skin()->Animation.Enabled);
+  EXPECT_EQ(Form.Skin()->Animation.Time, 500);
+  EXPECT_EQ(Form.Skin()->Animation.EffectKind, Form.ShowEffect());
+  ASSERT_NE(Form.Skin()->RunningAnimation(), nullptr);
+  EXPECT_EQ(Form.Skin()->RunningAnimation()->duration(), 500);
 }
 
 class SkinListTest : public ::testing::Test {

@@ -73,7 +73,7 @@ TEST_F(ActionDispatcherTest, AResultThatIsNoNumberStopsTheActionAndIsShownAtTheE
   EXPECT_EQ(Messages(), (Strings{"1*"}));
   EXPECT_TRUE(Window.isVisible());
   Prompts.Log.clear();
-  Window.OnAction(RHelpAction{"form_close*1.5//test*2", 0, 0, 0});
+  Window.RunAction(RHelpAction{"form_close*1.5//test*2", 0, 0, 0});
   EXPECT_TRUE(Messages().empty());
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("'1.5' is not a valid integer value"), std::string::npos);
@@ -152,7 +152,7 @@ TEST_F(ActionDispatcherTest, FormShowOfAFileWithoutAPageOpensNothing) {
 TEST_F(ActionDispatcherTest, MinimizeAndMaximizeGoThroughTheSkinForm) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n"}});
   Window.show();
-  TSkinForm& frame = *Window.SkinForm;
+  TSkinForm& frame = *Window.Skin();
   int maximizing = 0;
   frame.OnMaximize = [&] { ++maximizing; };
   s->ExecuteActionText("form_maxi");

@@ -201,7 +201,7 @@ TEST_F(WindowGlueTest, ResizingKeepsPanelsCentredAndSharesInPercent) {
   EXPECT_EQ(centred->x(), (centred->parentWidget()->width() - 80) / 2);
   // A parent narrower than 100 pixels keeps the percentage.
   EXPECT_EQ(pp2->WidthPercent, 50);
-  EXPECT_TRUE(window->SkinForm->Painting());
+  EXPECT_TRUE(window->Skin()->Painting());
 }
 
 TEST_F(WindowGlueTest, ImagesStopFittingWhileTheWindowChanges) {

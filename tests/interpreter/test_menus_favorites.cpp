@@ -71,10 +71,10 @@ TEST_F(MenusFavoritesTest, AMenuWithoutItsListsStaysEmptyAndSaysWhatItNeeds) {
 TEST_F(MenusFavoritesTest, MenuSystemMakesTheMenuTheWindowsSystemMenu) {
   auto s = Open({{"s.txt",
                   "[f]\ntype=form\n[sys]\ntype=pop_menu\nmenu_system=1\ncaption=About\naction=about\n"}});
-  EXPECT_EQ(Window.SkinForm->SystemMenuLink.data(), s->Get<TSkPopMenu>("sys"));
+  EXPECT_EQ(Window.Skin()->SystemMenuLink.data(), s->Get<TSkPopMenu>("sys"));
   TSkForm other;
   auto t = Load("[f]\ntype=form\n[sys2]\ntype=pop_menu\nmenu_system=0\nglob_action=x\n", &other);
-  EXPECT_EQ(other.SkinForm->SystemMenuLink.data(), other.SystemMenu);
+  EXPECT_EQ(other.Skin()->SystemMenuLink.data(), other.SystemMenu());
 }
 
 const char* const FavoriteScreen =
@@ -249,10 +249,10 @@ TEST_F(SavedPositionTest, TheWindowComesBackWhereItWas) {
   Window.setGeometry(0, 0, 100, 100);
   auto s = Open({{"s.txt", PositionScreen}});
   EXPECT_EQ(Window.geometry(), QRect(40, 50, 300, 200));
-  EXPECT_EQ(Window.SkinForm->WindowState(), TWindowState::kwsNormal);
+  EXPECT_EQ(Window.Skin()->WindowState(), TWindowState::kwsNormal);
   Settings.Write(RegPath, "pos_frmMain", "10;20;300;200;1");
   auto t = Open({{"s.txt", PositionScreen}});
-  EXPECT_EQ(Window.SkinForm->WindowState(), TWindowState::kwsMaximized);
+  EXPECT_EQ(Window.Skin()->WindowState(), TWindowState::kwsMaximized);
 }
 
 TEST_F(SavedPositionTest, APositionOffEveryScreenIsNeitherRestoredNorSaved) {

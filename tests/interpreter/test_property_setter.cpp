@@ -129,32 +129,32 @@ TEST_F(PropertySetterTest, WindowKeys) {
   EXPECT_EQ(QApplication::applicationDisplayName(), QString::fromUtf8("Руководство"));
   EXPECT_EQ(Window.geometry(), QRect(20, 30, 500, 400));
   EXPECT_EQ(Window.minimumSize(), QSize(200, 150));
-  EXPECT_TRUE(Window.HelpButton);
-  EXPECT_TRUE(Window.SkinForm->HasIcon(kbiHelp));
-  EXPECT_EQ(Window.HelpAction, "help*topic");
+  EXPECT_TRUE(Window.HasHelpButton());
+  EXPECT_TRUE(Window.Skin()->HasIcon(kbiHelp));
+  EXPECT_EQ(Window.HelpAction(), "help*topic");
   EXPECT_TRUE(s->SavesPosition());
   EXPECT_EQ(s->SettingsPath(), "Software\\Test");
-  EXPECT_TRUE(Window.EscClose);
-  EXPECT_TRUE(Window.Moving);
-  EXPECT_FALSE(Window.SkinForm->Dragging.Sizeable);
-  EXPECT_FALSE(Window.SkinForm->HasIcon(kbiMaximize));
+  EXPECT_TRUE(Window.EscCloses());
+  EXPECT_TRUE(Window.Moving());
+  EXPECT_FALSE(Window.Skin()->Dragging.Sizeable);
+  EXPECT_FALSE(Window.Skin()->HasIcon(kbiMaximize));
   EXPECT_EQ(s->HelpId(), "start");
-  EXPECT_EQ(Window.EffectName, "Fade in");
-  EXPECT_EQ(Window.MaxStateButtons, "restore;");
-  EXPECT_EQ(Window.NormalStateButtons, "maxi;");
-  EXPECT_EQ(Window.MessageFont.Font.family(), "Arial");
-  EXPECT_EQ(Window.MessageFont.Color, QColor(255, 0, 0));
-  EXPECT_TRUE(Window.MessageFont.Font.bold());
+  EXPECT_EQ(Window.ShowEffect(), "Fade in");
+  EXPECT_EQ(Window.MaxStateButtons(), "restore;");
+  EXPECT_EQ(Window.NormalStateButtons(), "maxi;");
+  EXPECT_EQ(Window.MessageFont().Font.family(), "Arial");
+  EXPECT_EQ(Window.MessageFont().Color, QColor(255, 0, 0));
+  EXPECT_TRUE(Window.MessageFont().Font.bold());
   EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xE0));
   EXPECT_FALSE(s->SplashClosesItself());
   EXPECT_EQ(handed, (Strings{"go*x"}));
-  ASSERT_NE(Window.SkinForm->Theme(), nullptr);
+  ASSERT_NE(Window.Skin()->Theme(), nullptr);
   EXPECT_TRUE(Window.styleSheet().contains("#102030"));
   EXPECT_EQ(s->Theme()->ThemeFile(), theme);
   EXPECT_TRUE(s->Page()->styleSheet().contains("#102030"));
-  EXPECT_EQ(Window.SkinForm->ThemeObject(), "dark");
+  EXPECT_EQ(Window.Skin()->ThemeObject(), "dark");
   // Neither true nor false: the key's default, true, takes the caption away.
-  EXPECT_EQ(Window.SkinForm->BorderStyle(), TFormBorderStyle::kbsNone);
+  EXPECT_EQ(Window.Skin()->BorderStyle(), TFormBorderStyle::kbsNone);
   EXPECT_EQ(Window.ClientRect(), Window.rect());
 }
 
@@ -200,8 +200,8 @@ TEST_F(PropertySetterTest, TwoFilesOnOneWindowAddToTheStateButtonsAndShareTheSki
   std::string skin = "skin=" + Folder.Logical() + "look.qss\n";
   auto first = Load("[a]\ntype=form\nbut_max=r1*m1\n" + skin);
   auto second = Load("[b]\ntype=form\nbut_max=r2*m2\n" + skin);
-  EXPECT_EQ(Window.MaxStateButtons, "r1;r2;");
-  EXPECT_EQ(Window.NormalStateButtons, "m1;m2;");
+  EXPECT_EQ(Window.MaxStateButtons(), "r1;r2;");
+  EXPECT_EQ(Window.NormalStateButtons(), "m1;m2;");
   EXPECT_EQ(first->Skins().Count(), 1);
   EXPECT_EQ(second->Skins().Count(), 1);
 }
@@ -210,7 +210,7 @@ TEST_F(PropertySetterTest, MissingIconStopsTheBuild) {
   Archive({{"i.txt", "[f]\ntype=form\nico=Z:\\no\\such.ico\n"}});
   auto s = Screen("i.txt");
   EXPECT_THROW(s->LoadStructure(), FileOpenError);
-  EXPECT_TRUE(Window.SkinForm->Painting());
+  EXPECT_TRUE(Window.Skin()->Painting());
 }
 
 class SplashTest : public PropertySetterTest {

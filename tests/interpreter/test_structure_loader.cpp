@@ -71,10 +71,10 @@ TEST_F(StructureLoaderTest, ObjectsWithoutAContainerMasterAreLeftOutAndLoadingFi
 TEST_F(StructureLoaderTest, ASecondFileGetsPageP1AndActivateSwitchesBack) {
   auto first = Load("[one]\ntype=form\n[x]\ntype=leaf\n");
   auto second = Load("[two]\ntype=form\n[y]\ntype=leaf\n");
-  ASSERT_NE(Window.Pages, nullptr);
-  EXPECT_EQ(Window.Pages->PageCount(), 2);
-  EXPECT_EQ(Window.Pages->Page(1)->objectName(), "p1");
-  EXPECT_EQ(Window.Pages->PageIndex(), 1);
+  ASSERT_NE(Window.Pages(), nullptr);
+  EXPECT_EQ(Window.Pages()->PageCount(), 2);
+  EXPECT_EQ(Window.Pages()->Page(1)->objectName(), "p1");
+  EXPECT_EQ(Window.Pages()->PageIndex(), 1);
   EXPECT_EQ(first->PageIndex(), 0);
   EXPECT_EQ(second->PageIndex(), 1);
   EXPECT_EQ(ParentOf(*second, "y"), "p1");
@@ -82,16 +82,16 @@ TEST_F(StructureLoaderTest, ASecondFileGetsPageP1AndActivateSwitchesBack) {
   first->SetOwnerHandler([&](const RHelpAction& a) { toFirst.push_back(a.Action); });
   second->SetOwnerHandler([&](const RHelpAction& a) { toSecond.push_back(a.Action); });
   first->Activate();
-  EXPECT_EQ(Window.Pages->PageIndex(), 0);
-  Window.OnAction(RHelpAction{"shortcut*one", 0, 0, 0});
+  EXPECT_EQ(Window.Pages()->PageIndex(), 0);
+  Window.RunAction(RHelpAction{"shortcut*one", 0, 0, 0});
   second->Activate();
-  EXPECT_EQ(Window.Pages->PageIndex(), 1);
-  Window.OnAction(RHelpAction{"shortcut*two", 0, 0, 0});
+  EXPECT_EQ(Window.Pages()->PageIndex(), 1);
+  Window.RunAction(RHelpAction{"shortcut*two", 0, 0, 0});
   EXPECT_EQ(toFirst, (Strings{"shortcut*one"}));
   EXPECT_EQ(toSecond, (Strings{"shortcut*two"}));
   // The window outlives a screen: its callbacks then reach nothing.
   second.reset();
-  Window.OnAction(RHelpAction{"late", 0, 0, 0});
+  Window.RunAction(RHelpAction{"late", 0, 0, 0});
   EXPECT_EQ(toSecond.size(), 1u);
 }
 
@@ -105,7 +105,7 @@ TEST_F(StructureLoaderTest, FormColourPaintsThePageUnlessItIsBlack) {
     SCOPED_TRACE(c.Color);
     TSkForm window;
     auto s = Load(std::string("[f]\ntype=form\ncolor=") + c.Color + "\n[x]\ntype=leaf\n", &window);
-    EXPECT_EQ(window.Pages->Page(0)->Color(), c.Page);
+    EXPECT_EQ(window.Pages()->Page(0)->Color(), c.Page);
   }
 }
 
@@ -117,12 +117,12 @@ TEST_F(StructureLoaderTest, HotKeysRegisterEveryKeyForTheirOwnPage) {
       "anything=Ctrl+F*find*x\n");
   second->SetOwnerHandler([&](const RHelpAction& a) { handed.push_back(a.Action); });
   // Every key but "type" is a shortcut, "master" too; it names no key and never fires.
-  ASSERT_EQ(Window.HotKeys.Count(), 5);
-  EXPECT_EQ(Window.HotKeys.ShortCutOf(0), 0);
-  EXPECT_EQ(Window.HotKeys.PageOf(1), 0);
-  EXPECT_EQ(Window.HotKeys.ShortCutOf(2), 0);
-  EXPECT_EQ(Window.HotKeys.ActionOf(3), "second_f5//more");
-  EXPECT_EQ(Window.HotKeys.PageOf(3), 1);
+  ASSERT_EQ(Window.HotKeys().Count(), 5);
+  EXPECT_EQ(Window.HotKeys().ShortCutOf(0), 0);
+  EXPECT_EQ(Window.HotKeys().PageOf(1), 0);
+  EXPECT_EQ(Window.HotKeys().ShortCutOf(2), 0);
+  EXPECT_EQ(Window.HotKeys().ActionOf(3), "second_f5//more");
+  EXPECT_EQ(Window.HotKeys().PageOf(3), 1);
   Window.show();
   QTest::keyClick(Window.windowHandle(), Qt::Key_F5);
   QTest::keyClick(Window.windowHandle(), Qt::Key_F, Qt::ControlModifier);
@@ -134,7 +134,7 @@ TEST_F(StructureLoaderTest, FilesWithoutExactlyOneFormBuildNothing) {
   auto two = Load("[f]\ntype=form\n[g]\ntype=form\n[x]\ntype=leaf\n");
   EXPECT_EQ(none->Objects().All().Count(), 0);
   EXPECT_EQ(two->Objects().All().Count(), 0);
-  EXPECT_EQ(Window.Pages, nullptr);
+  EXPECT_EQ(Window.Pages(), nullptr);
   const std::string text = Ansi("LoadStructure. Структура должна содержать ровно один объект типа form, найдено: ");
   EXPECT_EQ(Errors(), (Strings{"struct1.txt|" + text + "0", "struct2.txt|" + text + "2"}));
 }
@@ -185,7 +185,7 @@ TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
     Prompts.Log.clear();
     EXPECT_FALSE(RunGuarded(Prompts, [&] { s->LoadStructure(); }));
     EXPECT_EQ(Names(s->Objects().All()), c.Made);
-    EXPECT_TRUE(window.SkinForm->Painting());
+    EXPECT_TRUE(window.Skin()->Painting());
     ASSERT_EQ(Prompts.Log.size(), 1u);
     EXPECT_EQ(Prompts.Log[0].Kind, "error");
     EXPECT_EQ(Prompts.Log[0].Text, c.Message);

@@ -95,7 +95,7 @@ class OnScreen : public ScreenFixture {
 
   // The caption's maximize button, once to maximize and once to restore.
   void MaximizeAndRestore(TSkForm& window, const std::string& screen) const {
-    TSkinCaption* caption = window.SkinForm->Caption();
+    TSkinCaption* caption = window.Skin()->Caption();
     ClickAt(window, *caption, caption->ButtonRect(kbiMaximize).center());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));

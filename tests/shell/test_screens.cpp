@@ -39,7 +39,7 @@ class Screens : public ScreenFixture {
 TEST_F(Screens, TheMainMenuScreenComesFirstAndTheViewingScreenIsPageP1) {
   EXPECT_EQ(Shown(), Main->MainStract->PageIndex());
   EXPECT_NE(Main->ShowStract->PageIndex(), Main->MainStract->PageIndex());
-  EXPECT_EQ(Main->Pages->Page(Main->ShowStract->PageIndex())->objectName(), "p1");
+  EXPECT_EQ(Main->Pages()->Page(Main->ShowStract->PageIndex())->objectName(), "p1");
   EXPECT_TRUE(Prompts.Log.empty());
 }
 

@@ -177,10 +177,10 @@ TEST_F(SearchWindow, TheWindowIsCompactUntilThereIsSomethingToList) {
   Build({{"a.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#A\r\n"}});
   const int compact = Search->height();
   EXPECT_FALSE(ResultsShown());
-  EXPECT_FALSE(Search->SkinForm->Dragging.Sizeable);
+  EXPECT_FALSE(Search->Skin()->Dragging.Sizeable);
   Find("масло");
   EXPECT_TRUE(ResultsShown());
-  EXPECT_TRUE(Search->SkinForm->Dragging.Sizeable);
+  EXPECT_TRUE(Search->Skin()->Dragging.Sizeable);
   EXPECT_EQ(Search->height(), compact + Search->PanelHeight);
   Find("нет такого");
   EXPECT_EQ(Search->height(), compact);

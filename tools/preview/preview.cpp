@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     auto screen = std::make_unique<TSkStract>(window.get(), ToAnsi(name), context);
     RunGuarded(prompts, [&] { screen->LoadStructure(); });
     screen->Activate();
-    if (!object.isEmpty()) window->SkinForm->SetThemeObject(ToAnsi(object));
+    if (!object.isEmpty()) window->Skin()->SetThemeObject(ToAnsi(object));
     window->show();
     windows.push_back(std::move(window));
     screens.push_back(std::move(screen));
