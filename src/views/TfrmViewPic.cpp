@@ -139,17 +139,17 @@ void TfrmViewPic::MakeMenu() {
 }
 
 void TfrmViewPic::FormCreate() {
-  SkinForm->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiMaximize));
+  Skin()->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiMaximize));
   Page = new TSkHtml(Services.Loader, Services.Shell, this);
   Page->setObjectName("PageView");
   SetAlign(Page, TAlign::Client);
   Page->SetDragScroll(true);
-  SkinForm->SetMinHeight(kMinHeight);
-  SkinForm->SetMinWidth(kMinWidth);
-  EscClose = true;
+  Skin()->SetMinHeight(kMinHeight);
+  Skin()->SetMinWidth(kMinWidth);
+  SetEscClose(true);
 }
 
-bool TfrmViewPic::FullScreen() const { return SkinForm->BorderStyle() == TFormBorderStyle::kbsNone; }
+bool TfrmViewPic::FullScreen() const { return Skin()->BorderStyle() == TFormBorderStyle::kbsNone; }
 
 void TfrmViewPic::ShowImage(const std::string& baseFile, const std::string& picture) {
   std::string full;
@@ -188,17 +188,17 @@ void TfrmViewPic::FitToPage() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const QRect work = screen ? screen->availableGeometry() : QRect();
   if (needWidth <= work.width() && needHeight <= work.height()) {
-    SkinForm->SetWindowState(TWindowState::kwsNormal);
-    SkinForm->SetMinHeight(needHeight);
-    SkinForm->SetMinWidth(needWidth);
+    Skin()->SetWindowState(TWindowState::kwsNormal);
+    Skin()->SetMinHeight(needHeight);
+    Skin()->SetMinWidth(needWidth);
     QRect bounds(QPoint(), size().expandedTo(minimumSize()));
     bounds.moveCenter(work.center());
     SetBounds(this, bounds);
     return;
   }
-  SkinForm->SetStayOnTop(true);
-  SkinForm->SetBorderStyle(TFormBorderStyle::kbsNone);
-  SkinForm->SetWindowState(TWindowState::kwsMaximized);
+  Skin()->SetStayOnTop(true);
+  Skin()->SetBorderStyle(TFormBorderStyle::kbsNone);
+  Skin()->SetWindowState(TWindowState::kwsMaximized);
   ShowFullScreenLook(true);
 }
 
@@ -211,22 +211,22 @@ void TfrmViewPic::ShowFullScreenLook(bool fullScreen) {
 
 void TfrmViewPic::sbFullScrinClick() {
   if (!FullScreen()) {
-    SkinForm->SetWindowState(TWindowState::kwsNormal);
-    SkinForm->SetStayOnTop(true);
-    SkinForm->SetBorderStyle(TFormBorderStyle::kbsNone);
+    Skin()->SetWindowState(TWindowState::kwsNormal);
+    Skin()->SetStayOnTop(true);
+    Skin()->SetBorderStyle(TFormBorderStyle::kbsNone);
     ShowFullScreenLook(true);
-    SkinForm->SetWindowState(TWindowState::kwsMaximized);
+    Skin()->SetWindowState(TWindowState::kwsMaximized);
     return;
   }
-  SkinForm->SetBorderStyle(TFormBorderStyle::kbsStandard);
-  SkinForm->SetStayOnTop(false);
+  Skin()->SetBorderStyle(TFormBorderStyle::kbsStandard);
+  Skin()->SetStayOnTop(false);
   ShowFullScreenLook(false);
-  SkinForm->SetWindowState(TWindowState::kwsNormal);
+  Skin()->SetWindowState(TWindowState::kwsNormal);
 }
 
 // The preview would open behind a window that stays on top.
 void TfrmViewPic::sbPrintClick() {
-  SkinForm->SetStayOnTop(false);
+  Skin()->SetStayOnTop(false);
   Preview();
 }
 
@@ -242,8 +242,8 @@ void TfrmViewPic::Preview() {
 void TfrmViewPic::butCloseClick() { close(); }
 
 void TfrmViewPic::panelCaptionMouseDown(Qt::MouseButton button, int x, int y) {
-  if (button != Qt::LeftButton || SkinForm->WindowState() == TWindowState::kwsMaximized) return;
-  SkinForm->BeginMove(panelCaption->mapToGlobal(QPoint(x, y)));
+  if (button != Qt::LeftButton || Skin()->WindowState() == TWindowState::kwsMaximized) return;
+  Skin()->BeginMove(panelCaption->mapToGlobal(QPoint(x, y)));
 }
 
 void TfrmViewPic::showEvent(QShowEvent* event) {
@@ -263,7 +263,7 @@ void ShowPicture(const TViewPicServices& services, const std::string& baseFile, 
   TfrmViewPic window(services);
   if (QWidget* active = QApplication::activeWindow()) {
     window.setStyleSheet(active->styleSheet());
-    window.SkinForm->SetThemeObject(ThemeObjectOf(active));
+    window.Skin()->SetThemeObject(ThemeObjectOf(active));
   }
   window.ShowImage(baseFile, picture);
   window.setWindowModality(Qt::ApplicationModal);

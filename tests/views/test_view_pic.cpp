@@ -81,8 +81,8 @@ TEST_F(ViewPic, APictureOnePixelTooLargeForTheWorkAreaOpensFullScreen) {
     SCOPED_TRACE(name);
     const auto large = Open(name);
     EXPECT_TRUE(large->FullScreen());
-    EXPECT_TRUE(large->SkinForm->StayOnTop());
-    EXPECT_EQ(large->SkinForm->WindowState(), TWindowState::kwsMaximized);
+    EXPECT_TRUE(large->Skin()->StayOnTop());
+    EXPECT_EQ(large->Skin()->WindowState(), TWindowState::kwsMaximized);
     EXPECT_EQ(Hint(large->butFullScrin), A("Свернуть в окно"));
     EXPECT_EQ(Hint(large->sbFullScrin), A("Свернуть в окно"));
     EXPECT_EQ(ThemeObjectOf(large->butFullScrin), "ButtonRes");
@@ -113,7 +113,7 @@ TEST_F(ViewPic, TheFullScreenButtonTogglesBothWays) {
   EXPECT_TRUE(window->panelCaption->isVisible());
   QTest::mouseClick(window->butFullScrin, Qt::LeftButton);
   EXPECT_FALSE(window->FullScreen());
-  EXPECT_FALSE(window->SkinForm->StayOnTop());
+  EXPECT_FALSE(window->Skin()->StayOnTop());
   EXPECT_EQ(window->geometry(), windowed);
   EXPECT_EQ(ThemeObjectOf(window->butFullScrin), "ButtonMax");
 }
@@ -121,11 +121,11 @@ TEST_F(ViewPic, TheFullScreenButtonTogglesBothWays) {
 TEST_F(ViewPic, ThePartsOfTheWindow) {
   Pictures({{"a.png", {30, 30}}});
   const auto window = Open("a.png");
-  EXPECT_TRUE(window->EscClose);
+  EXPECT_TRUE(window->EscCloses());
   EXPECT_TRUE(window->PageView()->DragScroll());
   EXPECT_TRUE(window->ToolBar->isHidden());
   EXPECT_EQ(window->panelCaption->height(), 25);
-  EXPECT_EQ(window->SkinForm->BorderIcons(), IconBit(kbiClose) | IconBit(kbiMaximize));
+  EXPECT_EQ(window->Skin()->BorderIcons(), IconBit(kbiClose) | IconBit(kbiMaximize));
   const std::vector<std::tuple<QWidget*, const char*, const char*>> buttons = {
       {window->butPrint, "Печать", "ButtonPrint"},
       {window->butFullScrin, "Развернуть на весь экран", "ButtonMax"},
