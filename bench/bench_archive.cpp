@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
 #include "support/FileSystem.h"

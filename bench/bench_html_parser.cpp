@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "support/CodePage.h"
-#include "support/LegHtmlParser.h"
+#include "support/TLegHtmlParser.h"
 #include "support/Text.h"
 
 namespace {

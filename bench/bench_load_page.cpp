@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
 #include "common/TestFolder.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"
-#include "views/HtmlEx.h"
+#include "views/THtmlEx.h"
 #include "support/SilentPrompts.h"
 
 namespace remont {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/Resources.h"
 #include "shell/PageSearch.h"
 #include "support/CodePage.h"

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/JpegCodec.h"
 #include "archive/Resources.h"
 #include "common/CraftedPictures.h"
 #include "support/FileSystem.h"
-#include "views/HtmlEx.h"
+#include "views/THtmlEx.h"
 #include "support/SilentPrompts.h"
 
 namespace remont {

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "support/Errors.h"
-#include "views/GridHtml.h"
+#include "views/TGridHtml.h"
 
 namespace {
 

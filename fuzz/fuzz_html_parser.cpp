@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/LegHtmlParser.h"
+#include "support/TLegHtmlParser.h"
 #include "support/Text.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "shell/PageSearch.h"
 #include "support/CodePage.h"
-#include "support/LegHtmlParser.h"
+#include "support/TLegHtmlParser.h"
 #include "support/Text.h"
 
 namespace {

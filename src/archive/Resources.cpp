@@ -1,7 +1,7 @@
 #include "archive/Resources.h"
 
 #include "archive/ArchiveMessages.h"
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"

@@ -1,8 +1,8 @@
 // The containers: panels, parent panels and scroll boxes hold the objects whose master
 // they are.
-#include "controls/ParentPanel.h"
-#include "controls/SkPanel.h"
-#include "controls/TeScrollBox.h"
+#include "controls/TParentPanel.h"
+#include "controls/TSkPanel.h"
+#include "controls/TTeScrollBox.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/SetterKeys.h"

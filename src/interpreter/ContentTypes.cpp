@@ -1,7 +1,7 @@
 // The content controls beside the page view: the bar diagram, the grids and the picture
 // strip.
 #include "archive/Resources.h"
-#include "controls/SkDiagram.h"
+#include "controls/TSkDiagram.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
@@ -9,8 +9,8 @@
 #include "platform/QtColor.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
-#include "views/SkGrid.h"
-#include "views/SkHtmlGrid.h"
+#include "views/TSkGrid.h"
+#include "views/TSkHtmlGrid.h"
 
 namespace remont {
 namespace {

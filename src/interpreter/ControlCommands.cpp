@@ -1,10 +1,10 @@
 // Commands on the screen's simple controls: clicking buttons, speed buttons' down state,
 // visibility, enabling, showing and hiding panels and splitters, combo box lists.
-#include "controls/SkButton.h"
-#include "controls/SkComboBox.h"
-#include "controls/SkPanel.h"
-#include "controls/SkSpeedButton.h"
-#include "controls/SkSplitter.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkComboBox.h"
+#include "controls/TSkPanel.h"
+#include "controls/TSkSpeedButton.h"
+#include "controls/TSkSplitter.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/TSkStract.h"

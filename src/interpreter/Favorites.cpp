@@ -2,7 +2,7 @@
 // favourite menu between its fixed and its "last" items and kept under the window's
 // "reg_dat" key. They are written whenever they change, so that a program that is
 // killed loses none.
-#include "controls/SkPopMenu.h"
+#include "controls/TSkPopMenu.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/TSkStract.h"
 #include "platform/SettingsStore.h"

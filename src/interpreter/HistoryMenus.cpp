@@ -1,10 +1,10 @@
 // History menus: refilled from the history of a page view or a contents tree each time
 // they pop up, older entries ("history_back"), newer ones ("history_prev") and, for a
 // tree, all of them with the current one checked ("history_full").
-#include "controls/SkPopMenu.h"
-#include "controls/SkTree.h"
+#include "controls/TSkPopMenu.h"
+#include "controls/TSkTree.h"
 #include "interpreter/TSkStract.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 namespace {

@@ -2,7 +2,7 @@
 // and printing.
 #include "interpreter/CommandTable.h"
 #include "interpreter/TSkStract.h"
-#include "views/SkImage.h"
+#include "views/TSkImage.h"
 
 namespace remont {
 namespace {

@@ -2,12 +2,12 @@
 // while the window is maximized or closed.
 #include <QPointer>
 
-#include "controls/SkPopMenu.h"
+#include "controls/TSkPopMenu.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/SetterKeys.h"
-#include "views/SkImage.h"
+#include "views/TSkImage.h"
 
 namespace remont {
 namespace {

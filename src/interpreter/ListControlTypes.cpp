@@ -1,7 +1,7 @@
 // List boxes and combo boxes: lines with hidden values, filled from list resources, and
 // an action template filled with the value picked.
-#include "controls/SkComboBox.h"
-#include "controls/SkListBox.h"
+#include "controls/TSkComboBox.h"
+#include "controls/TSkListBox.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/SetterKeys.h"

@@ -1,7 +1,7 @@
 // Finding a screen's controls by name, for actions, for keys that name other objects
 // and for the owners' handlers.
-#include "controls/SkComboBox.h"
-#include "controls/SkSpeedButton.h"
+#include "controls/TSkComboBox.h"
+#include "controls/TSkSpeedButton.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/TSkStract.h"

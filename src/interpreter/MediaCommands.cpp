@@ -1,6 +1,6 @@
 // Commands on the players of moving content: media clips and Flash movies.
-#include "controls/SkFlash.h"
-#include "controls/SkMedia.h"
+#include "controls/TSkFlash.h"
+#include "controls/TSkMedia.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/TSkStract.h"
 

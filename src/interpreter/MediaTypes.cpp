@@ -2,10 +2,10 @@
 // track bars that show their position.
 #include <QPointer>
 
-#include "controls/SkFlash.h"
-#include "controls/SkGif.h"
-#include "controls/SkMedia.h"
-#include "controls/SkTrackBar.h"
+#include "controls/TSkFlash.h"
+#include "controls/TSkGif.h"
+#include "controls/TSkMedia.h"
+#include "controls/TSkTrackBar.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"

@@ -1,7 +1,7 @@
 // Commands on pop menus and favourites.
-#include "controls/SkButton.h"
-#include "controls/SkPopMenu.h"
-#include "controls/SkSpeedButton.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkPopMenu.h"
+#include "controls/TSkSpeedButton.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"

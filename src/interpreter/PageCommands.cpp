@@ -1,8 +1,8 @@
 // Commands on the page views and contents trees: opening pages, moving through their
 // histories, favourites of the selected node, and moving through and folding the tree.
 #include "archive/Resources.h"
-#include "controls/SkTree.h"
-#include "controls/SkTreeEx.h"
+#include "controls/TSkTree.h"
+#include "controls/TSkTreeEx.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/TSkStract.h"
@@ -10,8 +10,8 @@
 #include "views/PageNames.h"
 #include "views/ViewServices.h"
 
-#include "views/SkGrid.h"
-#include "views/SkHtml.h"
+#include "views/TSkGrid.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 namespace {

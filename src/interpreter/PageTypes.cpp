@@ -3,19 +3,19 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "controls/PageTree.h"
-#include "controls/SkLabel.h"
-#include "controls/SkPopMenu.h"
-#include "controls/SkSpeedButton.h"
-#include "controls/SkTree.h"
-#include "controls/SkTreeEx.h"
+#include "controls/TPageTree.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkPopMenu.h"
+#include "controls/TSkSpeedButton.h"
+#include "controls/TSkTree.h"
+#include "controls/TSkTreeEx.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/SetterKeys.h"
 #include "platform/QtColor.h"
 #include "support/Services.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 #include "views/ViewServices.h"
 
 namespace remont {

@@ -2,8 +2,8 @@
 // "last" items, whose shortcuts also work while the menu is closed.
 #include <array>
 
-#include "controls/SkItem.h"
-#include "controls/SkPopMenu.h"
+#include "controls/TSkItem.h"
+#include "controls/TSkPopMenu.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/ControlEvents.h"

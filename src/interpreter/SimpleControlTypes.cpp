@@ -1,15 +1,15 @@
 // Splitters, labels, track bars, edit boxes, progress bars, pictures and spin edits.
-#include "controls/SkEditBox.h"
-#include "controls/SkLabel.h"
-#include "controls/SkPic.h"
-#include "controls/SkProgressBar.h"
-#include "controls/SkSpinEdit.h"
-#include "controls/SkSplitter.h"
-#include "controls/SkTrackBar.h"
+#include "controls/TSkEditBox.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkPic.h"
+#include "controls/TSkProgressBar.h"
+#include "controls/TSkSpinEdit.h"
+#include "controls/TSkSplitter.h"
+#include "controls/TSkTrackBar.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/SetterKeys.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 namespace {

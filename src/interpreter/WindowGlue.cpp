@@ -6,8 +6,8 @@
 #include <QHelpEvent>
 
 #include "controls/ControlPlacement.h"
-#include "controls/SkListBox.h"
-#include "controls/SkSpeedButton.h"
+#include "controls/TSkListBox.h"
+#include "controls/TSkSpeedButton.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/TSkStract.h"

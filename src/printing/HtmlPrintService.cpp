@@ -12,7 +12,7 @@
 #include "printing/TfrmPreviewForm.h"
 #include "support/Services.h"
 #include "support/UserPrompts.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 namespace {

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "printing/TMetaFilePrinter.h"
-#include "views/HtmlEx.h"
+#include "views/THtmlEx.h"
 
 namespace remont {
 namespace {

@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
-#include "controls/SkButton.h"
-#include "controls/SkLabel.h"
-#include "controls/SkSpinEdit.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkSpinEdit.h"
 #include "platform/QtText.h"
 #include "printing/PrintTexts.h"
 

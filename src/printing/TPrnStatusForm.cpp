@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "controls/SkButton.h"
-#include "controls/SkLabel.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkLabel.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "printing/HtmlPrinting.h"
 #include "printing/PrintTexts.h"
-#include "views/HtmlEx.h"
+#include "views/THtmlEx.h"
 
 namespace remont {
 

@@ -7,10 +7,10 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "controls/SkComboBox.h"
-#include "controls/SkLabel.h"
-#include "controls/SkSpeedButton.h"
-#include "controls/TeScrollBox.h"
+#include "controls/TSkComboBox.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkSpeedButton.h"
+#include "controls/TTeScrollBox.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/TSkStract.h"
@@ -21,7 +21,7 @@
 #include "printing/PreviewLayout.h"
 #include "printing/PrintTexts.h"
 #include "printing/TPrnStatusForm.h"
-#include "views/HtmlEx.h"
+#include "views/THtmlEx.h"
 
 namespace remont {
 namespace {

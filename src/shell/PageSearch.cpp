@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "support/CodePage.h"
-#include "support/LegHtmlParser.h"
+#include "support/TLegHtmlParser.h"
 
 namespace remont {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "controls/ContentsList.h"
 #include "support/CodePage.h"
-#include "support/LegHtmlParser.h"
+#include "support/TLegHtmlParser.h"
 
 namespace remont {
 namespace {

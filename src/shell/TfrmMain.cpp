@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ModalRun.h"

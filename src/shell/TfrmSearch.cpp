@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "archive/Resources.h"
-#include "controls/SkButton.h"
-#include "controls/SkEditBox.h"
-#include "controls/SkLabel.h"
-#include "controls/SkListBox.h"
-#include "controls/SkProgressBar.h"
-#include "controls/SkRadioButton.h"
-#include "controls/SkTree.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkEditBox.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkListBox.h"
+#include "controls/TSkProgressBar.h"
+#include "controls/TSkRadioButton.h"
+#include "controls/TSkTree.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
@@ -22,7 +22,7 @@
 #include "shell/PageSearch.h"
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 namespace {

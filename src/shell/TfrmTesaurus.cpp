@@ -1,14 +1,14 @@
 #include "shell/TfrmTesaurus.h"
 
-#include "controls/SkEditBox.h"
-#include "controls/SkLabel.h"
+#include "controls/TSkEditBox.h"
+#include "controls/TSkLabel.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/TSkStract.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 namespace {

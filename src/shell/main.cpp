@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/Resources.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"

@@ -1,7 +1,7 @@
 #include "views/PageHead.h"
 
 #include "support/CodePage.h"
-#include "support/LegHtmlParser.h"
+#include "support/TLegHtmlParser.h"
 
 namespace remont {
 namespace {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "controls/ControlPlacement.h"
-#include "controls/SkPanel.h"
+#include "controls/TSkPanel.h"
 #include "controls/TSkinForm.h"
 #include "controls/TThemeLink.h"
 #include "platform/QtText.h"
@@ -19,7 +19,7 @@
 #include "archive/Resources.h"
 #include "views/PageNames.h"
 #include "views/PictureTexts.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "common/TestFolder.h"
 #include "support/RecordingPrompts.h"

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "common/Ansi.h"
-#include "controls/SkCheckBox.h"
-#include "controls/SkLabel.h"
-#include "controls/SkSpeedButton.h"
-#include "controls/SkSpinEdit.h"
+#include "controls/TSkCheckBox.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkSpeedButton.h"
+#include "controls/TSkSpinEdit.h"
 
 namespace remont {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "common/TestFolder.h"
-#include "controls/SkDiagram.h"
+#include "controls/TSkDiagram.h"
 #include "platform/QtText.h"
 #include "support/RecordingPrompts.h"
 

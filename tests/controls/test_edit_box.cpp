@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "controls/SkEditBox.h"
+#include "controls/TSkEditBox.h"
 
 namespace remont {
 namespace {

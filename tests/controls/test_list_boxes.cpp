@@ -13,8 +13,8 @@
 #include "archive/ArchiveFixture.h"
 #include "archive/Resources.h"
 #include "common/Ansi.h"
-#include "controls/SkComboBox.h"
-#include "controls/SkListBox.h"
+#include "controls/TSkComboBox.h"
+#include "controls/TSkListBox.h"
 #include "platform/QtText.h"
 
 namespace remont {

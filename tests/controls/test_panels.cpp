@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 
 #include "controls/ControlPlacement.h"
-#include "controls/ParentPanel.h"
-#include "controls/SkPanel.h"
-#include "controls/SkSplitter.h"
-#include "controls/TeScrollBox.h"
+#include "controls/TParentPanel.h"
+#include "controls/TSkPanel.h"
+#include "controls/TSkSplitter.h"
+#include "controls/TTeScrollBox.h"
 #include "support/Errors.h"
 
 namespace remont {

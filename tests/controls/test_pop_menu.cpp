@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "common/Ansi.h"
-#include "controls/SkPopMenu.h"
+#include "controls/TSkPopMenu.h"
 
 namespace remont {
 namespace {

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <memory>
 
-#include "controls/SkListBox.h"
-#include "controls/SkTree.h"
+#include "controls/TSkListBox.h"
+#include "controls/TSkTree.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "views/ViewFixture.h"

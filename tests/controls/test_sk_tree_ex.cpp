@@ -3,7 +3,7 @@
 #include <QTest>
 #include <memory>
 
-#include "controls/SkTreeEx.h"
+#include "controls/TSkTreeEx.h"
 #include "platform/QtText.h"
 #include "views/ViewFixture.h"
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "controls/SkPopMenu.h"
-#include "controls/SkTree.h"
+#include "controls/TSkPopMenu.h"
+#include "controls/TSkTree.h"
 #include "interpreter/ScreenFixture.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 #include "views/ViewFixture.h"
 
 namespace remont::test {

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "controls/SkLabel.h"
-#include "controls/SkPopMenu.h"
-#include "controls/SkSpeedButton.h"
-#include "controls/SkTree.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkPopMenu.h"
+#include "controls/TSkSpeedButton.h"
+#include "controls/TSkTree.h"
 #include "interpreter/ActionFixture.h"
 #include "support/Paths.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont::test {
 

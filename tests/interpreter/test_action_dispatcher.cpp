@@ -1,10 +1,10 @@
 #include <QMenu>
 
-#include "controls/SkButton.h"
-#include "controls/SkComboBox.h"
-#include "controls/SkPanel.h"
-#include "controls/SkPopMenu.h"
-#include "controls/SkSpeedButton.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkComboBox.h"
+#include "controls/TSkPanel.h"
+#include "controls/TSkPopMenu.h"
+#include "controls/TSkSpeedButton.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/ActionFixture.h"
 #include "support/Errors.h"

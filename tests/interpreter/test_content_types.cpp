@@ -3,10 +3,10 @@
 
 #include <QImage>
 
-#include "controls/SkDiagram.h"
-#include "views/HtmlEx.h"
-#include "views/SkGrid.h"
-#include "views/SkHtmlGrid.h"
+#include "controls/TSkDiagram.h"
+#include "views/THtmlEx.h"
+#include "views/TSkGrid.h"
+#include "views/TSkHtmlGrid.h"
 #include "views/ViewServices.h"
 #include "interpreter/ScreenFixture.h"
 

@@ -3,13 +3,13 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "controls/SkButton.h"
-#include "controls/SkCheckBox.h"
-#include "controls/SkComboBox.h"
-#include "controls/SkEditBox.h"
-#include "controls/SkListBox.h"
-#include "controls/SkPanel.h"
-#include "controls/SkSpeedButton.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkCheckBox.h"
+#include "controls/TSkComboBox.h"
+#include "controls/TSkEditBox.h"
+#include "controls/TSkListBox.h"
+#include "controls/TSkPanel.h"
+#include "controls/TSkSpeedButton.h"
 #include "interpreter/ControlFixture.h"
 #include "support/Errors.h"
 

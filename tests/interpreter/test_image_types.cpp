@@ -1,7 +1,7 @@
 #include <QBuffer>
 
 #include "interpreter/ControlFixture.h"
-#include "views/SkImage.h"
+#include "views/TSkImage.h"
 #include "views/ViewServices.h"
 
 namespace remont {

@@ -7,10 +7,10 @@
 #include <QVideoWidget>
 
 #include "controls/PlayerTexts.h"
-#include "controls/SkFlash.h"
-#include "controls/SkGif.h"
-#include "controls/SkMedia.h"
-#include "controls/SkTrackBar.h"
+#include "controls/TSkFlash.h"
+#include "controls/TSkGif.h"
+#include "controls/TSkMedia.h"
+#include "controls/TSkTrackBar.h"
 #include "controls/SwfWriter.h"
 #include "interpreter/PageFixture.h"
 #include "views/SystemMedia.h"

@@ -1,7 +1,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "controls/SkPopMenu.h"
+#include "controls/TSkPopMenu.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/ActionFixture.h"
 #include "support/Errors.h"

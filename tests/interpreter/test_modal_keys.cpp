@@ -5,7 +5,7 @@
 #include <QTest>
 #include <functional>
 
-#include "controls/SkListBox.h"
+#include "controls/TSkListBox.h"
 #include "interpreter/PageFixture.h"
 
 namespace remont {

@@ -7,7 +7,7 @@
 #include "platform/ErrorBoundary.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
-#include "views/HtmlEx.h"
+#include "views/THtmlEx.h"
 
 namespace remont {
 namespace {

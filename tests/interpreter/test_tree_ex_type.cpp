@@ -2,7 +2,7 @@
 // commands, and the page view keeping it in step.
 #include <QScrollBar>
 
-#include "controls/SkTreeEx.h"
+#include "controls/TSkTreeEx.h"
 #include "interpreter/PageFixture.h"
 
 namespace remont {

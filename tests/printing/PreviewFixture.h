@@ -6,14 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "controls/SkComboBox.h"
-#include "controls/SkLabel.h"
-#include "controls/SkSpeedButton.h"
+#include "controls/TSkComboBox.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkSpeedButton.h"
 #include "interpreter/ScreenFixture.h"
 #include "printing/HtmlPrintService.h"
 #include "printing/TPrnStatusForm.h"
 #include "printing/TfrmPreviewForm.h"
-#include "views/HtmlEx.h"
+#include "views/THtmlEx.h"
 
 namespace remont::test {
 

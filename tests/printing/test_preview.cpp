@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "controls/SkButton.h"
+#include "controls/TSkButton.h"
 #include "printing/PrintTexts.h"
 #include "printing/PreviewFixture.h"
 

@@ -11,10 +11,10 @@
 #include <QWindow>
 
 #include "OnScreen.h"
-#include "controls/SkFlash.h"
-#include "controls/SkGif.h"
-#include "controls/SkMedia.h"
-#include "controls/SkTree.h"
+#include "controls/TSkFlash.h"
+#include "controls/TSkGif.h"
+#include "controls/TSkMedia.h"
+#include "controls/TSkTree.h"
 #include "controls/TSkinCaption.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/ScreenFixture.h"
@@ -22,8 +22,8 @@
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
 #include "shell/TfrmTesaurus.h"
-#include "views/SkHtml.h"
-#include "views/SkImage.h"
+#include "views/TSkHtml.h"
+#include "views/TSkImage.h"
 #include "views/TfrmViewPic.h"
 #include "views/ViewFixture.h"
 

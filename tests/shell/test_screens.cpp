@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QTest>
 
-#include "controls/SkButton.h"
+#include "controls/TSkButton.h"
 #include "controls/TTeNotebook.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"

@@ -8,18 +8,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include "controls/SkButton.h"
-#include "controls/SkEditBox.h"
-#include "controls/SkLabel.h"
-#include "controls/SkListBox.h"
-#include "controls/SkRadioButton.h"
-#include "controls/SkTree.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkEditBox.h"
+#include "controls/TSkLabel.h"
+#include "controls/TSkListBox.h"
+#include "controls/TSkRadioButton.h"
+#include "controls/TSkTree.h"
 #include "controls/TSkinForm.h"
 #include "common/TypeText.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont::test {
 namespace {

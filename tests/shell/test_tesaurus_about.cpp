@@ -6,15 +6,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "controls/SkButton.h"
-#include "controls/SkEditBox.h"
-#include "controls/SkLabel.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkEditBox.h"
+#include "controls/TSkLabel.h"
 #include "common/TypeText.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/TfrmAbout.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmTesaurus.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont::test {
 namespace {

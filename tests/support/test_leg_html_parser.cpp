@@ -1,4 +1,4 @@
-#include "support/LegHtmlParser.h"
+#include "support/TLegHtmlParser.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
 #include "common/Ansi.h"

@@ -3,7 +3,7 @@
 #include "common/Ansi.h"
 #include "support/Errors.h"
 #include "support/RecordingPrompts.h"
-#include "views/GridHtml.h"
+#include "views/TGridHtml.h"
 
 namespace remont {
 namespace {

@@ -13,11 +13,11 @@
 #include "archive/LoadPicture.h"
 #include "common/CraftedPictures.h"
 #include "common/HostilePages.h"
-#include "controls/SkTree.h"
+#include "controls/TSkTree.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "views/PagePreparation.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 #include "views/ViewFixture.h"
 
 namespace remont::test {

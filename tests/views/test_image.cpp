@@ -8,8 +8,8 @@
 #include <jpeglib.h>
 
 #include "common/TestFolder.h"
-#include "views/HtmlEx.h"
-#include "views/SkImage.h"
+#include "views/THtmlEx.h"
+#include "views/TSkImage.h"
 #include "views/StretchPicture.h"
 #include "views/ViewFixture.h"
 #include "views/ViewServices.h"

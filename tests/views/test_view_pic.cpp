@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "controls/SkPanel.h"
+#include "controls/TSkPanel.h"
 #include "controls/TSkinForm.h"
 #include "controls/TThemeLink.h"
 #include "platform/QtText.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 #include "views/TfrmViewPic.h"
 #include "views/ViewFixture.h"
 

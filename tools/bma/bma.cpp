@@ -21,7 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "shell/SearchIndex.h"
 #include "support/CodePage.h"

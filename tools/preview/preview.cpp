@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "archive/DatPack.h"
+#include "archive/TDatPack.h"
 #include "archive/Resources.h"
 #include "controls/TSkForm.h"
 #include "controls/TSkinForm.h"

@@ -1,0 +1,120 @@
+#include "controls/TSkDiagram.h"
+
+#include <QLocale>
+#include <QResizeEvent>
+
+#include "platform/QtText.h"
+#include "support/CodePage.h"
+#include "support/FileSystem.h"
+#include "support/Paths.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+std::string FileMissingText(const std::string& path) {
+  return Utf8ToAnsi("Не найден файл ").value() + "\r\n" + ShownName(path);
+}
+
+// The value of the first line named name, ignoring case.
+std::string FirstValueOf(const StringList& lines, const std::string& name) {
+  for (const std::string& line : lines) {
+    const std::size_t eq = line.find('=');
+    const std::string lineName = line.substr(0, eq);
+    if (SameText(lineName, name)) return eq == std::string::npos ? std::string() : line.substr(eq + 1);
+  }
+  return {};
+}
+
+std::string NameOf(const std::string& line) { return line.substr(0, line.find('=')); }
+
+}  // namespace
+
+TskDiagram::TskDiagram(QWidget* parent) : QWidget(parent) {
+  resize(300, 200);
+  setAttribute(Qt::WA_AlwaysShowToolTips);
+}
+
+double TskDiagram::ReadValue(const std::string& text) {
+  bool ok = false;
+  const double value = QLocale().toDouble(ToWide(Trim(text)), &ok);
+  return ok ? value : 0.0;
+}
+
+void TskDiagram::LoadFile(const std::string& path, UserPrompts& prompts) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) {
+    prompts.ShowMessage(FileMissingText(path));
+    return;
+  }
+  Fill(SplitLines(bytes));
+}
+
+void TskDiagram::Fill(const StringList& lines) {
+  hide();
+  Clear();
+  double maximum = 0;
+  for (const std::string& line : lines) maximum = std::max(maximum, ReadValue(FirstValueOf(lines, NameOf(line))));
+  SetMax(maximum);
+  for (const std::string& line : lines) {
+    const std::string name = NameOf(line);
+    AddBar(name, ReadValue(FirstValueOf(lines, name)));
+  }
+  resize(width(), static_cast<int>(BarList.size()) * RowHeight);
+  if (parentWidget()) parentWidget()->update();
+  show();
+}
+
+void TskDiagram::Clear() {
+  for (TPoloska* bar : BarList) delete bar;
+  BarList.clear();
+  MaxValue = 0;
+}
+
+void TskDiagram::SetMax(double value) {
+  if (value < MaxValue) return;
+  MaxValue = value;
+  for (TPoloska* bar : BarList) bar->MaxValue = value;
+}
+
+void TskDiagram::SetRowHeight(int height) {
+  RowHeight = height;
+  LayOutBars();
+}
+
+void TskDiagram::AddBar(const std::string& name, double value) {
+  SetMax(value);
+  auto* bar = new TPoloska(this);
+  QPalette colours = bar->palette();
+  colours.setColor(QPalette::Window, BarBackColor);
+  bar->setPalette(colours);
+  bar->MaxValue = MaxValue;
+  bar->SetValue(value);
+  bar->Caption = name;
+  bar->BarColor = BarColor;
+  bar->SeparatorColor = SeparatorColor;
+  bar->CaptionFont = &CaptionFont;
+  bar->NumberFont = &NumberFont;
+  bar->SeparatorHeight = SeparatorHeight;
+  bar->Margin = Margin;
+  BarList.push_back(bar);
+  LayOutBars();
+  bar->show();
+  bar->Refresh();
+}
+
+// Top-aligned in the order made: the first line at the top.
+void TskDiagram::LayOutBars() {
+  int top = 0;
+  for (TPoloska* bar : BarList) {
+    bar->setGeometry(0, top, width(), RowHeight);
+    top += RowHeight;
+  }
+}
+
+void TskDiagram::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOutBars();
+}
+
+}  // namespace remont

@@ -1,0 +1,396 @@
+#include "support/TLegHtmlParser.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+
+#include "support/CodePage.h"
+
+namespace remont {
+
+namespace {
+
+using EntityTable = std::array<std::string_view, 256>;
+
+// The Latin-1 names from code 160 on. Pages are code page 1251, so from 192 on they
+// come out as Cyrillic letters, not the Latin ones the names describe.
+constexpr std::array<std::string_view, 96> kHighNames = {
+    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",
+    "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",
+    "acute",  "micro",  "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12",
+    "frac34", "iquest", "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil",
+    "Egrave", "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde",
+    "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",
+    "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",
+    "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
+    "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave",
+    "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
+
+constexpr EntityTable MakeEntityTable() {
+  EntityTable t{};
+  t['"'] = "quot";
+  t['&'] = "amp";
+  t['<'] = "lt";
+  t['>'] = "gt";
+  for (std::size_t i = 0; i < kHighNames.size(); ++i) t[160 + i] = kHighNames[i];
+  return t;
+}
+
+constexpr EntityTable kEntities = MakeEntityTable();
+
+struct NamedCode {
+  std::string_view name;
+  unsigned char code;
+  constexpr bool operator<(const NamedCode& other) const { return name < other.name; }
+};
+
+// The set names sorted, for a binary search by name.
+constexpr auto kByName = [] {
+  std::array<NamedCode, 100> byName{};
+  std::size_t n = 0;
+  for (std::size_t code = 0; code < kEntities.size(); ++code)
+    if (!kEntities[code].empty()) byName[n++] = {kEntities[code], static_cast<unsigned char>(code)};
+  std::sort(byName.begin(), byName.end());
+  return byName;
+}();
+static_assert(kByName.front().name == "AElig", "an unset slot would sort first");
+
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+std::string_view TrimControls(std::string_view s) {
+  auto low = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  std::size_t b = 0, e = s.size();
+  while (b < e && low(s[b])) ++b;
+  while (e > b && low(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+std::string_view WithoutTrailingLineBreak(std::string_view s) {
+  const std::size_t n = s.size();
+  if (n >= 2 && s[n - 2] == '\r' && s[n - 1] == '\n') return s.substr(0, n - 2);
+  if (n >= 1 && (s[n - 1] == '\n' || s[n - 1] == '\r')) return s.substr(0, n - 1);
+  return s;
+}
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return INT_MAX;
+}
+
+// Digits only, no sign or blanks, and within the platform's integer range; -1 otherwise.
+int ReadNumber(std::string_view digits, int base) {
+  if (digits.empty()) return -1;
+  std::int64_t value = 0;
+  for (char c : digits) {
+    int d = DigitValue(c);
+    if (d >= base) return -1;
+    value = value * base + d;
+    if (value > INT_MAX) return -1;
+  }
+  return static_cast<int>(value);
+}
+
+// The byte a reference stands for (the text between "&" and ";"), or -1.
+int ReferenceCode(std::string_view ref) {
+  if (ref.starts_with("#x") || ref.starts_with("#X")) {
+    int n = ReadNumber(ref.substr(2), 16);
+    return n < 0 ? -1 : n & 0xFF;
+  }
+  if (ref.starts_with('#')) {
+    int n = ReadNumber(ref.substr(1), 10);
+    return n < 0 ? -1 : n & 0xFF;
+  }
+  const auto* found = std::lower_bound(kByName.begin(), kByName.end(), NamedCode{ref, 0});
+  return found != kByName.end() && found->name == ref ? found->code : -1;
+}
+
+void DecodeTo(std::string_view s, std::string& out) {
+  constexpr auto npos = std::string_view::npos;
+  std::size_t from = 0;
+  // The ";" found for one "&" serves the following ones up to it, so the pass stays linear.
+  std::size_t semi = npos;
+  for (std::size_t amp; (amp = s.find('&', from)) != npos;) {
+    out.append(s.substr(from, amp - from));
+    from = amp;
+    if (semi == npos || semi < amp) semi = s.find(';', amp + 1);
+    if (semi == npos) break;
+    std::size_t next = s.substr(0, semi).find('&', amp + 1);
+    if (next != npos) {
+      out.append(s.substr(amp, next - amp));
+      from = next;
+      continue;
+    }
+    int code = ReferenceCode(s.substr(amp + 1, semi - amp - 1));
+    if (code >= 0)
+      out.push_back(static_cast<char>(code));
+    else
+      out.append(s.substr(amp, semi + 1 - amp));
+    from = semi + 1;
+  }
+  out.append(s.substr(from));
+}
+
+std::string JoinWithLineBreaks(const StringList& lines) {
+  std::size_t size = 0;
+  for (const auto& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const auto& line : lines) {
+    if (&line != &lines.front()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+class ParsingGuard {
+ public:
+  explicit ParsingGuard(bool& flag) : flag_(flag) { flag_ = true; }
+  ~ParsingGuard() { flag_ = false; }
+  ParsingGuard(const ParsingGuard&) = delete;
+  ParsingGuard& operator=(const ParsingGuard&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+std::string TLegHtmlParser::Decode(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  DecodeTo(text, out);
+  return out;
+}
+
+std::string_view TLegHtmlParser::EntityName(unsigned char code) { return kEntities[code]; }
+
+void TLegHtmlParser::SetContent(StringList lines) {
+  content_ = std::move(lines);
+  pendingText_.clear();
+  // Dropped at the next Parse, not now: a handler may change Content while a run reads the text.
+  contentChanged_ = true;
+}
+
+void TLegHtmlParser::SetText(std::string_view text) {
+  content_.clear();
+  pendingText_.clear();
+  pendingText_.reserve(text.size());
+  bool first = true;
+  ForEachLine(text, [&](std::string_view line) {
+    if (!first) pendingText_ += "\r\n";
+    pendingText_ += line;
+    first = false;
+  });
+  contentChanged_ = true;
+}
+
+void TLegHtmlParser::StopParse() { length_ = -1; }
+
+void TLegHtmlParser::Parse() {
+  if (parsing_) return;
+  ParsingGuard guard(parsing_);
+  if (contentChanged_) {
+    text_ = std::move(pendingText_);
+    pendingText_.clear();
+    contentChanged_ = false;
+  }
+  if (text_.empty() && !EndParser) text_ = JoinWithLineBreaks(content_);
+  length_ = static_cast<std::ptrdiff_t>(text_.size());
+  doc_ = text_;
+  attributes_.reserve(200);
+  mode_ = Mode::Normal;
+  pos_ = 0;
+  error_ = 0;
+  while (length_ >= 0 && pos_ < static_cast<std::size_t>(length_)) {
+    attributes_.clear();
+    Token();
+    if (error_ != 0 && OnError) {
+      bool abort = false;
+      OnError(*this, error_, errorPos_, abort);
+      if (abort) break;
+    }
+    // Reset even without a handler: a silent error must not stop the next tag's attributes.
+    error_ = 0;
+  }
+  attributes_.clear();
+  doc_ = {};
+}
+
+void TLegHtmlParser::Token() {
+  if (mode_ == Mode::ScriptBody)
+    ScriptToken();
+  else if (doc_[pos_] == '<')
+    TagToken();
+  else
+    TextToken();
+}
+
+void TLegHtmlParser::TagToken() {
+  const std::size_t tagStart = pos_++;
+  // Byte by byte: a call to compare costs more than the tag itself on pages of small tags.
+  if (pos_ + 2 < doc_.size() && doc_[pos_] == '!' && doc_[pos_ + 1] == '-' && doc_[pos_ + 2] == '-')
+    return CommentToken(tagStart);
+  if (!SkipBlanks()) return FailAtEnd(ErrUnfinished);
+  const bool declaration = doc_[pos_] == '!';
+  if (declaration) ++pos_;
+  const std::size_t nameStart = pos_;
+  bool scanned = declaration ? ScanTo([](char c) { return c == '>'; })
+                             : ScanTo([](char c) { return IsBlank(c) || c == '>'; });
+  if (!scanned) return FailAtEnd(ErrUnfinished);
+  const std::string_view name = doc_.substr(nameStart, pos_ - nameStart);
+  if (!declaration && !name.empty()) {
+    if (!ReadAttributes()) return FailAtEnd(ErrUnfinished);
+    if (SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
+  }
+  if (pos_ >= doc_.size()) return FailAtEnd(ErrUnfinished);
+  const std::string_view tag = doc_.substr(tagStart, pos_ - tagStart + 1);
+  if (std::size_t lt = tag.find('<', 1); lt != std::string_view::npos) return Fail(ErrLtInTag, tagStart + lt);
+  if (OnBlock) OnBlock(*this, tag);
+  if (declaration) {
+    if (OnDTDTag) OnDTDTag(*this, Translated(name, nameBuffer_));
+  } else if (OnTag) {
+    OnTag(*this, Translated(name, nameBuffer_), attributes_);
+  }
+  ++pos_;
+  SkipLineBreak();
+}
+
+// The content runs to the last "--" found: the one that, after more dashes and blanks,
+// reaches the ">".
+void TLegHtmlParser::CommentToken(std::size_t tagStart) {
+  const std::size_t contentStart = tagStart + 4;
+  std::size_t contentEnd = contentStart;
+  pos_ = contentStart;
+  do {
+    std::size_t dashes = doc_.find("--", pos_);
+    if (dashes == std::string_view::npos) return FailAtEnd(ErrCommentOpen);
+    contentEnd = dashes;
+    pos_ = dashes;
+    while (pos_ + 1 < doc_.size() && doc_[pos_] == '-') ++pos_;
+    if (!SkipBlanks()) return FailAtEnd(ErrUnfinished);
+  } while (doc_[pos_] != '>');
+  if (OnBlock) OnBlock(*this, doc_.substr(tagStart, pos_ - tagStart + 1));
+  const std::string_view content = doc_.substr(contentStart, contentEnd - contentStart);
+  const THtmlTokenEvent& event = mode_ == Mode::ScriptComment ? OnScript : OnComment;
+  if (event) event(*this, content);
+  mode_ = Mode::Normal;
+  ++pos_;
+  SkipLineBreak();
+}
+
+void TLegHtmlParser::TextToken() {
+  const std::size_t start = pos_;
+  pos_ = doc_.find('<', start);
+  if (pos_ == std::string_view::npos) pos_ = doc_.size();
+  std::string_view text = doc_.substr(start, pos_ - start);
+  if (std::size_t gt = text.find('>'); gt != std::string_view::npos) return Fail(ErrGtInText, start + gt);
+  text = WithoutTrailingLineBreak(text);
+  if (text.empty()) return;
+  if (OnBlock) OnBlock(*this, text);
+  if (!OnText) return;
+  text = TrimControls(text);
+  if (text.empty()) return;
+  text = Translated(text, textBuffer_);
+  if (!text.empty()) OnText(*this, text);
+}
+
+void TLegHtmlParser::ScriptToken() {
+  const std::size_t start = pos_;
+  if (!SkipBlanks()) return FailAtEnd(ErrScriptOpen);
+  if (doc_.substr(pos_, 4) == "<!--") {
+    mode_ = Mode::ScriptComment;
+    return;
+  }
+  std::size_t end = start;
+  for (; (end = doc_.find('<', end)) != std::string_view::npos; ++end)
+    if (SameTextLatin(doc_.substr(end, 9), "</script>")) break;
+  if (end == std::string_view::npos) return FailAtEnd(ErrScriptOpen);
+  const std::string_view body = doc_.substr(start, end - start);
+  if (OnBlock) OnBlock(*this, body);
+  if (OnScript) OnScript(*this, body);
+  pos_ = end;
+  mode_ = Mode::Normal;
+}
+
+// Only attributes with a value are listed. An empty name (a "=" where a name should be)
+// ends the reading without an error; the tag then ends at that character.
+bool TLegHtmlParser::ReadAttributes() {
+  while (pos_ < doc_.size() && doc_[pos_] != '>') {
+    if (!SkipBlanks()) return false;
+    std::size_t nameStart = pos_;
+    if (!ScanTo([](char c) { return IsBlank(c) || c == '=' || c == '>'; })) return false;
+    const std::string_view name = doc_.substr(nameStart, pos_ - nameStart);
+    if (name.empty()) return true;
+    if (!SkipBlanks()) return false;
+    if (doc_[pos_] != '=') continue;
+    ++pos_;
+    if (!SkipBlanks()) return false;
+    std::string_view value;
+    if (const char quote = doc_[pos_]; quote == '"' || quote == '\'') {
+      std::size_t close = doc_.find(quote, pos_ + 1);
+      if (close == std::string_view::npos) return false;
+      value = doc_.substr(pos_ + 1, close - pos_ - 1);
+      pos_ = close + 1;
+    } else {
+      std::size_t valueStart = pos_;
+      if (!ScanTo([](char c) { return IsBlank(c) || c == '>'; })) return false;
+      value = doc_.substr(valueStart, pos_ - valueStart);
+    }
+    // Only a tag handler reads them; the search has none.
+    if (OnTag) AddAttribute(name, value);
+  }
+  return true;
+}
+
+void TLegHtmlParser::AddAttribute(std::string_view name, std::string_view value) {
+  std::string& line = attributes_.emplace_back();
+  line.reserve(name.size() + 1 + value.size());
+  if (Translate) {
+    DecodeTo(name, line);
+    line += '=';
+    DecodeTo(value, line);
+  } else {
+    line.append(name).append("=").append(value);
+  }
+}
+
+bool TLegHtmlParser::SkipBlanks() {
+  while (pos_ < doc_.size() && IsBlank(doc_[pos_])) ++pos_;
+  return pos_ < doc_.size();
+}
+
+template <class Stop>
+bool TLegHtmlParser::ScanTo(Stop stop) {
+  while (pos_ < doc_.size() && !stop(doc_[pos_])) ++pos_;
+  return pos_ < doc_.size();
+}
+
+void TLegHtmlParser::SkipLineBreak() {
+  if (pos_ < doc_.size() && doc_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < doc_.size() && doc_[pos_] == '\n') ++pos_;
+  }
+}
+
+void TLegHtmlParser::Fail(int error, std::size_t index) {
+  error_ = error;
+  errorPos_ = static_cast<int>(index + 1);
+}
+
+// Every scan that runs out of text ends the run: the position goes one past the end.
+void TLegHtmlParser::FailAtEnd(int error) {
+  pos_ = doc_.size();
+  Fail(error, pos_);
+}
+
+std::string_view TLegHtmlParser::Translated(std::string_view s, std::string& buffer) const {
+  if (!Translate || s.find('&') == std::string_view::npos) return s;
+  buffer.clear();
+  DecodeTo(s, buffer);
+  return buffer;
+}
+
+}  // namespace remont
