@@ -1,5 +1,6 @@
 #include "shell/PageSearch.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "support/CodePage.h"
@@ -65,10 +66,25 @@ class RunMatcher {
   std::string Firsts;
 };
 
-// One page's scan with one tokenizer for every page.
+// The longest stretch of the phrase without a space. A text run that holds the phrase
+// holds it too, and a run's text stands in the page with its character references
+// decoded, apart from line breaks that the run drops.
+std::string_view LongestWord(std::string_view phrase) {
+  std::string_view longest;
+  for (std::size_t at = 0; at < phrase.size();) {
+    const std::size_t end = std::min(phrase.find(' ', at), phrase.size());
+    if (end - at > longest.size()) longest = phrase.substr(at, end - at);
+    at = end + 1;
+  }
+  return longest;
+}
+
+// One page's scan with one tokenizer for every page. Most pages lack the phrase's longest
+// word altogether; a look for it over the page's bytes settles those without the tokenizer.
 class PageMatcher {
  public:
-  explicit PageMatcher(std::string_view lowerPhrase) : Run(lowerPhrase) {
+  explicit PageMatcher(std::string_view lowerPhrase)
+      : Run(lowerPhrase), Word(LongestWord(lowerPhrase)), HasWord(!LongestWord(lowerPhrase).empty()) {
     Parser.Translate = true;
     Parser.OnText = [this](TLegHtmlParser& sender, std::string_view run) {
       if (!Run.Matches(run)) return;
@@ -79,13 +95,23 @@ class PageMatcher {
 
   bool Contains(std::string_view page) {
     Found = false;
+    if (HasWord && !MayHold(page)) return false;
     Parser.SetText(page);
     Parser.Parse();
     return Found;
   }
 
  private:
+  bool MayHold(std::string_view page) {
+    if (page.find('&') == std::string_view::npos) return Word.Matches(page);
+    Decoded = TLegHtmlParser::Decode(page);
+    return Word.Matches(Decoded);
+  }
+
   RunMatcher Run;
+  RunMatcher Word;
+  bool HasWord;
+  std::string Decoded;
   TLegHtmlParser Parser;
   bool Found = false;
 };
