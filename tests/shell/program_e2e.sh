@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program under the X display, driven from outside as a user and a companion
 # program would: single instance, start-up from loose files and from a bad archive,
-# the companion asked to close, favourites and the window position across a restart.
-#   program_e2e.sh PROGRAM_DIR COMPANION BMA
+# the companion asked to close, its show request through the client tool, favourites and
+# the window position across a restart.
+#   program_e2e.sh PROGRAM_DIR COMPANION BMA CLIENT
 set -uo pipefail
-program_dir=$1 companion=$2 bma=$3
+program_dir=$1 companion=$2 bma=$3 client=$4
 if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
 work=$(mktemp -d -t remont-e2e-XXXXXX)
 # Own settings, data, runtime and temporary folders: the single-instance lock lives in
@@ -217,6 +218,23 @@ if grep -q '^favorite_0=' "$settings" 2>/dev/null; then
 else
   fail "Ctrl+D on the viewing screen stored no favourite ($(ls -R "$XDG_CONFIG_HOME" 2>/dev/null | tr '\n' ' '))"
 fi
+
+# --- the companion's show request -------------------------------------------------------
+# The answer names the main window; Ctrl+D then stores the node the request selected,
+# which only the viewing screen can do.
+dir=$(make_install link archive)
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+answer=$("$client" show 'html\intro\using.htm' 2>&1)
+if [ "$answer" = "1690 $(main_window "$pid") 0" ]; then
+  pass "a show request is answered with message 1690 and the main window's id"
+else
+  fail "answer to the show request: '$answer' (main window $(main_window "$pid"))"
+fi
+keys "$pid" ctrl+d Escape
+close_viewer "$pid"
+grep -qi 'using' "$settings" && pass "the request showed the page with its node selected" ||
+  fail "no favourite of the requested page ($(grep -i favorite "$settings" 2>/dev/null | tr '\n' ' '))"
 
 sanitizer_said && fail "a sanitizer reported: $(grep -m 1 -E "$sanitizer_lines" "$work/log")"
 echo "program e2e: $failures failed checks"
