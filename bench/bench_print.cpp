@@ -38,7 +38,8 @@ std::string Section(int chapters) {
       html += "</p>";
     }
     html += "<table border=1 cellpadding=3><tr><th>Деталь</th><th>Момент, Н·м</th></tr>";
-    for (int r = 0; r < 6; ++r) html += "<tr><td>Болт М" + std::to_string(6 + r) + "</td><td>25</td></tr>";
+    for (int r = 0; r < 6; ++r)
+      html += "<tr><td>Болт М" + std::to_string(6 + r) + "</td><td>25</td></tr>";
     html += "</table>";
   }
   return html + "</body></html>";
