@@ -236,6 +236,43 @@ close_viewer "$pid"
 grep -qi 'using' "$settings" && pass "the request showed the page with its node selected" ||
   fail "no favourite of the requested page ($(grep -i favorite "$settings" 2>/dev/null | tr '\n' ' '))"
 
+# --- the companion's print request ------------------------------------------------------
+# The sender's window is hidden while the picture's preview is open and comes back when
+# Esc closes it; only then does the client's request return.
+map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
+if [ -n "$(lpstat -d 2>/dev/null | sed -n 's/.*destination: //p')" ]; then
+  dir=$(make_install print loose)
+  start "$dir"; pid=$PID
+  wait_visible "$pid" 1 20
+  "$companion" 60 net >"$work/companion-print.out" &
+  sender=$!; pids+=("$sender")
+  for _ in $(seq 50); do grep -q ready "$work/companion-print.out" && break; sleep 0.1; done
+  window=$(sed -n 's/^ready //p' "$work/companion-print.out")
+  picture="Z:$(printf '%s' "$dir/html/pics/wiring_main.bmp" | tr / '\\')"
+  "$client" --window "$window" print "$picture" >"$work/client-print.out" 2>&1 &
+  request=$!; pids+=("$request")
+  if wait_visible "$pid" 2 20 && sleep 0.5 && [ "$(map_state "$window")" = IsUnMapped ]; then
+    pass "a print request opens the preview with the sender's window hidden"
+  else
+    fail "print request: $(visible_windows "$pid") windows, sender $(map_state "$window")"
+  fi
+  main=$(main_window "$pid")
+  for w in $(xdotool search --onlyvisible --pid "$pid"); do
+    [ "$w" = "$main" ] && continue
+    xdotool windowfocus --sync "$w" key Escape 2>/dev/null
+    break
+  done
+  if wait_exit "$request" 10 && wait "$request" && [ "$(map_state "$window")" = IsViewable ]; then
+    pass "closing the preview ends the request and shows the sender's window again"
+  else
+    fail "after the preview: request $(cat "$work/client-print.out"), sender $(map_state "$window")"
+  fi
+  close_viewer "$pid"
+  kill "$sender" 2>/dev/null
+else
+  echo "skipped: the print request needs a default printer"
+fi
+
 sanitizer_said && fail "a sanitizer reported: $(grep -m 1 -E "$sanitizer_lines" "$work/log")"
 echo "program e2e: $failures failed checks"
 [ "$failures" -eq 0 ]
