@@ -8,6 +8,7 @@
 #include "platform/LocalPeer.h"
 #include "shell/TCompanionLink.h"
 #include "shell/TfrmMain.h"
+#include "support/Paths.h"
 #include "views/HtmlEx.h"
 #include "views/SkHtml.h"
 #include "views/ViewServices.h"
@@ -84,6 +85,7 @@ class CompanionLink : public ScreenFixture {
              {"contents.txt", "Глава;p1.htm\r\n\tСтраница;p2.htm\r\n"},
              {"p1.htm", "<html><head><title>Один</title></head><body>1</body></html>"},
              {"p2.htm", "<html><head><title>Два</title></head><body>2</body></html>"}});
+    Pack.BaseDir = AppDir();  // the archive lies in the program folder
     Context.Printing = &Printing;
     Main = std::make_unique<TfrmMain>(Context, Pack);
     Main->BuildScreens();
@@ -107,18 +109,22 @@ class CompanionLink : public ScreenFixture {
   std::unique_ptr<TCompanionLink> Link;
 };
 
+// An absolute name inside the program folder is cut back by the loader to the entry.
 TEST_F(CompanionLink, ShowPageSwitchesToTheViewingScreenSelectsTheNodeAndAnswersWithOurWindow) {
-  Viewer viewer(Link->SocketName());
-  viewer.Send(5, MakeCompanionBlock(0, "p2.htm"));
-  ASSERT_TRUE(viewer.Returned());
-  EXPECT_TRUE(OnViewingScreen());
-  EXPECT_NE(View().CurrentFile().find("p2.htm"), std::string::npos);
-  EXPECT_EQ(View().HistoryCount(), 1);
-  EXPECT_EQ(Tree().SelectedPage(), "p2.htm");
-  ASSERT_EQ(viewer.Answers.size(), 1u);
-  EXPECT_EQ(viewer.Answers[0].Message, 1690u);
-  EXPECT_EQ(viewer.Answers[0].WParam, static_cast<uint64_t>(Main->winId()));
-  EXPECT_EQ(viewer.Answers[0].LParam, 0u);
+  for (const std::string& name : {std::string("p2.htm"), AppDir() + "p2.htm"}) {
+    SCOPED_TRACE(name);
+    Main->MainStract->Activate();
+    Viewer viewer(Link->SocketName());
+    viewer.Send(5, MakeCompanionBlock(0, name));
+    ASSERT_TRUE(viewer.Returned());
+    EXPECT_TRUE(OnViewingScreen());
+    EXPECT_EQ(StripAppDir(View().CurrentFile()), "p2.htm");
+    EXPECT_EQ(Tree().SelectedPage(), "p2.htm");
+    ASSERT_EQ(viewer.Answers.size(), 1u);
+    EXPECT_EQ(viewer.Answers[0].Message, 1690u);
+    EXPECT_EQ(viewer.Answers[0].WParam, static_cast<uint64_t>(Main->winId()));
+    EXPECT_EQ(viewer.Answers[0].LParam, 0u);
+  }
   EXPECT_TRUE(Prompts.Log.empty());
   EXPECT_TRUE(Log.empty());  // the viewer's window stays as it is
 }
