@@ -44,7 +44,13 @@ QString TCompanionLink::DefaultSocketName() {
   return QDir(SingleInstanceLock::RuntimeFolder()).filePath(ToWide(shell::CompanionSocketName()));
 }
 
+// A copy that runs without the single-instance lock may be serving the socket; only one
+// nobody answers on is left from a crash and taken over. Listening would not tell: with
+// user-only access the socket is made aside and renamed over whatever has the name.
 bool TCompanionLink::Listen(const QString& socketName) {
+  QLocalSocket probe;
+  probe.connectToServer(socketName);
+  if (probe.waitForConnected(1000)) return false;
   QLocalServer::removeServer(socketName);
   Server.setSocketOptions(QLocalServer::UserAccessOption);
   return Server.listen(socketName);

@@ -29,7 +29,7 @@ class TCompanionLink : public QObject {
 
   // The socket in the user's runtime folder.
   static QString DefaultSocketName();
-  // A socket left by a copy that crashed is taken over: one copy runs at a time.
+  // A socket left by a copy that crashed is taken over, one another copy serves is not.
   bool Listen(const QString& socketName = DefaultSocketName());
   QString SocketName() const { return Server.fullServerName(); }
 

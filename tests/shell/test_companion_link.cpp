@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cstring>
 
 #include <QLocalSocket>
 #include <QTest>
@@ -226,6 +232,24 @@ TEST_F(CompanionLink, ConnectedViewersAreAskedToCloseWhenTheLinkEnds) {
   ASSERT_TRUE(viewer.Returned());
   Link.reset();
   EXPECT_TRUE(viewer.Receives(kCloseMessage));
+}
+
+TEST_F(CompanionLink, ASocketLeftByACrashIsTakenOverOneInUseIsNot) {
+  TCompanionLink second(*Main, Context);
+  EXPECT_FALSE(second.Listen(Link->SocketName()));
+  Viewer viewer(Link->SocketName());
+  viewer.Send(0, MakeCompanionBlock(0, "p1.htm"));
+  ASSERT_TRUE(viewer.Returned());
+
+  // A socket file nobody listens on any more, as a crash leaves it.
+  const QByteArray stale = QFile::encodeName(SocketDir.filePath("stale"));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, stale.constData(), static_cast<size_t>(stale.size()));
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+  EXPECT_TRUE(second.Listen(QString::fromLocal8Bit(stale)));
 }
 
 }  // namespace
