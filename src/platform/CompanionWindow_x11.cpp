@@ -130,7 +130,33 @@ void SendDelete(Display* d, Window w) {
   XSendEvent(d, w, False, NoEventMask, &event);
 }
 
+// A window manager brings a window forward when asked this way; without one, raising it
+// is all there is.
+void Activate(Display* d, Window w) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = w;
+  event.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 2;  // asked for by the user's own tool
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
 }  // namespace
+
+void HideForeignWindow(unsigned long window) {
+  Connection x;
+  if (!x.D || !window) return;
+  XWithdrawWindow(x.D, window, DefaultScreen(x.D));
+}
+
+void ShowForeignWindowInFront(unsigned long window) {
+  Connection x;
+  if (!x.D || !window) return;
+  XMapRaised(x.D, window);
+  Activate(x.D, window);
+}
 
 int AskWindowsToClose(const std::string& title) {
   Connection x;

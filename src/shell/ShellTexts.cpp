@@ -11,6 +11,7 @@ std::string ArchiveFileName() { return "interface.dat"; }
 std::string MainStructName() { return "struct_main.txt"; }
 std::string ShowStructName() { return "struct_show.txt"; }
 std::string CompanionTitle() { return Ansi("Электросхема"); }
+std::string CompanionSocketName() { return "remont-companion"; }
 std::string InstanceLockName() { return Ansi("ТИРОН"); }
 std::string MainCaption() { return Ansi("Ремонт"); }
 std::string SearchCaption() { return Ansi("Поиск"); }

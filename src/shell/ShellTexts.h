@@ -8,6 +8,7 @@ std::string ArchiveFileName();     // "interface.dat"
 std::string MainStructName();      // "struct_main.txt"
 std::string ShowStructName();      // "struct_show.txt"
 std::string CompanionTitle();      // "Электросхема"
+std::string CompanionSocketName(); // "remont-companion", in the runtime folder
 std::string InstanceLockName();    // "ТИРОН"
 std::string MainCaption();         // "Ремонт"
 std::string SearchCaption();       // "Поиск"

@@ -19,6 +19,7 @@
 #include "printing/TGoPageForm.h"
 #include "printing/TfrmPreviewForm.h"
 #include "shell/ShellTexts.h"
+#include "shell/TCompanionLink.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
 #include "views/SystemMedia.h"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
   searchWindow.FormCreate();
   mainWindow.SearchForm = &searchWindow;
   TfrmPreviewForm previewWindow;
+  TCompanionLink companion(mainWindow, context);
+  // Without it the program works on; only the wiring-diagram viewer cannot reach it.
+  if (!companion.Listen())
+    std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(TCompanionLink::DefaultSocketName()));
   if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);
   mainWindow.show();
   return app.exec();

@@ -1,5 +1,6 @@
 // A stand-in for the companion program in end-to-end tests: an X window titled
-// "Электросхема" that exits 0 when asked to close, 1 when nobody asks in time.
+// "Электросхема" that exits 0 when asked to close, 1 when nobody asks in time. It prints
+// "ready" and its window id once the window is there.
 //   companion_window [SECONDS [net|legacy]]
 // "net" (the default) sets only _NET_WM_NAME; "legacy" sets only WM_NAME, the way Xlib
 // writes it for a program in a C locale.
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
   XSetWMProtocols(d, w, &del, 1);
   XMapWindow(d, w);
   XFlush(d);
-  std::puts("ready");
+  std::printf("ready %lu\n", static_cast<unsigned long>(w));
   std::fflush(stdout);
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   int status = 1;

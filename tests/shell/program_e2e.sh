@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program under the X display, driven from outside as a user and a companion
 # program would: single instance, start-up from loose files and from a bad archive,
-# the companion asked to close, favourites and the window position across a restart.
-#   program_e2e.sh PROGRAM_DIR COMPANION BMA
+# the companion asked to close, its show request through the client tool, favourites and
+# the window position across a restart.
+#   program_e2e.sh PROGRAM_DIR COMPANION BMA CLIENT
 set -uo pipefail
-program_dir=$1 companion=$2 bma=$3
+program_dir=$1 companion=$2 bma=$3 client=$4
 if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
 work=$(mktemp -d -t remont-e2e-XXXXXX)
 # Own settings, data, runtime and temporary folders: the single-instance lock lives in
@@ -216,6 +217,60 @@ if grep -q '^favorite_0=' "$settings" 2>/dev/null; then
     fail "the favourite was lost after a restart"
 else
   fail "Ctrl+D on the viewing screen stored no favourite ($(ls -R "$XDG_CONFIG_HOME" 2>/dev/null | tr '\n' ' '))"
+fi
+
+# --- the companion's show request -------------------------------------------------------
+# The answer names the main window; Ctrl+D then stores the node the request selected,
+# which only the viewing screen can do.
+dir=$(make_install link archive)
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+answer=$("$client" show 'html\intro\using.htm' 2>&1)
+if [ "$answer" = "1690 $(main_window "$pid") 0" ]; then
+  pass "a show request is answered with message 1690 and the main window's id"
+else
+  fail "answer to the show request: '$answer' (main window $(main_window "$pid"))"
+fi
+keys "$pid" ctrl+d Escape
+close_viewer "$pid"
+grep -qi 'using' "$settings" && pass "the request showed the page with its node selected" ||
+  fail "no favourite of the requested page ($(grep -i favorite "$settings" 2>/dev/null | tr '\n' ' '))"
+
+# --- the companion's print request ------------------------------------------------------
+# The sender's window is hidden while the picture's preview is open and comes back when
+# Esc closes it; only then does the client's request return.
+map_state() { xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p'; }
+if [ -n "$(lpstat -d 2>/dev/null | sed -n 's/.*destination: //p')" ]; then
+  dir=$(make_install print loose)
+  start "$dir"; pid=$PID
+  wait_visible "$pid" 1 20
+  "$companion" 60 net >"$work/companion-print.out" &
+  sender=$!; pids+=("$sender")
+  for _ in $(seq 50); do grep -q ready "$work/companion-print.out" && break; sleep 0.1; done
+  window=$(sed -n 's/^ready //p' "$work/companion-print.out")
+  picture="Z:$(printf '%s' "$dir/html/pics/wiring_main.bmp" | tr / '\\')"
+  "$client" --window "$window" print "$picture" >"$work/client-print.out" 2>&1 &
+  request=$!; pids+=("$request")
+  if wait_visible "$pid" 2 20 && sleep 0.5 && [ "$(map_state "$window")" = IsUnMapped ]; then
+    pass "a print request opens the preview with the sender's window hidden"
+  else
+    fail "print request: $(visible_windows "$pid") windows, sender $(map_state "$window")"
+  fi
+  main=$(main_window "$pid")
+  for w in $(xdotool search --onlyvisible --pid "$pid"); do
+    [ "$w" = "$main" ] && continue
+    xdotool windowfocus --sync "$w" key Escape 2>/dev/null
+    break
+  done
+  if wait_exit "$request" 10 && wait "$request" && [ "$(map_state "$window")" = IsViewable ]; then
+    pass "closing the preview ends the request and shows the sender's window again"
+  else
+    fail "after the preview: request $(cat "$work/client-print.out"), sender $(map_state "$window")"
+  fi
+  close_viewer "$pid"
+  kill "$sender" 2>/dev/null
+else
+  echo "skipped: the print request needs a default printer"
 fi
 
 sanitizer_said && fail "a sanitizer reported: $(grep -m 1 -E "$sanitizer_lines" "$work/log")"

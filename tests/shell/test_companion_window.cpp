@@ -94,6 +94,28 @@ TEST(CompanionWindow, WindowsWithExactlyTheTitleAreAskedToCloseWhateverTheirEnco
   XCloseDisplay(d);
 }
 
+// While the viewer's picture prints its window is out of the way, and back afterwards.
+TEST(CompanionWindow, TheSendersWindowIsHiddenAndShownAgain) {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) GTEST_SKIP() << "no X display";
+  {
+    ForeignWindow sender(d, "_NET_WM_NAME", "UTF8_STRING", "Электросхема");
+    auto mapState = [&] {
+      XSync(d, False);
+      XWindowAttributes attributes{};
+      XGetWindowAttributes(d, sender.W, &attributes);
+      return attributes.map_state;
+    };
+    ASSERT_NE(mapState(), IsUnmapped);
+    HideForeignWindow(sender.W);
+    EXPECT_EQ(mapState(), IsUnmapped);
+    ShowForeignWindowInFront(sender.W);
+    EXPECT_NE(mapState(), IsUnmapped);
+  }
+  HideForeignWindow(0x7fffffff);  // gone or never there: nothing happens
+  XCloseDisplay(d);
+}
+
 TEST(CompanionWindow, NothingHappensWithoutADisplay) {
   const char* old = std::getenv("DISPLAY");
   std::string saved = old ? old : "";

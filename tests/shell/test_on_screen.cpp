@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -19,6 +21,9 @@
 #include "controls/TSkinForm.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/TfrmAbout.h"
+
+#include "printing/HtmlPrintService.h"
+#include "printing/TfrmPreviewForm.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
 #include "shell/TfrmTesaurus.h"
@@ -255,6 +260,44 @@ TEST_F(OnScreen, MediaScreenWithItsPlayersHeldStill) {
   EXPECT_TRUE(shown);
   Masked.clear();
   Check("back on the main menu from the media screen");
+}
+
+// The preview is modal too, and comes after the modal status window of its formatting.
+TEST_F(OnScreen, PrintPreviewOfAPageMaximizedRestoredAndClosedWithEsc) {
+  if (QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "no default printer";
+  HtmlPrintService printing(Context);
+  Context.Printing = &printing;
+  Open(SampleArchive());
+  OpenContents(true);
+  // Looked for from a timer that returns at once: waiting inside the status window's
+  // loop would keep that loop from ending, and so the preview from opening.
+  bool shown = false, closed = false;
+  QTimer look;
+  look.setInterval(50);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<TfrmPreviewForm*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    look.stop();
+    shown = true;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
+    Check("the print preview of the page shown");
+    MaximizeAndRestore(*preview, "the print preview");
+    Key(*preview, Qt::Key_Escape);
+    closed = QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; });
+    if (!closed) preview->close();
+  });
+  look.start();
+  QTimer giveUp;  // never left waiting for a window that did not come
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !shown) modal->close();
+  });
+  giveUp.start(30000);
+  Main->ShowStract->ExecuteActionText("html_preview*html_see");
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(closed) << "Esc did not close the preview";
+  Check("back on the viewing screen from the preview");
+  Context.Printing = nullptr;
 }
 
 // Chapters of pages, a few thousand lines, on the sample manual's screens.

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cstring>
+
+#include <QLocalSocket>
+#include <QTest>
+
+#include "controls/TSkTree.h"
+#include "interpreter/ScreenFixture.h"
+#include "platform/LocalPeer.h"
+#include "shell/TCompanionLink.h"
+#include "shell/TfrmMain.h"
+#include "support/Paths.h"
+#include "views/THtmlEx.h"
+#include "views/TSkHtml.h"
+#include "views/ViewServices.h"
+
+namespace remont::test {
+namespace {
+
+// The viewer's side of the socket, in the test's own event loop.
+class Viewer {
+ public:
+  explicit Viewer(const QString& socketName) { Socket.connectToServer(socketName); }
+  void SendBytes(const std::string& bytes) {
+    Socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    Socket.flush();
+  }
+  void Send(uint64_t window, const std::string& block) {
+    SendBytes(EncodeCompanionMessage({kCopyDataMessage, window, 0, block}));
+  }
+  // The send returns once the request was served; what came before it are answers.
+  bool Returned() {
+    return QTest::qWaitFor([this] { return Read(); }, 5000);
+  }
+  bool Receives(uint32_t number) {
+    return QTest::qWaitFor(
+        [&] {
+          Read();
+          for (const CompanionMessage& message : Answers)
+            if (message.Message == number) return true;
+          return false;
+        },
+        5000);
+  }
+  bool Disconnected() {
+    return QTest::qWaitFor([this] { return Socket.state() == QLocalSocket::UnconnectedState; },
+                           5000);
+  }
+  std::vector<CompanionMessage> Answers;
+
+ private:
+  bool Read() {
+    const QByteArray bytes = Socket.readAll();
+    Reader.Append(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    while (auto message = Reader.Next()) {
+      if (message->Message == kCopyDataMessage) return true;
+      Answers.push_back(*message);
+    }
+    return false;
+  }
+  QLocalSocket Socket;
+  CompanionFrameReader Reader;
+};
+
+class FakePrinting : public PrintService {
+ public:
+  explicit FakePrinting(std::vector<std::string>& log) : Log(log) {}
+  void PreviewHtml(QWidget*, THtmlEx&) override {}
+  void PrintHtml(THtmlEx&) override {}
+  void PrintHtmlFile(QWidget*, const std::string& fileName) override {
+    Log.push_back("print " + fileName);
+    if (WhilePreviewIsOpen) WhilePreviewIsOpen();
+  }
+  std::function<void()> WhilePreviewIsOpen;
+  std::vector<std::string>& Log;
+};
+
+class CompanionLink : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    Archive({{"struct_main.txt", "[frmMain]\ntype=form\ncaption=Меню\n"},
+             {"struct_show.txt",
+              "[frmShow]\ntype=form\n"
+              "[tree]\ntype=tree\nload=contents.txt\naction=html_load*html_see*insert\n"
+              "[html_see]\ntype=html\nlink_tree=tree\n"},
+             {"contents.txt", "Глава;p1.htm\r\n\tСтраница;p2.htm\r\n"},
+             {"p1.htm", "<html><head><title>Один</title></head><body>1</body></html>"},
+             {"p2.htm", "<html><head><title>Два</title></head><body>2</body></html>"}});
+    Pack.BaseDir = AppDir();  // the archive lies in the program folder
+    Context.Printing = &Printing;
+    Main = std::make_unique<TfrmMain>(Context, Pack);
+    Main->BuildScreens();
+    Link = std::make_unique<TCompanionLink>(*Main, Context);
+    Link->HideSender = [this](uint64_t w) { Log.push_back("hide " + std::to_string(w)); };
+    Link->ShowSender = [this](uint64_t w) { Log.push_back("show " + std::to_string(w)); };
+    ASSERT_TRUE(Link->Listen(SocketDir.filePath("companion")));
+  }
+  void TearDown() override {
+    Link.reset();
+    Main.reset();
+  }
+  bool OnViewingScreen() const { return Main->CurrentPageIndex() == Main->ShowStract->PageIndex(); }
+  TSkHtml& View() { return *Main->ShowStract->Get<TSkHtml>("html_see"); }
+  TSkTree& Tree() { return *Main->ShowStract->Get<TSkTree>("tree"); }
+
+  QTemporaryDir SocketDir;
+  std::vector<std::string> Log;
+  FakePrinting Printing{Log};
+  std::unique_ptr<TfrmMain> Main;
+  std::unique_ptr<TCompanionLink> Link;
+};
+
+// An absolute name inside the program folder is cut back by the loader to the entry.
+TEST_F(CompanionLink, ShowPageSwitchesToTheViewingScreenSelectsTheNodeAndAnswersWithOurWindow) {
+  for (const std::string& name : {std::string("p2.htm"), AppDir() + "p2.htm"}) {
+    SCOPED_TRACE(name);
+    Main->MainStract->Activate();
+    Viewer viewer(Link->SocketName());
+    viewer.Send(5, MakeCompanionBlock(0, name));
+    ASSERT_TRUE(viewer.Returned());
+    EXPECT_TRUE(OnViewingScreen());
+    EXPECT_EQ(StripAppDir(View().CurrentFile()), "p2.htm");
+    EXPECT_EQ(Tree().SelectedPage(), "p2.htm");
+    ASSERT_EQ(viewer.Answers.size(), 1u);
+    EXPECT_EQ(viewer.Answers[0].Message, 1690u);
+    EXPECT_EQ(viewer.Answers[0].WParam, static_cast<uint64_t>(Main->winId()));
+    EXPECT_EQ(viewer.Answers[0].LParam, 0u);
+  }
+  EXPECT_TRUE(Prompts.Log.empty());
+  EXPECT_TRUE(Log.empty());  // the viewer's window stays as it is
+}
+
+TEST_F(CompanionLink, AMissingPageGivesTheLoadersMessageAndTheAnswerStillComes) {
+  Viewer viewer(Link->SocketName());
+  viewer.Send(0, MakeCompanionBlock(0, "gone.htm"));
+  ASSERT_TRUE(viewer.Returned());
+  ASSERT_EQ(Prompts.Log.size(), 1u);
+  EXPECT_EQ(Prompts.Log[0].Text, PageNotFoundText("gone.htm"));
+  ASSERT_EQ(viewer.Answers.size(), 1u);
+  EXPECT_EQ(viewer.Answers[0].Message, 1690u);
+}
+
+TEST_F(CompanionLink, OtherCommandsAndShortBlocksDoNothingAndTheNextRequestIsServed) {
+  Viewer viewer(Link->SocketName());
+  const std::string blocks[] = {MakeCompanionBlock(2, "p2.htm"),
+                                MakeCompanionBlock(0xFFFF, "p2.htm"), std::string(15, '\0'),
+                                std::string()};
+  for (const std::string& block : blocks) {
+    viewer.Send(5, block);
+    ASSERT_TRUE(viewer.Returned());
+  }
+  viewer.SendBytes(
+      EncodeCompanionMessage({kCompanionAnswer, 1, 2, MakeCompanionBlock(0, "p2.htm")}));
+  EXPECT_FALSE(OnViewingScreen());
+  EXPECT_TRUE(viewer.Answers.empty());
+  EXPECT_TRUE(Prompts.Log.empty());
+  EXPECT_TRUE(Log.empty());
+  viewer.Send(5, MakeCompanionBlock(0, "p1.htm"));
+  ASSERT_TRUE(viewer.Returned());
+  EXPECT_TRUE(OnViewingScreen());
+  EXPECT_EQ(viewer.Answers.size(), 1u);
+}
+
+TEST_F(CompanionLink, PrintHidesTheSenderPrintsThePictureShowsTheSenderAndDoesNotAnswer) {
+  const std::string name274 = "Z:\\" + std::string(267, 'p') + ".bmp";
+  ASSERT_EQ(name274.size(), 274u);
+  struct Case {
+    const char* name;
+    std::string sent;
+    std::string printed;
+  } cases[] = {
+      {"a name", "Z:\\pics\\a.bmp", "Z:\\pics\\a.bmp"},
+      {"274 bytes are read whole", name274, name274},
+      {"a longer name is cut", name274 + "more", name274},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log.clear();
+    Viewer viewer(Link->SocketName());
+    viewer.Send(77, MakeCompanionBlock(1, c.sent));
+    ASSERT_TRUE(viewer.Returned());
+    EXPECT_EQ(Log, (std::vector<std::string>{"hide 77", "print " + c.printed, "show 77"}));
+    EXPECT_TRUE(viewer.Answers.empty());
+  }
+  EXPECT_FALSE(OnViewingScreen());
+}
+
+TEST_F(CompanionLink, ARequestWaitsWhileThePreviewOfAnotherIsOpen) {
+  Viewer printer(Link->SocketName());
+  Viewer shower(Link->SocketName());
+  bool shownDuringPreview = true;
+  Printing.WhilePreviewIsOpen = [&] {
+    shower.Send(0, MakeCompanionBlock(0, "p1.htm"));
+    QTest::qWait(200);  // the preview's own event loop
+    shownDuringPreview = OnViewingScreen();
+  };
+  printer.Send(9, MakeCompanionBlock(1, "a.bmp"));
+  ASSERT_TRUE(printer.Returned());
+  EXPECT_FALSE(shownDuringPreview);
+  ASSERT_TRUE(shower.Returned());
+  EXPECT_TRUE(OnViewingScreen());
+  EXPECT_EQ(shower.Answers.size(), 1u);
+}
+
+TEST_F(CompanionLink, AnotherUserAndABrokenFrameAreCutOff) {
+  {
+    Link->AllowedUser = OwnUserId() + 1;
+    Viewer stranger(Link->SocketName());
+    stranger.Send(0, MakeCompanionBlock(0, "p1.htm"));
+    EXPECT_TRUE(stranger.Disconnected());
+    Link->AllowedUser = OwnUserId();
+  }
+  Viewer broken(Link->SocketName());
+  CompanionMessage huge{kCopyDataMessage, 0, 0, std::string(kCompanionDataMax + 1, 'x')};
+  broken.SendBytes(EncodeCompanionMessage(huge).substr(0, kCompanionFrameHead + 100));
+  EXPECT_TRUE(broken.Disconnected());
+  EXPECT_FALSE(OnViewingScreen());
+  Viewer viewer(Link->SocketName());
+  viewer.Send(0, MakeCompanionBlock(0, "p1.htm"));
+  ASSERT_TRUE(viewer.Returned());
+  EXPECT_TRUE(OnViewingScreen());
+}
+
+TEST_F(CompanionLink, ConnectedViewersAreAskedToCloseWhenTheLinkEnds) {
+  Viewer viewer(Link->SocketName());
+  viewer.Send(0, MakeCompanionBlock(2, ""));
+  ASSERT_TRUE(viewer.Returned());
+  Link.reset();
+  EXPECT_TRUE(viewer.Receives(kCloseMessage));
+}
+
+TEST_F(CompanionLink, ASocketLeftByACrashIsTakenOverOneInUseIsNot) {
+  TCompanionLink second(*Main, Context);
+  EXPECT_FALSE(second.Listen(Link->SocketName()));
+  Viewer viewer(Link->SocketName());
+  viewer.Send(0, MakeCompanionBlock(0, "p1.htm"));
+  ASSERT_TRUE(viewer.Returned());
+
+  // A socket file nobody listens on any more, as a crash leaves it.
+  const QByteArray stale = QFile::encodeName(SocketDir.filePath("stale"));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, stale.constData(), static_cast<size_t>(stale.size()));
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+  EXPECT_TRUE(second.Listen(QString::fromLocal8Bit(stale)));
+}
+
+}  // namespace
+}  // namespace remont::test
