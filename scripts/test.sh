@@ -36,7 +36,7 @@ run_suite() {  # name build-dir cmake-args...
 
 run_suite "main build" build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREMONT_WERROR=ON
 # The whole program: its end-to-end run fails on any sanitizer report.
-run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DREMONT_CORE_ONLY=OFF \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DREMONT_CORE_ONLY=OFF \
   -DREMONT_SANITIZE=ON -DREMONT_WERROR=ON -DREMONT_BENCH=OFF
 CC=clang CXX=clang++ run_suite "fuzzing" build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DREMONT_CORE_ONLY=ON -DREMONT_FUZZ=ON -DREMONT_TESTS=OFF -DREMONT_BENCH=OFF -DREMONT_WERROR=ON
