@@ -13,7 +13,7 @@
 #include "platform/QtColor.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
-#include "views/ListImg.h"
+#include "views/TListImg.h"
 #include "views/TSkGrid.h"
 #include "views/TSkHtmlGrid.h"
 

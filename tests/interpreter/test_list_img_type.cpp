@@ -4,12 +4,12 @@
 #include <QImage>
 #include <QTest>
 
-#include "controls/SkButton.h"
-#include "controls/SkSpeedButton.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkSpeedButton.h"
 #include "interpreter/ScreenFixture.h"
-#include "views/ListImg.h"
-#include "views/SkHtml.h"
-#include "views/SkImage.h"
+#include "views/TListImg.h"
+#include "views/TSkHtml.h"
+#include "views/TSkImage.h"
 
 namespace remont {
 namespace {

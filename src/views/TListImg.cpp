@@ -1,4 +1,4 @@
-#include "views/ListImg.h"
+#include "views/TListImg.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"
-#include "views/SkHtml.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 
