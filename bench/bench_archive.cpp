@@ -15,15 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
 
 namespace remont {
 namespace {
-
 
 std::string BenchFolder() {
   return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path().string();

@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 8> kSentences = {
 };
 
 constexpr std::array<std::string_view, 6> kCells = {
-    "Момент затяжки болтов", "Зазор в клапанах, впуск", "Объём масла в картере",
+    "Момент затяжки болтов",     "Зазор в клапанах, впуск",         "Объём масла в картере",
     "Напряжение &lt;14,5 В&gt;", "Частота вращения холостого хода", "Тип свечи зажигания",
 };
 
@@ -80,17 +80,18 @@ std::string Page(int page_no) {
   page += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1251\">\r\n";
   page += Ansi("<title>Раздел " + n + ". Двигатель &mdash; головка блока</title>\r\n");
   page += "<link rel=\"stylesheet\" href=\"../css/manual.css\" type=\"text/css\">\r\n";
-  page += "<script language=\"JavaScript\" type=\"text/javascript\">\r\n<!--\r\n"
-          "function showPic(name) { window.open(name, 'pic', 'width=640,height=480'); }\r\n"
-          "for (var i = 0; i < 3; i++) { if (i > 1) break; }\r\n// -->\r\n</script>\r\n</head>\r\n";
+  page +=
+      "<script language=\"JavaScript\" type=\"text/javascript\">\r\n<!--\r\n"
+      "function showPic(name) { window.open(name, 'pic', 'width=640,height=480'); }\r\n"
+      "for (var i = 0; i < 3; i++) { if (i > 1) break; }\r\n// -->\r\n</script>\r\n</head>\r\n";
   page += "<body bgcolor=\"#FFFFFF\" leftmargin=10 topmargin=10 onload=\"init()\">\r\n";
   page += Ansi("<!-- Заголовок раздела " + n + " -->\r\n");
   page += Ansi("<h1 class=\"title\">" + n + ". Снятие и установка головки блока цилиндров</h1>\r\n");
   AddParagraphs(page, random, 4);
   AddTable(page, random, page_no);
   page += "<p align=\"center\"><a href=\"javascript:showPic('pic/p" + n + ".jpg')\">";
-  page += "<img src=\"pic/p" + n + "s.jpg\" width=120 height=90 border=0 alt=\"" + Ansi("Рисунок ") + n +
-          "\"></a><br>\r\n";
+  page +=
+      "<img src=\"pic/p" + n + "s.jpg\" width=120 height=90 border=0 alt=\"" + Ansi("Рисунок ") + n + "\"></a><br>\r\n";
   page += Ansi("<b>Рис. " + n + ".</b> Последовательность затяжки болтов &copy; 2004</p>\r\n");
   page += "<ol>\r\n";
   for (int i = 0; i < 5; ++i) page += "<li>" + Ansi(kSentences[random.Below(kSentences.size())]) + "</li>\r\n";

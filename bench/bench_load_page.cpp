@@ -15,21 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "common/TestFolder.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"
-#include "views/THtmlEx.h"
 #include "support/SilentPrompts.h"
+#include "views/THtmlEx.h"
 
 namespace remont {
 namespace {
 
 constexpr int PictureCount = 20;
-
 
 std::string PictureName(int i) { return "pics/p" + std::to_string(i) + (i % 2 ? ".jpg" : ".png"); }
 
@@ -46,10 +45,10 @@ std::string PictureBytes(int i) {
 // A manual page: a heading, paragraphs of Russian text, a table every fifth block, the
 // pictures spread evenly; about `size` bytes.
 std::string PageText(std::size_t size) {
-  const std::string paragraph =
-      Utf8ToAnsi("<p>Снимите крышку головки блока цилиндров, отверните болты крепления и проверьте "
-                 "зазоры клапанов щупом; при необходимости отрегулируйте.</p>\n")
-          .value();
+  const std::string paragraph = Utf8ToAnsi(
+                                    "<p>Снимите крышку головки блока цилиндров, отверните болты крепления и проверьте "
+                                    "зазоры клапанов щупом; при необходимости отрегулируйте.</p>\n")
+                                    .value();
   const std::string table =
       "<table border=\"1\"><tr><td>M8</td><td>25 N*m</td></tr><tr><td>M10</td><td>45 N*m</td></tr></table>\n";
   std::vector<const std::string*> blocks;

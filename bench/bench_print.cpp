@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "archive/TDatPack.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "printing/HtmlPrinting.h"
 #include "printing/TMetaFilePrinter.h"
 #include "support/RecordingPrompts.h"
@@ -28,8 +28,7 @@ namespace {
 // A section of headed chapters with paragraphs and a table each, about a page apiece.
 std::string Section(int chapters) {
   std::string html = "<html><body>";
-  const std::string sentence =
-      "Ослабьте хомут, снимите патрубок и проверьте уплотнение на отсутствие трещин. ";
+  const std::string sentence = "Ослабьте хомут, снимите патрубок и проверьте уплотнение на отсутствие трещин. ";
   for (int c = 1; c <= chapters; ++c) {
     html += "<h2>Раздел " + std::to_string(c) + "</h2>";
     for (int p = 0; p < 5; ++p) {
@@ -38,8 +37,7 @@ std::string Section(int chapters) {
       html += "</p>";
     }
     html += "<table border=1 cellpadding=3><tr><th>Деталь</th><th>Момент, Н·м</th></tr>";
-    for (int r = 0; r < 6; ++r)
-      html += "<tr><td>Болт М" + std::to_string(6 + r) + "</td><td>25</td></tr>";
+    for (int r = 0; r < 6; ++r) html += "<tr><td>Болт М" + std::to_string(6 + r) + "</td><td>25</td></tr>";
     html += "</table>";
   }
   return html + "</body></html>";
@@ -78,9 +76,8 @@ int main(int argc, char** argv) {
   remont::TDatPack pack(prompts);
   remont::ResourceLoader loader(pack, prompts);
   remont::THtmlEx viewer(loader);
-  const QString target = QPrinterInfo::defaultPrinterName().isEmpty()
-                             ? "a PDF file (no default printer)"
-                             : "printer " + QPrinterInfo::defaultPrinterName();
+  const QString target = QPrinterInfo::defaultPrinterName().isEmpty() ? "a PDF file (no default printer)"
+                                                                      : "printer " + QPrinterInfo::defaultPrinterName();
 
   // Chapters are added until the section fills the pages asked for.
   int chapters = wantedPages, pages = 0;

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "archive/TDatPack.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "shell/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
@@ -16,7 +16,6 @@
 
 namespace remont {
 namespace {
-
 
 int Run(const char* archive, const char* phraseUtf8) {
   SilentPrompts prompts;

@@ -14,18 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/JpegCodec.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "common/CraftedPictures.h"
 #include "support/FileSystem.h"
-#include "views/THtmlEx.h"
 #include "support/SilentPrompts.h"
+#include "views/THtmlEx.h"
 
 namespace remont {
 namespace {
-
 
 std::string Picture(int side, bool flat, int i) {
   const QColor colour = QColor::fromHsv(i * 37 % 360, 200, 200);

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   else
     document.setHtml(QString::fromLatin1(html));
   const double height = document.size().height();
-  std::printf("%-18s %-8s %9zu bytes  preparation %6lld ms  total %7lld ms  height %.0f\n", page.Name,
-              mode.c_str(), html.size(), prepared, timer.elapsed(), height);
+  std::printf("%-18s %-8s %9zu bytes  preparation %6lld ms  total %7lld ms  height %.0f\n", page.Name, mode.c_str(),
+              html.size(), prepared, timer.elapsed(), height);
   return 0;
 }

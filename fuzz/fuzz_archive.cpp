@@ -15,7 +15,6 @@
 
 namespace {
 
-
 // The input as a file on a memory file system when there is one; removed after each run
 // (libFuzzer may end the process without running destructors).
 struct ArchiveFile {

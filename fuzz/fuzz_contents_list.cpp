@@ -12,8 +12,7 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-void CheckTree(const std::vector<remont::ContentsNode>& nodes, std::size_t lines,
-               remont::ContentsFormat format) {
+void CheckTree(const std::vector<remont::ContentsNode>& nodes, std::size_t lines, remont::ContentsFormat format) {
   Check(nodes.size() == lines);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const remont::ContentsNode& n = nodes[i];

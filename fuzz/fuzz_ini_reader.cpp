@@ -40,8 +40,7 @@ void CheckListFits(const remont::StringList& names) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (!remont::WriteFileBytes(TempName(), std::string_view(reinterpret_cast<const char*>(data), size)))
-    return 0;
+  if (!remont::WriteFileBytes(TempName(), std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
   remont::IniReader ini(TempName());
   remont::StringList sections = ini.ReadSections();
   CheckListFits(sections);

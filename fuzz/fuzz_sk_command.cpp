@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "support/SkCommand.h"
 #include "support/CodePage.h"
+#include "support/SkCommand.h"
 
 namespace {
 

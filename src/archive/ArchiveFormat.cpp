@@ -6,8 +6,8 @@ namespace remont::archive {
 
 std::int32_t ReadInt32(const char* p) {
   const auto* b = reinterpret_cast<const unsigned char*>(p);
-  const std::uint32_t v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-                          std::uint32_t(b[3]) << 24;
+  const std::uint32_t v =
+      std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
   return static_cast<std::int32_t>(v);
 }
 

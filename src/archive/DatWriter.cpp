@@ -22,10 +22,9 @@ void DatWriter::Add(std::string_view name, std::string_view data, std::uint8_t s
   // The header goes first; an archive that never gets an entry stays empty.
   if (Position == 0) Write(archive::EncodeHeader(0));
   constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  if (Position + static_cast<std::int64_t>(data.size()) > kMax)
-    throw ArchiveWriteError("archive larger than 2 GB");
-  const archive::EntryView entry{name, static_cast<std::int32_t>(data.size()),
-                                 static_cast<std::int32_t>(Position), scrambled};
+  if (Position + static_cast<std::int64_t>(data.size()) > kMax) throw ArchiveWriteError("archive larger than 2 GB");
+  const archive::EntryView entry{name, static_cast<std::int32_t>(data.size()), static_cast<std::int32_t>(Position),
+                                 scrambled};
   if (scrambled == archive::kScrambledFlag) {
     std::string stored(data);
     archive::Scramble(stored.data(), stored.size());

@@ -19,9 +19,9 @@ class EntryIndex {
  private:
   // The slot leads to the name itself, so a look-up touches the table and the name only.
   struct Slot {
-    std::uint32_t Key = 0;  // hash bits above, the name's length in the low byte
+    std::uint32_t Key = 0;      // hash bits above, the name's length in the low byte
     std::uint32_t NamePos = 0;  // in the directory
-    std::int32_t Entry = -1;  // -1: free
+    std::int32_t Entry = -1;    // -1: free
   };
   static std::uint32_t KeyOf(std::string_view name);
   // The hash's high bits pick the first slot to try: the low byte is the length.

@@ -115,8 +115,8 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QSize fit, QImage
                               : (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
                                                           info.output_width * JDIMENSION(components), 1);
   // From libjpeg's pool: a jump out of here must leave nothing to destroy.
-  auto* columns = static_cast<JDIMENSION*>((*info.mem->alloc_small)(
-      reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, sizeof(JDIMENSION) * std::size_t(made.width())));
+  auto* columns = static_cast<JDIMENSION*>((*info.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                                    sizeof(JDIMENSION) * std::size_t(made.width())));
   for (int x = 0; x < made.width(); ++x)
     columns[x] = JDIMENSION(std::uint64_t(x) * info.output_width / std::uint64_t(made.width()));
   const bool inverted = info.saw_Adobe_marker;
@@ -192,8 +192,8 @@ QImage DecodeJpeg(std::string_view bytes, QSize fit) {
   QImage image;
   JpegError error;
   InitError(error);
-  if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()),
-                  fit, &image, &error))
+  if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()), fit,
+                  &image, &error))
     throw PictureError(std::string("JPEG error: ") + error.Message);
   return image;
 }
@@ -210,7 +210,8 @@ QSize JpegSize(std::string_view bytes) {
 
 std::string EncodeJpeg(const QImage& image, int quality) {
   if (image.isNull()) throw PictureError("JPEG error: no picture to encode");
-  const QImage input = image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_RGB32);
+  const QImage input =
+      image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_RGB32);
   Compressed out;
   JpegError error;
   InitError(error);

@@ -31,8 +31,7 @@ void ReadFields(std::string_view text, ContentsFormat format, ContentsNode& node
 
 }  // namespace
 
-void ReadContentsList(std::string_view text, ContentsFormat format,
-                      const std::function<void(ContentsNode&&)>& take) {
+void ReadContentsList(std::string_view text, ContentsFormat format, const std::function<void(ContentsNode&&)>& take) {
   // The last node read at each depth down to the one before. A line is placed against
   // it: deeper than the node before by any amount is one level deeper (so it still
   // gets its node), otherwise its indentation is its depth. The first line is a root

@@ -23,8 +23,7 @@ struct ContentsNode {
 
 // Hands each node to take as soon as its line is read, in the order of the list, so a
 // reader that keeps the nodes its own way needs no list of them first.
-void ReadContentsList(std::string_view text, ContentsFormat format,
-                      const std::function<void(ContentsNode&&)>& take);
+void ReadContentsList(std::string_view text, ContentsFormat format, const std::function<void(ContentsNode&&)>& take);
 std::vector<ContentsNode> ParseContentsList(std::string_view text, ContentsFormat format);
 
 }  // namespace remont

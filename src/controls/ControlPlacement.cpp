@@ -84,8 +84,7 @@ void TakeDistances(QWidget* control, Placement& p) {
 }
 
 // One axis of an anchored control: the new start and length.
-std::pair<int, int> AnchoredSpan(bool start, bool end, int dStart, int dEnd, int length, int oldParent,
-                                 int parent) {
+std::pair<int, int> AnchoredSpan(bool start, bool end, int dStart, int dEnd, int length, int oldParent, int parent) {
   if (start && end) return {dStart, parent - dStart - dEnd};
   if (end) return {parent - dEnd - length, length};
   if (start) return {dStart, length};
@@ -97,8 +96,8 @@ std::pair<int, int> AnchoredSpan(bool start, bool end, int dStart, int dEnd, int
 
 void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
   QRect g = c->geometry();
-  auto [x, w] = AnchoredSpan(p.Anchors & akLeft, p.Anchors & akRight, p.Left, p.Right, g.width(),
-                             p.ParentSize.width(), client.width());
+  auto [x, w] = AnchoredSpan(p.Anchors & akLeft, p.Anchors & akRight, p.Left, p.Right, g.width(), p.ParentSize.width(),
+                             client.width());
   auto [y, h] = AnchoredSpan(p.Anchors & akTop, p.Anchors & akBottom, p.Top, p.Bottom, g.height(),
                              p.ParentSize.height(), client.height());
   if (p.CenterHorz) x = (client.width() - w) / 2;
@@ -115,22 +114,41 @@ void PlaceAligned(const std::vector<QWidget*>& controls, QRect room) {
     std::stable_sort(row.begin(), row.end(), [side](QWidget* a, QWidget* b) {
       QRect ga = a->geometry(), gb = b->geometry();
       switch (side) {
-        case TAlign::Top: return ga.top() < gb.top();
-        case TAlign::Bottom: return ga.bottom() > gb.bottom();
-        case TAlign::Left: return ga.left() < gb.left();
-        case TAlign::Right: return ga.right() > gb.right();
-        default: return false;
+        case TAlign::Top:
+          return ga.top() < gb.top();
+        case TAlign::Bottom:
+          return ga.bottom() > gb.bottom();
+        case TAlign::Left:
+          return ga.left() < gb.left();
+        case TAlign::Right:
+          return ga.right() > gb.right();
+        default:
+          return false;
       }
     });
     for (QWidget* c : row) {
       QRect g = c->geometry();
       QRect r;
       switch (side) {
-        case TAlign::Top: r = QRect(room.left(), room.top(), room.width(), g.height()); room.setTop(room.top() + g.height()); break;
-        case TAlign::Bottom: r = QRect(room.left(), room.bottom() + 1 - g.height(), room.width(), g.height()); room.setBottom(room.bottom() - g.height()); break;
-        case TAlign::Left: r = QRect(room.left(), room.top(), g.width(), room.height()); room.setLeft(room.left() + g.width()); break;
-        case TAlign::Right: r = QRect(room.right() + 1 - g.width(), room.top(), g.width(), room.height()); room.setRight(room.right() - g.width()); break;
-        default: r = room; break;
+        case TAlign::Top:
+          r = QRect(room.left(), room.top(), room.width(), g.height());
+          room.setTop(room.top() + g.height());
+          break;
+        case TAlign::Bottom:
+          r = QRect(room.left(), room.bottom() + 1 - g.height(), room.width(), g.height());
+          room.setBottom(room.bottom() - g.height());
+          break;
+        case TAlign::Left:
+          r = QRect(room.left(), room.top(), g.width(), room.height());
+          room.setLeft(room.left() + g.width());
+          break;
+        case TAlign::Right:
+          r = QRect(room.right() + 1 - g.width(), room.top(), g.width(), room.height());
+          room.setRight(room.right() - g.width());
+          break;
+        default:
+          r = room;
+          break;
       }
       r.setWidth(std::max(r.width(), 0));
       r.setHeight(std::max(r.height(), 0));
@@ -209,7 +227,8 @@ void SetBounds(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(bounds);
   if (auto* p = const_cast<Placement*>(Find(control))) {
     TakeDistances(control, *p);
-    if (p->Align != TAlign::None && p->Align != TAlign::Custom && control->parentWidget()) Realign(control->parentWidget());
+    if (p->Align != TAlign::None && p->Align != TAlign::Custom && control->parentWidget())
+      Realign(control->parentWidget());
   }
   Realign(control);
 }

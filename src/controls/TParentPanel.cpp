@@ -83,8 +83,6 @@ void TParentPanel::SetColor(const QColor& color) {
   setAutoFillBackground(true);
 }
 
-void TParentPanel::mousePressEvent(QMouseEvent* event) {
-  ReportMouseDown(*this, *event);
-}
+void TParentPanel::mousePressEvent(QMouseEvent* event) { ReportMouseDown(*this, *event); }
 
 }  // namespace remont

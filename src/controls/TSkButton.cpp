@@ -10,9 +10,12 @@ namespace {
 
 Qt::Alignment HorizontalFlag(TAlignment align) {
   switch (align) {
-    case TAlignment::LeftJustify: return Qt::AlignLeft;
-    case TAlignment::RightJustify: return Qt::AlignRight;
-    case TAlignment::Center: break;
+    case TAlignment::LeftJustify:
+      return Qt::AlignLeft;
+    case TAlignment::RightJustify:
+      return Qt::AlignRight;
+    case TAlignment::Center:
+      break;
   }
   return Qt::AlignHCenter;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/TPoloska.h"
 #include "controls/TFont.h"
+#include "controls/TPoloska.h"
 #include "support/Text.h"
 
 namespace remont {

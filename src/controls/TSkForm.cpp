@@ -117,8 +117,7 @@ void TSkForm::AddHotKey(const std::string& text) { Shortcuts.Add(text, CurrentPa
 void TSkForm::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
   int hit = Shortcuts.Find(ShortCutOf(key, shift), CurrentPageIndex());
   if (hit >= 0) RunAction(RHelpAction{Shortcuts.ActionOf(hit), 0, 0, 0});
-  if (key == VK_ESCAPE && EscClose)
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  if (key == VK_ESCAPE && EscClose) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   Qt::KeyboardModifiers mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (key == VK_Q && mods == (Qt::ControlModifier | Qt::AltModifier) &&
       QGuiApplication::mouseButtons() == Qt::NoButton) {

@@ -40,14 +40,10 @@ class TSkForm : public QWidget, public CustomLayout {
   const TSkHotKey& HotKeys() const { return Shortcuts; }
 
   // Actions from shortcuts and the help button; the screen shown now takes them.
-  void SetOnAction(std::function<void(const RHelpAction&)> handler) {
-    OnAction = std::move(handler);
-  }
+  void SetOnAction(std::function<void(const RHelpAction&)> handler) { OnAction = std::move(handler); }
   // Hands the action to the handler; nothing without one.
   void RunAction(const RHelpAction& action) const;
-  void SetOnResized(std::function<void(int width, int height)> handler) {
-    OnResized = std::move(handler);
-  }
+  void SetOnResized(std::function<void(int width, int height)> handler) { OnResized = std::move(handler); }
   // Ctrl+Alt+Q: by default the program's executable starts anew and this process ends;
   // the shell puts the giving up of its single-instance lock in front.
   void SetRestart(std::function<void()> restart) { Restart = std::move(restart); }

@@ -10,9 +10,7 @@ void TSkHotKey::Add(const std::string& text, int page) {
   Entries.push_back({page, rest, TextToShortCut(shortcut)});
 }
 
-int TSkHotKey::PageOf(int index) const {
-  return index >= 0 && index < Count() ? Entries[size_t(index)].page : 0;
-}
+int TSkHotKey::PageOf(int index) const { return index >= 0 && index < Count() ? Entries[size_t(index)].page : 0; }
 
 TShortCut TSkHotKey::ShortCutOf(int index) const {
   return index >= 0 && index < Count() ? Entries[size_t(index)].shortcut : 0;

@@ -49,8 +49,6 @@ void TSkLabel::SetUrlLook(bool on) {
   SetLookProperty(this, "url", on);
 }
 
-void TSkLabel::mousePressEvent(QMouseEvent* event) {
-  ReportMouseDown(*this, *event);
-}
+void TSkLabel::mousePressEvent(QMouseEvent* event) { ReportMouseDown(*this, *event); }
 
 }  // namespace remont

@@ -23,9 +23,7 @@ void TSkPanel::Center() { CenterInParent(*this, CenterHorz(), CenterVert()); }
 
 void TSkPanel::ShowOrHide() { ShowOrHideInPlace(*this, SavedLeft, SavedTop); }
 
-void TSkPanel::mousePressEvent(QMouseEvent* event) {
-  ReportMouseDown(*this, *event);
-}
+void TSkPanel::mousePressEvent(QMouseEvent* event) { ReportMouseDown(*this, *event); }
 
 void TSkPanel::mouseDoubleClickEvent(QMouseEvent* event) {
   emit DoubleClicked();

@@ -9,8 +9,6 @@ TSkPic::TSkPic(QWidget* parent) : QFrame(parent) {
   setAttribute(Qt::WA_StyledBackground);
 }
 
-void TSkPic::mousePressEvent(QMouseEvent* event) {
-  ReportMouseDown(*this, *event);
-}
+void TSkPic::mousePressEvent(QMouseEvent* event) { ReportMouseDown(*this, *event); }
 
 }  // namespace remont

@@ -43,17 +43,25 @@ QWidget* TSkSplitter::FindControl() const {
   const TAlign side = AlignOf(this);
   QPoint p = pos();
   switch (side) {
-    case TAlign::Left: p.rx() -= 1; break;
-    case TAlign::Right: p.rx() += width(); break;
-    case TAlign::Top: p.ry() -= 1; break;
-    case TAlign::Bottom: p.ry() += height(); break;
-    default: return nullptr;
+    case TAlign::Left:
+      p.rx() -= 1;
+      break;
+    case TAlign::Right:
+      p.rx() += width();
+      break;
+    case TAlign::Top:
+      p.ry() -= 1;
+      break;
+    case TAlign::Bottom:
+      p.ry() += height();
+      break;
+    default:
+      return nullptr;
   }
   if (!parentWidget()) return nullptr;
   for (QObject* o : parentWidget()->children()) {
     auto* c = qobject_cast<QWidget*>(o);
-    if (c && c != this && !c->isWindow() && !c->isHidden() && c->isEnabled() && HitRect(*c, side).contains(p))
-      return c;
+    if (c && c != this && !c->isWindow() && !c->isHidden() && c->isEnabled() && HitRect(*c, side).contains(p)) return c;
   }
   return nullptr;
 }
@@ -106,11 +114,20 @@ void TSkSplitter::Resize(int delta) {
   const int size = std::clamp(DownSize + (grows ? delta : -delta), MinSize, std::max(MinSize, MaxAllowed));
   QRect g = Control->geometry();
   switch (side) {
-    case TAlign::Left: g.setWidth(size); break;
-    case TAlign::Top: g.setHeight(size); break;
-    case TAlign::Right: g.setLeft(g.right() + 1 - size); break;
-    case TAlign::Bottom: g.setTop(g.bottom() + 1 - size); break;
-    default: return;
+    case TAlign::Left:
+      g.setWidth(size);
+      break;
+    case TAlign::Top:
+      g.setHeight(size);
+      break;
+    case TAlign::Right:
+      g.setLeft(g.right() + 1 - size);
+      break;
+    case TAlign::Bottom:
+      g.setTop(g.bottom() + 1 - size);
+      break;
+    default:
+      return;
   }
   SetBounds(Control, g);
 }

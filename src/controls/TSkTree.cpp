@@ -65,8 +65,7 @@ QIcon NodeIcon(const QImage& picture) {
 class NodeItem : public QTreeWidgetItem {
  public:
   static constexpr int Kind = UserType + 1;
-  NodeItem(QString caption, std::size_t record)
-      : QTreeWidgetItem(Kind), Record(record), Caption(std::move(caption)) {}
+  NodeItem(QString caption, std::size_t record) : QTreeWidgetItem(Kind), Record(record), Caption(std::move(caption)) {}
 
   QVariant data(int column, int role) const override {
     if (IsCaption(column, role)) return Caption;
@@ -129,9 +128,7 @@ void TSkTree::LoadContents(const std::string& name) {
   Rebuild(text);
 }
 
-void TSkTree::FillFromLines(const StringList& lines) {
-  Rebuild(LinesText(lines));
-}
+void TSkTree::FillFromLines(const StringList& lines) { Rebuild(LinesText(lines)); }
 
 void TSkTree::Rebuild(std::string_view contents) {
   // Emptying the tree is no selection of the user's: the history stays as it is.

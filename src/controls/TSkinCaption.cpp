@@ -12,11 +12,16 @@ namespace {
 
 unsigned CommandOf(TBorderIcon icon, TWindowState state) {
   switch (icon) {
-    case kbiClose: return SC_CLOSE;
-    case kbiMinimize: return SC_MINIMIZE;
-    case kbiMaximize: return state == TWindowState::kwsMaximized ? SC_RESTORE : SC_MAXIMIZE;
-    case kbiHelp: return SC_CONTEXTHELP;
-    default: return 0;
+    case kbiClose:
+      return SC_CLOSE;
+    case kbiMinimize:
+      return SC_MINIMIZE;
+    case kbiMaximize:
+      return state == TWindowState::kwsMaximized ? SC_RESTORE : SC_MAXIMIZE;
+    case kbiHelp:
+      return SC_CONTEXTHELP;
+    default:
+      return 0;
   }
 }
 
@@ -70,7 +75,9 @@ void TSkinCaption::DrawGlyph(QPainter& p, TBorderIcon icon, const QRect& box) co
         p.drawRect(r);
       }
       break;
-    case kbiMinimize: p.drawLine(r.bottomLeft(), r.bottomRight()); break;
+    case kbiMinimize:
+      p.drawLine(r.bottomLeft(), r.bottomRight());
+      break;
     case kbiHelp: {
       QFont f = font();
       f.setBold(true);
@@ -90,7 +97,8 @@ void TSkinCaption::DrawGlyph(QPainter& p, TBorderIcon icon, const QRect& box) co
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

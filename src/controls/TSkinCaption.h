@@ -27,9 +27,15 @@ class TSkinCaption : public QWidget {
   TBorderIcon IconAt(const QPoint& pos) const;
 
   QColor HoverColor() const { return Hover; }
-  void SetHoverColor(const QColor& c) { Hover = c; update(); }
+  void SetHoverColor(const QColor& c) {
+    Hover = c;
+    update();
+  }
   QColor PressedColor() const { return Pressed; }
-  void SetPressedColor(const QColor& c) { Pressed = c; update(); }
+  void SetPressedColor(const QColor& c) {
+    Pressed = c;
+    update();
+  }
   int CaptionHeight() const { return Height; }
   void SetCaptionHeight(int h);
 

@@ -21,11 +21,16 @@ namespace {
 
 QString MenuText(unsigned command) {
   switch (command) {
-    case SC_RESTORE: return QString::fromUtf8("Восстановить");
-    case SC_MINIMIZE: return QString::fromUtf8("Свернуть");
-    case SC_MAXIMIZE: return QString::fromUtf8("Развернуть");
-    case SC_CLOSE: return QString::fromUtf8("Закрыть");
-    default: return {};
+    case SC_RESTORE:
+      return QString::fromUtf8("Восстановить");
+    case SC_MINIMIZE:
+      return QString::fromUtf8("Свернуть");
+    case SC_MAXIMIZE:
+      return QString::fromUtf8("Развернуть");
+    case SC_CLOSE:
+      return QString::fromUtf8("Закрыть");
+    default:
+      return {};
   }
 }
 
@@ -98,9 +103,7 @@ Qt::CursorShape CursorFor(Qt::Edges e) {
 
 }  // namespace
 
-TSkinForm::TSkinForm(TSkForm* window) : QObject(window), Window(window) {
-  CaptionBar = new TSkinCaption(this, window);
-}
+TSkinForm::TSkinForm(TSkForm* window) : QObject(window), Window(window) { CaptionBar = new TSkinCaption(this, window); }
 
 TSkinForm::~TSkinForm() { delete Tracker.data(); }
 
@@ -299,14 +302,27 @@ QAbstractAnimation* TSkinForm::RunningAnimation() const { return ShowAnimation.d
 
 void TSkinForm::DefaultSystemCommand(unsigned command) {
   switch (command) {
-    case SC_CLOSE: Window->close(); break;
-    case SC_MINIMIZE: SetWindowState(TWindowState::kwsMinimized); break;
-    case SC_MAXIMIZE: SetWindowState(TWindowState::kwsMaximized); break;
-    case SC_RESTORE: SetWindowState(TWindowState::kwsNormal); break;
+    case SC_CLOSE:
+      Window->close();
+      break;
+    case SC_MINIMIZE:
+      SetWindowState(TWindowState::kwsMinimized);
+      break;
+    case SC_MAXIMIZE:
+      SetWindowState(TWindowState::kwsMaximized);
+      break;
+    case SC_RESTORE:
+      SetWindowState(TWindowState::kwsNormal);
+      break;
     case SC_MOVE:
-    case SC_DRAGMOVE: BeginMove(QCursor::pos()); break;
-    case SC_CONTEXTHELP: QWhatsThis::enterWhatsThisMode(); break;
-    default: break;
+    case SC_DRAGMOVE:
+      BeginMove(QCursor::pos());
+      break;
+    case SC_CONTEXTHELP:
+      QWhatsThis::enterWhatsThisMode();
+      break;
+    default:
+      break;
   }
 }
 

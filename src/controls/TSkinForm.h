@@ -23,7 +23,15 @@ class TSkinCaption;
 
 // Bit order of the border-icon set.
 enum TBorderIcon : unsigned {
-  kbiClose, kbiSystemMenu, kbiMinimize, kbiMaximize, kbiHelp, kbiRollup, kbiTray, kbiTop, kbiCustom
+  kbiClose,
+  kbiSystemMenu,
+  kbiMinimize,
+  kbiMaximize,
+  kbiHelp,
+  kbiRollup,
+  kbiTray,
+  kbiTop,
+  kbiCustom
 };
 using TBorderIcons = unsigned;
 constexpr TBorderIcons IconBit(TBorderIcon icon) { return 1u << icon; }
@@ -34,8 +42,13 @@ enum class TDragMode { kfdmBorder, kfdmFull };
 
 // The window commands of the caption and the system menu.
 enum SysCommand : unsigned {
-  SC_MOVE = 0xF010, SC_MINIMIZE = 0xF020, SC_MAXIMIZE = 0xF030, SC_CLOSE = 0xF060,
-  SC_RESTORE = 0xF120, SC_CONTEXTHELP = 0xF180, SC_DRAGMOVE = 0xF012
+  SC_MOVE = 0xF010,
+  SC_MINIMIZE = 0xF020,
+  SC_MAXIMIZE = 0xF030,
+  SC_CLOSE = 0xF060,
+  SC_RESTORE = 0xF120,
+  SC_CONTEXTHELP = 0xF180,
+  SC_DRAGMOVE = 0xF012
 };
 
 class TSkinForm : public QObject {

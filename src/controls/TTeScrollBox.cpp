@@ -52,8 +52,11 @@ bool TTeScrollBox::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::ShowToParent:
-      case QEvent::HideToParent: UpdateRange(); break;
-      default: break;
+      case QEvent::HideToParent:
+        UpdateRange();
+        break;
+      default:
+        break;
     }
   }
   return QScrollArea::eventFilter(watched, event);

@@ -58,17 +58,18 @@ ObjectType SpeedButtonType() {
       {"transparent", TransparentKey<TSkSpeedButton>},
       {"action", TextKey<TSkSpeedButton, &TSkSpeedButton::ClickAction>},
       {"group", [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) { b.SetGroupIndex(t.Int(v)); }},
-      {"but_next_tree", [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) {
+      {"but_next_tree",
+       [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) {
          if (TSkTree* tree = t.Stract.Get<TSkTree>(v)) tree->SetNextButton(&b);
        }},
-      {"but_prev_tree", [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) {
+      {"but_prev_tree",
+       [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) {
          if (TSkTree* tree = t.Stract.Get<TSkTree>(v)) tree->SetPrevButton(&b);
        }},
       {"down", [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) { b.SetDown(t.Bool(v, false)); }},
       {"font", FontKey<TSkSpeedButton, QPalette::ButtonText>},
-      {"menu", [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) {
-         b.SetDropDownMenu(t.Stract.Get<TSkPopMenu>(v));
-       }},
+      {"menu", [](PropertyTarget& t, TSkSpeedButton& b,
+                  const std::string& v) { b.SetDropDownMenu(t.Stract.Get<TSkPopMenu>(v)); }},
   });
   row.Click = ClickUnder<TSkSpeedButton>();
   return row;

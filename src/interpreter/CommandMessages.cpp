@@ -27,8 +27,6 @@ std::string NoRegPathToWrite() { return Ansi("WriteReg. Укажите путь 
 
 std::string MenuAnchorNotFound(const std::string& name) { return Ansi("menu_show. Не найден контрол ") + name; }
 
-std::string FileNotFound(const std::string& path) {
-  return Ansi("Не найден файл ") + "\r\n" + ShownName(path);
-}
+std::string FileNotFound(const std::string& path) { return Ansi("Не найден файл ") + "\r\n" + ShownName(path); }
 
 }  // namespace remont::messages

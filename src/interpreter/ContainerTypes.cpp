@@ -17,7 +17,8 @@ ObjectType PanelType() {
   row.Bind = ClicksRun<TSkPanel, &TSkPanel::DoubleClicked>;
   row.DefaultTheme = true;
   row.SetKey = KeyBranch<TSkPanel, kAnchor | kSkinObject>({
-      {"visible_ex", [](PropertyTarget& t, TSkPanel& p, const std::string& v) {
+      {"visible_ex",
+       [](PropertyTarget& t, TSkPanel& p, const std::string& v) {
          if (t.Bool(v, true)) p.ShowOrHide();
        }},
       {"action", TextKey<TSkPanel, &TSkPanel::ClickAction>},

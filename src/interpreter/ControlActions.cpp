@@ -47,16 +47,14 @@ void RunFirstMatch(TSkStract& stract, const ObjectTypeTable& types, Run run) {
 }  // namespace
 
 void TSkStract::ControlClicked(QObject* sender) {
-  RunFirstMatch(*this, Ctx.Types, [&](const ObjectType& row) {
-    return row.Click ? row.Click(*this, sender) : std::nullopt;
-  });
+  RunFirstMatch(*this, Ctx.Types,
+                [&](const ObjectType& row) { return row.Click ? row.Click(*this, sender) : std::nullopt; });
 }
 
 // The key itself still reaches the control.
 void TSkStract::ControlKeyDown(QObject* sender, int key) {
-  RunFirstMatch(*this, Ctx.Types, [&](const ObjectType& row) {
-    return row.Key ? row.Key(*this, sender, key) : std::nullopt;
-  });
+  RunFirstMatch(*this, Ctx.Types,
+                [&](const ObjectType& row) { return row.Key ? row.Key(*this, sender, key) : std::nullopt; });
 }
 
 }  // namespace remont

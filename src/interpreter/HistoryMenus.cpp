@@ -42,8 +42,8 @@ void FillFromTree(TSkPopMenu& menu, const TSkTree& tree) {
     for (int k = r.First; k <= r.Last; ++k) {
       const std::string action = tree.HistoryAction(k);
       if (action.empty()) continue;
-      TSkItem* item = menu.AddItem(captions[size_t(k)],
-                                   "tree_go_history*" + menu.HistoryTarget + "*" + std::to_string(k), "");
+      TSkItem* item =
+          menu.AddItem(captions[size_t(k)], "tree_go_history*" + menu.HistoryTarget + "*" + std::to_string(k), "");
       if (full && action == selected) item->SetChecked(true);
     }
   });

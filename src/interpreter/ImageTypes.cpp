@@ -50,7 +50,8 @@ ObjectType ImageType() {
       {"scale", [](PropertyTarget& t, TSkImage& i, const std::string& v) { i.SetScale(t.Bool(v, false)); }},
       {"max_scale", PercentKey<&TSkImage::MaxScale>},
       {"min_scale", PercentKey<&TSkImage::MinScale>},
-      {"menu", [](PropertyTarget& t, TSkImage& i, const std::string& v) { i.SetPopupMenu(t.Stract.Get<TSkPopMenu>(v)); }},
+      {"menu",
+       [](PropertyTarget& t, TSkImage& i, const std::string& v) { i.SetPopupMenu(t.Stract.Get<TSkPopMenu>(v)); }},
       {"center", [](PropertyTarget& t, TSkImage& i, const std::string& v) { i.SetCenter(t.Bool(v, false)); }},
       {"move", MoveKey},
   });

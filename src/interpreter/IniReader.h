@@ -19,8 +19,7 @@ class IniReader {
 
   StringList ReadSections() const;
   StringList ReadSection(const std::string& section) const;  // key names in file order
-  std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& defaultValue) const;
+  std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
   bool SectionExists(const std::string& section) const;
   bool ValueExists(const std::string& section, const std::string& key) const;
 

@@ -24,21 +24,15 @@ std::string FormObjectCount(int count) {
 }
 
 // The platform's own wording for component names.
-std::string InvalidComponentName(const std::string& name) {
-  return "'" + name + "' is not a valid component name";
-}
+std::string InvalidComponentName(const std::string& name) { return "'" + name + "' is not a valid component name"; }
 
-std::string DuplicateComponentName(const std::string& name) {
-  return "A component named " + name + " already exists";
-}
+std::string DuplicateComponentName(const std::string& name) { return "A component named " + name + " already exists"; }
 
 std::string CannotOpenFile(const std::string& path) { return "Cannot open file \"" + ShownName(path) + "\""; }
 
 std::string NotAPicture(const std::string& path) { return "Bitmap image is not valid: " + ShownName(path); }
 
-std::string ThemeNotLoaded(const std::string& path) {
-  return Ansi("Не найден файл ") + "\r\n" + ShownName(path);
-}
+std::string ThemeNotLoaded(const std::string& path) { return Ansi("Не найден файл ") + "\r\n" + ShownName(path); }
 
 std::string ControlNotFound(const std::string& name) { return Ansi("GetControl. Не найден контрол: ") + name; }
 

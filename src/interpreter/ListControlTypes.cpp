@@ -14,12 +14,10 @@ ObjectType ListBoxType() {
   row.DefaultTheme = true;
   row.SetKey = KeyBranch<TSkListBox, kAnchor | kSkinObject>({
       {"action", TextKey<TSkListBox, &TSkListBox::ActionTemplate>},
-      {"load", [](PropertyTarget& t, TSkListBox& l, const std::string& v) {
-         l.LoadList(t.Stract.Context().Loader, v);
-       }},
-      {"multiselect", [](PropertyTarget& t, TSkListBox& l, const std::string& v) {
-         l.SetMultiSelect(t.Bool(v, false));
-       }},
+      {"load",
+       [](PropertyTarget& t, TSkListBox& l, const std::string& v) { l.LoadList(t.Stract.Context().Loader, v); }},
+      {"multiselect",
+       [](PropertyTarget& t, TSkListBox& l, const std::string& v) { l.SetMultiSelect(t.Bool(v, false)); }},
   });
   row.AfterKeys = ClicksRun<TSkListBox, &TSkListBox::DoubleClicked>;
   row.Click = ClickOf<TSkListBox>([](TSkStract&, TSkListBox& l) {
@@ -35,7 +33,8 @@ ObjectType ComboBoxType() {
   row.SetKey = KeyBranch<TSkComboBox, kAnchor | kSkinFile>({
       {"action", TextKey<TSkComboBox, &TSkComboBox::ActionTemplate>},
       {"count_line", [](PropertyTarget& t, TSkComboBox& c, const std::string& v) { c.setMaxVisibleItems(t.Int(v)); }},
-      {"load", [](PropertyTarget& t, TSkComboBox& c, const std::string& v) {
+      {"load",
+       [](PropertyTarget& t, TSkComboBox& c, const std::string& v) {
          c.LoadList(t.Stract.Context().Loader, v);
          c.setCurrentIndex(0);
        }},

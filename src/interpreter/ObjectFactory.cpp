@@ -95,10 +95,16 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const std::string& name, const s
     return nullptr;
   }
   switch (row->Kind) {
-    case MakeKind::Window: SetProperty(WindowForm.data(), name, keyword); return nullptr;
-    case MakeKind::HotKeys: RegisterHotKeys(name); return nullptr;
-    case MakeKind::Nothing: return nullptr;
-    case MakeKind::Control: break;
+    case MakeKind::Window:
+      SetProperty(WindowForm.data(), name, keyword);
+      return nullptr;
+    case MakeKind::HotKeys:
+      RegisterHotKeys(name);
+      return nullptr;
+    case MakeKind::Nothing:
+      return nullptr;
+    case MakeKind::Control:
+      break;
   }
   CheckComponentName(row->OwnedByWindow ? WindowForm.data() : parent, name);
   QWidget* control = row->Create(*this, parent);

@@ -5,9 +5,34 @@
 namespace remont {
 
 enum class ObjectList : std::size_t {
-  ListBox, ComboBox, Media, Flash, Tree, TreeEx, TrackBar, PopMenu, Button, SpButton, Panel, Html, Split,
-  Label, EditBox, ScrollBox, Image, Gif, Pic, RButton, ProgressBar, ParentPanel, ListImg, CheckBox, Grid,
-  HtmlGrid, SpinEdit, Diagram,
+  ListBox,
+  ComboBox,
+  Media,
+  Flash,
+  Tree,
+  TreeEx,
+  TrackBar,
+  PopMenu,
+  Button,
+  SpButton,
+  Panel,
+  Html,
+  Split,
+  Label,
+  EditBox,
+  ScrollBox,
+  Image,
+  Gif,
+  Pic,
+  RButton,
+  ProgressBar,
+  ParentPanel,
+  ListImg,
+  CheckBox,
+  Grid,
+  HtmlGrid,
+  SpinEdit,
+  Diagram,
   Count
 };
 

@@ -113,13 +113,13 @@ ObjectType TreeType() {
       {"action", TextKey<TSkTree, &TSkTree::ActionTemplate>},
       {"load", [](PropertyTarget&, TSkTree& tree, const std::string& v) { tree.LoadContents(v); }},
       {"bordur", [](PropertyTarget& t, TSkTree& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
-      {"open_block", [](PropertyTarget& t, TSkTree& tree, const std::string& v) { tree.SetOpenBlock(t.Bool(v, false)); }},
+      {"open_block",
+       [](PropertyTarget& t, TSkTree& tree, const std::string& v) { tree.SetOpenBlock(t.Bool(v, false)); }},
       {"link_html", LinkView},
       {"color", [](PropertyTarget&, TSkTree& tree, const std::string& v) { SetTreeColor(tree, v); }},
       {"font", FontKey<TSkTree, QPalette::Text>},
-      {"color_select", [](PropertyTarget&, TSkTree& tree, const std::string& v) {
-         tree.SetSelectColor(ToQColor(ParseColor(v)));
-       }},
+      {"color_select",
+       [](PropertyTarget&, TSkTree& tree, const std::string& v) { tree.SetSelectColor(ToQColor(ParseColor(v))); }},
       {"but_next", NavButtonKey<&TSkTree::SetNextButton>},
       {"but_prev", NavButtonKey<&TSkTree::SetPrevButton>},
   });
@@ -143,13 +143,13 @@ ObjectType TreeExType() {
       {"color_bg_select", TreeExColorKey<&TSkTreeEx::SetSelectBackColor>},
       {"color_text", TreeExColorKey<&TSkTreeEx::SetTextColor>},
       {"color_text_select", TreeExColorKey<&TSkTreeEx::SetSelectTextColor>},
-      {"color_track", [](PropertyTarget&, TSkTreeEx& tree, const std::string& v) {
-         tree.TrackColor = ToQColor(ParseColor(v));
-       }},
+      {"color_track",
+       [](PropertyTarget&, TSkTreeEx& tree, const std::string& v) { tree.TrackColor = ToQColor(ParseColor(v)); }},
       {"color_scroll", TreeExColorKey<&TSkTreeEx::SetScrollColor>},
       {"check", [](PropertyTarget& t, TSkTreeEx& tree, const std::string& v) { tree.CheckBoxes = t.Bool(v, true); }},
       {"bordur", [](PropertyTarget& t, TSkTreeEx& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
-      {"link_html", [](PropertyTarget& t, TSkTreeEx& tree, const std::string& v) {
+      {"link_html",
+       [](PropertyTarget& t, TSkTreeEx& tree, const std::string& v) {
          if (TSkHtml* html = t.Stract.Get<TSkHtml>(v)) html->LinkedTreeEx = &tree;
        }},
       {"skin", [](PropertyTarget&, TSkTreeEx&, const std::string&) {}},
@@ -176,16 +176,13 @@ ObjectType HtmlType() {
       {"action", TextKey<TSkHtml, &TSkHtml::ActionPrefix>},
       {"move_cursor", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetDragScroll(t.Bool(v, false)); }},
       {"load", LoadPageKey},
-      {"menu", [](PropertyTarget& t, TSkHtml& h, const std::string& v) {
-         h.SetPopupMenu(t.Stract.Get<TSkPopMenu>(v));
-       }},
+      {"menu",
+       [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetPopupMenu(t.Stract.Get<TSkPopMenu>(v)); }},
       {"link_tree_ex", LinkTreeExKey},
-      {"link_tree", [](PropertyTarget& t, TSkHtml& h, const std::string& v) {
-         h.LinkedTree = t.Stract.Get<TSkTree>(v);
-       }},
-      {"label_title", [](PropertyTarget& t, TSkHtml& h, const std::string& v) {
-         h.TitleLabel = t.Stract.Get<TSkLabel>(v);
-       }},
+      {"link_tree",
+       [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.LinkedTree = t.Stract.Get<TSkTree>(v); }},
+      {"label_title",
+       [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.TitleLabel = t.Stract.Get<TSkLabel>(v); }},
       {"font_name", [](PropertyTarget&, TSkHtml& h, const std::string& v) { h.SetDefFontName(v); }},
       {"font_size", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetDefFontSize(t.Int(v)); }},
       {"min_width", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.MinWidth = t.Extent(v); }},

@@ -30,24 +30,24 @@ void ShowHistory(TSkPopMenu& m, const std::string& target, bool TSkPopMenu::*fla
 const std::array<MenuKey, 8> MenuKeys{{
     {"glob_action", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; }},
     {"check", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
-    {"menu_system", [](TSkStract& s, TSkPopMenu& m, const std::string&, const std::string& v) {
+    {"menu_system",
+     [](TSkStract& s, TSkPopMenu& m, const std::string&, const std::string& v) {
        TSkForm* w = s.Window();
        w->Skin()->SystemMenuLink = ParseBool(v, false) ? &m : w->SystemMenu();
      }},
-    {"length", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
-    {"favorite", [](TSkStract& s, TSkPopMenu&, const std::string& menu, const std::string& v) {
+    {"length",
+     [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
+    {"favorite",
+     [](TSkStract& s, TSkPopMenu&, const std::string& menu, const std::string& v) {
        if (!ParseBool(v, false)) return;
        s.AddFavoriteMenu(menu);
      }},
-    {"history_back", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
-       ShowHistory(m, v, &TSkPopMenu::ShowBack);
-     }},
-    {"history_prev", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
-       ShowHistory(m, v, &TSkPopMenu::ShowForward);
-     }},
-    {"history_full", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
-       ShowHistory(m, v, &TSkPopMenu::ShowFull);
-     }},
+    {"history_back", [](TSkStract&, TSkPopMenu& m, const std::string&,
+                        const std::string& v) { ShowHistory(m, v, &TSkPopMenu::ShowBack); }},
+    {"history_prev", [](TSkStract&, TSkPopMenu& m, const std::string&,
+                        const std::string& v) { ShowHistory(m, v, &TSkPopMenu::ShowForward); }},
+    {"history_full", [](TSkStract&, TSkPopMenu& m, const std::string&,
+                        const std::string& v) { ShowHistory(m, v, &TSkPopMenu::ShowFull); }},
 }};
 
 bool HasKey(const StringList& keys, const char* key) {
@@ -58,8 +58,8 @@ bool HasKey(const StringList& keys, const char* key) {
 
 // One item per caption piece, matched by position with the action and key pieces; an
 // item without its own action takes the menu's template.
-int AddItems(TSkStract& s, const IniReader& ini, TSkPopMenu& menu, const std::string& section,
-             const char* captionKey, const char* actionKey, const char* keyKey) {
+int AddItems(TSkStract& s, const IniReader& ini, TSkPopMenu& menu, const std::string& section, const char* captionKey,
+             const char* actionKey, const char* keyKey) {
   std::string captions = ini.ReadString(section, captionKey, "");
   std::string actions = ini.ReadString(section, actionKey, "");
   std::string keys = ini.ReadString(section, keyKey, "");

@@ -40,11 +40,13 @@ const std::array<CommonKey, 8> CommonKeys{{
     {"width", [](PropertyTarget& t, const std::string& v) { SetSize(t, true, v); }},
     {"height", [](PropertyTarget& t, const std::string& v) { SetSize(t, false, v); }},
     {"enabled", [](PropertyTarget& t, const std::string& v) { t.Control->setEnabled(ParseBool(v, true)); }},
-    {"cursor", [](PropertyTarget& t, const std::string& v) {
+    {"cursor",
+     [](PropertyTarget& t, const std::string& v) {
        t.Control->setCursor(t.Stract.Context().Cursors.Cursor(CursorFromText(v)));
      }},
     {"visible", [](PropertyTarget& t, const std::string& v) { t.Control->setVisible(ParseBool(v, true)); }},
-    {"align", [](PropertyTarget& t, const std::string& v) {
+    {"align",
+     [](PropertyTarget& t, const std::string& v) {
        if (!t.Control->isWindow()) SetAlign(t.Control, ParseAlign(v));
      }},
 }};
@@ -76,9 +78,7 @@ int PropertyTarget::Int(const std::string& value) const { return StrToInt(value)
 
 int PropertyTarget::Extent(const std::string& value) const { return ClampExtent(StrToInt(value)); }
 
-bool PropertyTarget::Bool(const std::string& value, bool defaultValue) const {
-  return ParseBool(value, defaultValue);
-}
+bool PropertyTarget::Bool(const std::string& value, bool defaultValue) const { return ParseBool(value, defaultValue); }
 
 void PropertyTarget::Anchor(const std::string& value) { ParseAnchor(Control, value, Type.Centrable); }
 

@@ -36,8 +36,8 @@ void TSkStract::SavePosition() {
   if (!window || !OnSomeScreen(window->geometry())) return;
   bool maximized = window->Skin()->WindowState() == TWindowState::kwsMaximized;
   WriteReg(PositionName(*window), std::to_string(window->y()) + ";" + std::to_string(window->x()) + ";" +
-                                      std::to_string(window->width()) + ";" + std::to_string(window->height()) +
-                                      ";" + (maximized ? "1" : "0"));
+                                      std::to_string(window->width()) + ";" + std::to_string(window->height()) + ";" +
+                                      (maximized ? "1" : "0"));
 }
 
 // The window comes back where it was, as large as it was, maximized when it was.

@@ -63,13 +63,11 @@ ObjectType EditBoxType() {
   row.SetKey = KeyBranch<TSkEditBox, kAnchor | kHint>({
       {"action", TextKey<TSkEditBox, &TSkEditBox::EnterAction>},
       {"only_number", [](PropertyTarget& t, TSkEditBox& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
-      {"min_link", [](PropertyTarget& t, TSkEditBox& e, const std::string& v) {
-         e.SetMinLink(t.Stract.Get<TSkEditBox>(v));
-       }},
+      {"min_link",
+       [](PropertyTarget& t, TSkEditBox& e, const std::string& v) { e.SetMinLink(t.Stract.Get<TSkEditBox>(v)); }},
   });
-  row.Key = KeyOf<TSkEditBox>([](TSkStract&, TSkEditBox& e, int key) {
-    return PlainAction(key == VK_RETURN ? e.EnterAction : "");
-  });
+  row.Key = KeyOf<TSkEditBox>(
+      [](TSkStract&, TSkEditBox& e, int key) { return PlainAction(key == VK_RETURN ? e.EnterAction : ""); });
   return row;
 }
 

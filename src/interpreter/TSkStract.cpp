@@ -1,11 +1,11 @@
 #include "interpreter/TSkStract.h"
 
+#include "archive/Resources.h"
 #include "controls/TSkForm.h"
 #include "controls/TSkSkin.h"
 #include "controls/TSkinForm.h"
 #include "controls/TTeNotebook.h"
 #include "controls/TThemeEngine.h"
-#include "archive/Resources.h"
 #include "interpreter/IniReader.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
@@ -33,10 +33,14 @@ TSkStract::TSkStract(TSkForm* window, const std::string& structName, Interpreter
   SplashAutoClose = true;
   ReportErrors = true;
   window->Skin()->SetPainting(false);
-  window->Skin()->OnMaximize = [self = QPointer<TSkStract>(this)] { if (self) self->WindowMaximizing(); };
+  window->Skin()->OnMaximize = [self = QPointer<TSkStract>(this)] {
+    if (self) self->WindowMaximizing();
+  };
   SkinList = std::make_unique<TSkSkin>(window, ThemeReaderFor(context.Loader));
   ThemeEngine = new TThemeEngine(window);
-  window->SetOnAction([self = QPointer<TSkStract>(this)](const RHelpAction& a) { if (self) self->GuardedAction(a); });
+  window->SetOnAction([self = QPointer<TSkStract>(this)](const RHelpAction& a) {
+    if (self) self->GuardedAction(a);
+  });
   window->SetStructName(structName);
   SavePos = false;
 }
@@ -67,16 +71,26 @@ TTePage* TSkStract::Page() const {
 void TSkStract::BindWindow() {
   TSkForm* window = WindowForm.data();
   QPointer<TSkStract> self(this);
-  window->Skin()->OnMaximize = [self] { if (self) self->WindowMaximizing(); };
-  window->SetOnResized([self](int, int) { if (self) self->WindowResized(); });
-  window->SetOnAction([self](const RHelpAction& a) { if (self) self->GuardedAction(a); });
+  window->Skin()->OnMaximize = [self] {
+    if (self) self->WindowMaximizing();
+  };
+  window->SetOnResized([self](int, int) {
+    if (self) self->WindowResized();
+  });
+  window->SetOnAction([self](const RHelpAction& a) {
+    if (self) self->GuardedAction(a);
+  });
 }
 
 void TSkStract::BindResizing() {
   TSkForm* window = WindowForm.data();
   QPointer<TSkStract> self(this);
-  window->SetOnResized([self](int, int) { if (self) self->WindowResized(); });
-  window->Skin()->OnResizing = [self] { if (self) self->WindowResizing(); };
+  window->SetOnResized([self](int, int) {
+    if (self) self->WindowResized();
+  });
+  window->Skin()->OnResizing = [self] {
+    if (self) self->WindowResizing();
+  };
 }
 
 void TSkStract::Activate() {

@@ -164,8 +164,7 @@ class TSkStract : public QObject {
   void MakeChildren(QWidget* container, const std::string& name);
   std::string TypeOf(const std::string& name) const;
   void CheckComponentName(QWidget* owner, const std::string& name) const;
-  void SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
-                           const ObjectType& type);
+  void SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys, const ObjectType& type);
   void LoadSplashPicture(const std::string& picture);
   QWidget* FindIn(const TComponentList& list, const std::string& name) const;
   ScreenObjects Made;

@@ -62,9 +62,15 @@ struct WindowKey {
 
 const std::array<WindowKey, 28> WindowKeys{{
     {"caption", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
-    {"title", [](PropertyTarget&, TSkForm&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
-    {"but_help", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetHelpButton(true); w.SetHelpAction(v); }},
-    {"save_pos", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSavePosition(ParseBool(v, false)); }},
+    {"title",
+     [](PropertyTarget&, TSkForm&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
+    {"but_help",
+     [](PropertyTarget&, TSkForm& w, const std::string& v) {
+       w.SetHelpButton(true);
+       w.SetHelpAction(v);
+     }},
+    {"save_pos",
+     [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSavePosition(ParseBool(v, false)); }},
     {"min_width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.Skin()->SetMinWidth(t.Extent(v)); }},
     {"min_height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.Skin()->SetMinHeight(t.Extent(v)); }},
     {"dialog", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetDialogMode(ParseBool(v, false)); }},
@@ -79,21 +85,24 @@ const std::array<WindowKey, 28> WindowKeys{{
     {"size", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
     {"moving", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetMoving(ParseBool(v, false)); }},
     {"esc_close", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetEscClose(ParseBool(v, false)); }},
-    {"splash_close_auto", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSplashAutoClose(ParseBool(v, true)); }},
+    {"splash_close_auto",
+     [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSplashAutoClose(ParseBool(v, true)); }},
     {"hint_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
-    {"hint_font_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipText, v); }},
-    {"message_font", [](PropertyTarget&, TSkForm& w, const std::string& v) {
+    {"hint_font_color",
+     [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipText, v); }},
+    {"message_font",
+     [](PropertyTarget&, TSkForm& w, const std::string& v) {
        TFont font = w.MessageFont();
        w.SetMessageFont(ParseFont(font, v));
      }},
     {"help_id", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetHelpId(v); }},
     {"effect", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetShowEffect(v); }},
-    {"but_max", [](PropertyTarget&, TSkForm& w, const std::string& v) {
-       w.AddStateButtons(StarField(v, 1), StarField(v, 2));
-     }},
+    {"but_max",
+     [](PropertyTarget&, TSkForm& w, const std::string& v) { w.AddStateButtons(StarField(v, 1), StarField(v, 2)); }},
     {"ico", [](PropertyTarget&, TSkForm&, const std::string& v) { LoadIcon(v); }},
     {"skin", ApplySkin},
-    {"hide_caption", [](PropertyTarget&, TSkForm& w, const std::string& v) {
+    {"hide_caption",
+     [](PropertyTarget&, TSkForm& w, const std::string& v) {
        if (ParseBool(v, true)) w.Skin()->SetBorderStyle(TFormBorderStyle::kbsNone);
      }},
 }};

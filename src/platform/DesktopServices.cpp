@@ -34,7 +34,10 @@ bool IsProgram(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   QByteArray head = file.read(4);
-  return head == "\x7f" "ELF" || head.startsWith("#!");
+  return head ==
+             "\x7f"
+             "ELF" ||
+         head.startsWith("#!");
 }
 
 // The portal answers at once with a request; what the user or the desktop then makes of
@@ -42,8 +45,9 @@ bool IsProgram(const QString& path) {
 bool PortalWallpaper(const QUrl& uri) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
-  QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                                                     "org.freedesktop.portal.Wallpaper", "SetWallpaperURI");
+  QDBusMessage call =
+      QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                                     "org.freedesktop.portal.Wallpaper", "SetWallpaperURI");
   const QVariantMap options{{"show-preview", false}, {"set-on", QString("background")}};
   call << QString() << uri.toString() << options;
   constexpr int kTimeoutMs = 3000;
@@ -84,7 +88,8 @@ void DesktopServices::ShellOpen(const std::string& fileName, const std::string& 
     case ShellTarget::Document:
       QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ResolveNative(fileName))));
       break;
-    case ShellTarget::Missing: break;
+    case ShellTarget::Missing:
+      break;
   }
 }
 

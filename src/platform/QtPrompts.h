@@ -31,8 +31,8 @@ class QtPrompts : public UserPrompts {
   bool PresentError(const std::string& title, const std::string& text, bool offerSkip) override;
 
  private:
-  bool Present(QMessageBox::Icon icon, const QString& title, const QString& body,
-               QMessageBox::StandardButton button, bool offerSkip);
+  bool Present(QMessageBox::Icon icon, const QString& title, const QString& body, QMessageBox::StandardButton button,
+               bool offerSkip);
 
   QPointer<QWidget> Parent;
 };

@@ -13,8 +13,8 @@ QString ToWide(std::string_view ansi) {
 }
 
 std::string ToAnsi(const QString& wide) {
-  return FromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(wide.utf16()),
-                                       static_cast<size_t>(wide.size())));
+  return FromUtf16(
+      std::u16string_view(reinterpret_cast<const char16_t*>(wide.utf16()), static_cast<size_t>(wide.size())));
 }
 
 }  // namespace remont

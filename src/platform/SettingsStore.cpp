@@ -20,8 +20,7 @@ QString ValueName(const std::string& name) {
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore(QString folder, UserPrompts* prompts)
-    : Folder(std::move(folder)), Prompts(prompts) {}
+QtSettingsStore::QtSettingsStore(QString folder, UserPrompts* prompts) : Folder(std::move(folder)), Prompts(prompts) {}
 
 QString QtSettingsStore::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/remont";

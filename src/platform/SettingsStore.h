@@ -29,9 +29,7 @@ class SettingsStore {
   bool Write(const std::string& key, const std::string& name, const std::string& value) {
     return Apply(key, {{name, value}});
   }
-  bool Remove(const std::string& key, const std::string& name) {
-    return Apply(key, {{name, std::nullopt}});
-  }
+  bool Remove(const std::string& key, const std::string& name) { return Apply(key, {{name, std::nullopt}}); }
   bool Exists(const std::string& key, const std::string& name) const { return Read(key, name).has_value(); }
 };
 

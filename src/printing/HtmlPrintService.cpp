@@ -34,8 +34,7 @@ int PrintedPageCount(THtmlEx& viewer, QPrinter* printer) {
 
 }  // namespace
 
-HtmlPrintService::HtmlPrintService(InterpreterContext& context,
-                                   TMetaFilePrinter::PrinterOpener openPrinter)
+HtmlPrintService::HtmlPrintService(InterpreterContext& context, TMetaFilePrinter::PrinterOpener openPrinter)
     : Context(context), OpenPrinter(std::move(openPrinter)) {
   if (!OpenPrinter) OpenPrinter = [] { return OpenSystemPrinter(); };
 }
@@ -61,8 +60,10 @@ void HtmlPrintService::PrintHtml(THtmlEx& viewer) {
     if (!request.PrinterName.empty() && (!printer || ToAnsi(printer->printerName()) != request.PrinterName))
       printer = OpenSystemPrinter(request.PrinterName);
     if (!printer) return;
-    if (request.AllPages) PrintPageRange(viewer, *printer, 1, 9999);
-    else PrintPageRange(viewer, *printer, request.FromPage, request.ToPage);
+    if (request.AllPages)
+      PrintPageRange(viewer, *printer, 1, 9999);
+    else
+      PrintPageRange(viewer, *printer, request.FromPage, request.ToPage);
   } catch (...) {
     // The user asked for paper, not for a report of why none came.
     BusyCursor(false);

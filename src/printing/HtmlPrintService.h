@@ -13,8 +13,7 @@ class HtmlPrintService : public PrintService {
  public:
   // openPrinter gives the system printer (tests give another); by default the default
   // printer.
-  explicit HtmlPrintService(InterpreterContext& context,
-                            TMetaFilePrinter::PrinterOpener openPrinter = {});
+  explicit HtmlPrintService(InterpreterContext& context, TMetaFilePrinter::PrinterOpener openPrinter = {});
 
   void PreviewHtml(QWidget* owner, THtmlEx& viewer) override;
   void PrintHtml(THtmlEx& viewer) override;

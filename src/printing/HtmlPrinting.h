@@ -27,10 +27,10 @@ class PrintLayout {
  private:
   THtmlEx& Viewer;
   std::unique_ptr<QTextDocument> Doc;
-  QSize Printable;     // printer pixels
-  double Scale = 1;    // printer pixels per document unit
+  QSize Printable;        // printer pixels
+  double Scale = 1;       // printer pixels per document unit
   double PageHeight = 0;  // document units
-  int TopMargin = 0;   // printer pixels
+  int TopMargin = 0;      // printer pixels
 };
 
 // Formats the viewer's document onto the preview's printer, one picture a page; the

@@ -29,9 +29,12 @@ bool Convert(char letter, int precision, const FormatArg& arg, std::string& out)
   }
   if (!std::holds_alternative<double>(arg)) return false;
   const double value = std::get<double>(arg);
-  if (lower == 'f' || lower == 'n') out += Fixed(value, precision < 0 ? 2 : precision);
-  else if (lower == 'g') out += General(value);
-  else return false;
+  if (lower == 'f' || lower == 'n')
+    out += Fixed(value, precision < 0 ? 2 : precision);
+  else if (lower == 'g')
+    out += General(value);
+  else
+    return false;
   return true;
 }
 

@@ -40,8 +40,7 @@ PagePlacement PlacePages(const PreviewMetrics& m, double zoom, bool twoPages) {
   p.BackgroundHeight = p.PanelHeight + 20;
   if (m.ClientHeight - 1 > p.BackgroundHeight) p.BackgroundHeight = m.ClientHeight - 1;
   p.BackgroundWidth = total < m.ClientWidth ? m.ClientWidth - 1 : total;
-  p.PanelTop = p.PanelHeight + 20 < p.BackgroundHeight
-                   ? p.BackgroundHeight / 2 - p.PanelHeight / 2 : 10;
+  p.PanelTop = p.PanelHeight + 20 < p.BackgroundHeight ? p.BackgroundHeight / 2 - p.PanelHeight / 2 : 10;
   p.PanelLeft = total < p.BackgroundWidth ? p.BackgroundWidth / 2 - (total - 20) / 2 : 10;
   p.Panel2Left = p.PanelLeft + p.PanelWidth + 20;
   return p;

@@ -6,9 +6,9 @@ namespace remont {
 
 struct PreviewMetrics {
   double ScreenPpi = 96;
-  int PaperWidth = 0;   // printer pixels
+  int PaperWidth = 0;  // printer pixels
   int PaperHeight = 0;
-  int PpiX = 0;         // printer pixels per inch
+  int PpiX = 0;  // printer pixels per inch
   int PpiY = 0;
   int ClientWidth = 0;  // the scroll area's client
   int ClientHeight = 0;

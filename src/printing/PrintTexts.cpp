@@ -19,9 +19,18 @@ std::string Formatting() { return Ansi("Форматирование"); }
 std::string PageNumberPrefix() { return Ansi("Номер страницы "); }
 
 const StringList& ZoomEntries() {
-  static const StringList entries{Ansi("Страница целиком"), Ansi("По ширине страницы"),
-                                  Ansi("Вручную"), "25%", "50%", "75%", "100%", "125%",
-                                  "150%", "200%", "300%", "400%"};
+  static const StringList entries{Ansi("Страница целиком"),
+                                  Ansi("По ширине страницы"),
+                                  Ansi("Вручную"),
+                                  "25%",
+                                  "50%",
+                                  "75%",
+                                  "100%",
+                                  "125%",
+                                  "150%",
+                                  "200%",
+                                  "300%",
+                                  "400%"};
   return entries;
 }
 

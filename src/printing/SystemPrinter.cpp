@@ -17,8 +17,7 @@ bool PrinterMissing(UserPrompts& prompts, const std::string& message) {
 }
 
 std::unique_ptr<QPrinter> OpenSystemPrinter(const std::string& name) {
-  const QPrinterInfo info = name.empty() ? QPrinterInfo::defaultPrinter()
-                                         : QPrinterInfo::printerInfo(ToWide(name));
+  const QPrinterInfo info = name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(ToWide(name));
   if (info.isNull()) return nullptr;
   return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }

@@ -14,8 +14,7 @@
 
 namespace remont {
 
-TPrnStatusForm::TPrnStatusForm(QWidget* owner, UserPrompts& prompts)
-    : TPrintDialogForm(owner), Prompts(prompts) {
+TPrnStatusForm::TPrnStatusForm(QWidget* owner, UserPrompts& prompts) : TPrintDialogForm(owner), Prompts(prompts) {
   setObjectName("PrnStatusForm");
   setWindowTitle(ToWide(print::StatusCaption()));
   SetClientSize(245, 94);
@@ -66,8 +65,7 @@ void TPrnStatusForm::StatusPage(int page, bool& stop) {
     stop = true;
     return;
   }
-  StatusLine->SetCaption(page == 0 ? print::Formatting()
-                                   : print::PageNumberPrefix() + std::to_string(page));
+  StatusLine->SetCaption(page == 0 ? print::Formatting() : print::PageNumberPrefix() + std::to_string(page));
   StatusLine->repaint();
   // The Cancel button is served between pages.
   QCoreApplication::processEvents();

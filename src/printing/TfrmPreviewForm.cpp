@@ -32,15 +32,22 @@ constexpr double ZoomStep = 1.25;
 
 const TOwnerCommands<TfrmPreviewForm>& PreviewCommands() {
   using F = TfrmPreviewForm;
-  static const TOwnerCommands<F> table{
-      {"zoom", &F::CmdZoom},           {"print", &F::CmdPrint},
-      {"orient_page", &F::CmdOrientation}, {"first_page", &F::CmdFirst},
-      {"prev_page", &F::CmdPrev},      {"next_page", &F::CmdNext},
-      {"last_page", &F::CmdLast},      {"goto_page", &F::CmdGoTo},
-      {"zoom_page", &F::CmdZoomMode},  {"move_page", &F::CmdHandMode},
-      {"one_page", &F::CmdOnePage},    {"two_page", &F::CmdTwoPage},
-      {"fit_page", &F::CmdFitPage},    {"fit_width_page", &F::CmdFitWidth},
-      {"print_zoom", &F::CmdPrintZoom}, {"num_page", &F::CmdPageNumbers}};
+  static const TOwnerCommands<F> table{{"zoom", &F::CmdZoom},
+                                       {"print", &F::CmdPrint},
+                                       {"orient_page", &F::CmdOrientation},
+                                       {"first_page", &F::CmdFirst},
+                                       {"prev_page", &F::CmdPrev},
+                                       {"next_page", &F::CmdNext},
+                                       {"last_page", &F::CmdLast},
+                                       {"goto_page", &F::CmdGoTo},
+                                       {"zoom_page", &F::CmdZoomMode},
+                                       {"move_page", &F::CmdHandMode},
+                                       {"one_page", &F::CmdOnePage},
+                                       {"two_page", &F::CmdTwoPage},
+                                       {"fit_page", &F::CmdFitPage},
+                                       {"fit_width_page", &F::CmdFitWidth},
+                                       {"print_zoom", &F::CmdPrintZoom},
+                                       {"num_page", &F::CmdPageNumbers}};
   return table;
 }
 
@@ -75,7 +82,9 @@ TfrmPreviewForm::TfrmPreviewForm() {
 
 TfrmPreviewForm::TfrmPreviewForm(QWidget* owner, THtmlEx& viewer, InterpreterContext& context,
                                  TMetaFilePrinter::PrinterOpener openPrinter, bool& cancelled)
-    : TSkForm(owner), Viewer(&viewer), Context(&context),
+    : TSkForm(owner),
+      Viewer(&viewer),
+      Context(&context),
       MetaFile(std::make_unique<TMetaFilePrinter>(std::move(openPrinter))) {
   setObjectName("frmPreviewForm");
   setWindowTitle(ToWide(print::PreviewCaption()));
@@ -178,9 +187,9 @@ void TfrmPreviewForm::LayoutPages() {
     FitWidthPage->SetDown(entry == FitWidthEntry);
   }
   const QSize client = ScrollBox->viewport()->size();
-  const PreviewMetrics m{double(logicalDpiX()), MetaFile->PaperWidth, MetaFile->PaperHeight,
-                         MetaFile->PixelsPerInchX, MetaFile->PixelsPerInchY,
-                         client.width(), client.height()};
+  const PreviewMetrics m{double(logicalDpiX()),    MetaFile->PaperWidth,     MetaFile->PaperHeight,
+                         MetaFile->PixelsPerInchX, MetaFile->PixelsPerInchY, client.width(),
+                         client.height()};
   if (m.PpiX <= 0 || m.PpiY <= 0 || m.PaperWidth <= 0 || m.PaperHeight <= 0) return;
   if (ZoomList) {
     if (ZoomList->currentIndex() < 0) ZoomList->setCurrentIndex(FitPageEntry);
@@ -234,8 +243,7 @@ void TfrmPreviewForm::PaintPage(QPainter& painter, int box) {
   if (!MetaFile) return;
   const int page = CurrentPage + box;
   if (box == 1 && !IsDown(TwoPage)) return;
-  if (page < 0 || page >= PageCount() || MetaFile->PaperWidth <= 0 || MetaFile->PaperHeight <= 0)
-    return;
+  if (page < 0 || page >= PageCount() || MetaFile->PaperWidth <= 0 || MetaFile->PaperHeight <= 0) return;
   const QWidget* target = PageBox(box);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -290,8 +298,7 @@ void TfrmPreviewForm::DrawPageNumber(QPainter& canvas, int page, int width, int)
   const int x = width - 5 - int(std::nearbyint(metrics.horizontalAdvance(text) * scale));
   const int y = int(std::nearbyint(30 * scale)) + 10;
   // x is the right edge of the text, y its top.
-  canvas.drawText(QRect(x - metrics.horizontalAdvance(text), y, metrics.horizontalAdvance(text),
-                        metrics.height()),
+  canvas.drawText(QRect(x - metrics.horizontalAdvance(text), y, metrics.horizontalAdvance(text), metrics.height()),
                   Qt::AlignRight | Qt::AlignTop, text);
 }
 
@@ -478,8 +485,7 @@ void TfrmPreviewForm::showEvent(QShowEvent* event) {
 }
 
 bool TfrmPreviewForm::eventFilter(QObject* watched, QEvent* event) {
-  if (ScrollBox && watched == ScrollBox->viewport() && event->type() == QEvent::Resize)
-    LayoutPages();
+  if (ScrollBox && watched == ScrollBox->viewport() && event->type() == QEvent::Resize) LayoutPages();
   return TSkForm::eventFilter(watched, event);
 }
 

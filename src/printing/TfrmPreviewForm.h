@@ -7,9 +7,9 @@
 #include <string>
 
 #include "controls/TSkForm.h"
-#include "support/SkCommand.h"
 #include "printing/TMetaFilePrinter.h"
 #include "printing/TPageBox.h"
+#include "support/SkCommand.h"
 
 class QMouseEvent;
 class QPainter;

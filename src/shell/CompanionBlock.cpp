@@ -5,8 +5,7 @@ namespace {
 
 uint64_t ReadLittle(std::string_view bytes, size_t offset, size_t size) {
   uint64_t value = 0;
-  for (size_t i = 0; i < size; ++i)
-    value |= uint64_t(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+  for (size_t i = 0; i < size; ++i) value |= uint64_t(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
   return value;
 }
 

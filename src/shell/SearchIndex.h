@@ -22,8 +22,8 @@ bool IsHtmlPage(std::string_view resourceName);
 StringList ContentsPages(std::string_view contentsList);
 
 struct IndexedPages {
-  std::string Index;    // lines joined with CR LF, code page 1251
-  StringList Missing;   // named pages that could not be read
+  std::string Index;   // lines joined with CR LF, code page 1251
+  StringList Missing;  // named pages that could not be read
 };
 
 // One line per page in the given order; read gives a page's bytes or nothing.

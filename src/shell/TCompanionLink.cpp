@@ -100,8 +100,7 @@ void TCompanionLink::Serve(Peer& peer, const CompanionMessage& message) {
   if (message.Message != kCopyDataMessage) return;
   Busy = true;
   const int result =
-      WMCopyData(message.WParam, message.Data,
-                 [&peer](const CompanionMessage& answer) { Send(peer.Socket, answer); });
+      WMCopyData(message.WParam, message.Data, [&peer](const CompanionMessage& answer) { Send(peer.Socket, answer); });
   Send(peer.Socket, {kCopyDataMessage, 0, static_cast<uint64_t>(result), {}});
   Busy = false;
 }
@@ -137,8 +136,7 @@ void TCompanionLink::ShowPage(const std::string& name) {
 
 void TCompanionLink::PrintPicture(uint64_t sender, const std::string& name) {
   if (sender) HideSender(sender);
-  if (Context.Printing)
-    RunGuarded(Context.Prompts, [&] { Context.Printing->PrintHtmlFile(&Main, name); });
+  if (Context.Printing) RunGuarded(Context.Prompts, [&] { Context.Printing->PrintHtmlFile(&Main, name); });
   if (sender) ShowSender(sender);
 }
 

@@ -41,8 +41,7 @@ class TCompanionLink : public QObject {
 
   // One request: the block the viewer sent, the window it sent it from. Answers go to
   // answer; its result is always 0, as the message's.
-  int WMCopyData(uint64_t sender, std::string_view block,
-                 const std::function<void(const CompanionMessage&)>& answer);
+  int WMCopyData(uint64_t sender, std::string_view block, const std::function<void(const CompanionMessage&)>& answer);
 
  private:
   struct Peer {

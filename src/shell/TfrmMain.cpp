@@ -24,8 +24,7 @@ namespace {
 
 // The commands that concern the main window as a whole, by the screen they come from.
 const TOwnerCommands<TfrmMain>& MainScreenCommands() {
-  static const TOwnerCommands<TfrmMain> table{{"go_main", &TfrmMain::GoMain},
-                                              {"about", &TfrmMain::About}};
+  static const TOwnerCommands<TfrmMain> table{{"go_main", &TfrmMain::GoMain}, {"about", &TfrmMain::About}};
   return table;
 }
 

@@ -20,8 +20,7 @@ const TOwnerCommands<TfrmTesaurus>& TesaurusCommands() {
 
 }  // namespace
 
-TfrmTesaurus::TfrmTesaurus(QWidget* owner, InterpreterContext& context)
-    : TSkForm(owner), Context(context) {
+TfrmTesaurus::TfrmTesaurus(QWidget* owner, InterpreterContext& context) : TSkForm(owner), Context(context) {
   setObjectName("frmTesaurus");
   setWindowTitle(ToWide(shell::TesaurusCaption()));
   resize(783, 540);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "archive/TDatPack.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
 #include "platform/CursorTable.h"
@@ -48,8 +48,7 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
   QtPrompts prompts;
   // Without a lock the program still starts: refusing would leave the user with nothing.
-  if (locked == LockResult::Unavailable)
-    prompts.ShowMessage(shell::NoInstanceLock(ToAnsi(lock.FileName())));
+  if (locked == LockResult::Unavailable) prompts.ShowMessage(shell::NoInstanceLock(ToAnsi(lock.FileName())));
   TDatPack pack(prompts);
   ResourceLoader loader(pack, prompts);
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);

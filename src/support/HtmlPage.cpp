@@ -5,8 +5,7 @@
 namespace remont {
 
 void HtmlPageBegin(StringList& lines, std::string_view bodyAttributes) {
-  lines.insert(lines.begin(),
-               {"<html>", "<head></head>", "<body " + std::string(bodyAttributes) + ">"});
+  lines.insert(lines.begin(), {"<html>", "<head></head>", "<body " + std::string(bodyAttributes) + ">"});
 }
 
 void HtmlPageEnd(StringList& lines) {

@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 namespace remont {
 namespace {
 
-std::string LogicalFolder(const fs::path& native) {
-  return AddSlash(LogicalPath(native.string()).value_or(""));
-}
+std::string LogicalFolder(const fs::path& native) { return AddSlash(LogicalPath(native.string()).value_or("")); }
 
 bool HasDrive(std::string_view name) { return name.size() >= 2 && name[1] == ':'; }
 

@@ -23,9 +23,7 @@ class RecordingPrompts : public UserPrompts {
   };
 
   std::string AskOpenFile(const std::string& filter) override { return Answer("open", filter); }
-  std::string AskSaveFile(const std::string& filter, const std::string&) override {
-    return Answer("save", filter);
-  }
+  std::string AskSaveFile(const std::string& filter, const std::string&) override { return Answer("save", filter); }
   // The print dialog is answered from PrintAnswers (empty: cancelled); the request as
   // asked is kept in PrintAsked.
   bool AskPrint(PrintRequest& request) override {

@@ -102,13 +102,11 @@ std::string NormalizeSpaces(std::string_view s) {
   return out;
 }
 
-int FindInList(const StringList& list, std::string_view text, int start, const ProgressFn& progress,
-               bool prefixOnly) {
+int FindInList(const StringList& list, std::string_view text, int start, const ProgressFn& progress, bool prefixOnly) {
   const std::string needle = AnsiLowerCase(text);
   for (size_t i = start < 0 ? 0 : size_t(start); i < list.size(); ++i) {
     const std::string line = AnsiLowerCase(list[i]);
-    bool match = prefixOnly ? line.compare(0, needle.size(), needle) == 0
-                            : line.find(needle) != std::string::npos;
+    bool match = prefixOnly ? line.compare(0, needle.size(), needle) == 0 : line.find(needle) != std::string::npos;
     if (progress) progress(int(i) + 1);
     if (match) return int(i);
   }
@@ -183,7 +181,7 @@ int StrToInt(std::string_view text) {
   std::uint64_t value = 0;
   for (; i < text.size(); ++i) {
     char c = text[i];
-    int digit = (c >= '0' && c <= '9')               ? c - '0'
+    int digit = (c >= '0' && c <= '9')                 ? c - '0'
                 : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
                 : (base == 16 && c >= 'A' && c <= 'F') ? c - 'A' + 10
                                                        : -1;
@@ -220,9 +218,8 @@ TColor ParseColor(std::string_view text) {
 
 TAlign ParseAlign(std::string_view text) {
   static constexpr std::pair<std::string_view, TAlign> kNames[] = {
-      {"none", TAlign::None},   {"top", TAlign::Top},       {"bottom", TAlign::Bottom},
-      {"left", TAlign::Left},   {"right", TAlign::Right},   {"client", TAlign::Client},
-      {"custom", TAlign::Custom}};
+      {"none", TAlign::None},   {"top", TAlign::Top},       {"bottom", TAlign::Bottom}, {"left", TAlign::Left},
+      {"right", TAlign::Right}, {"client", TAlign::Client}, {"custom", TAlign::Custom}};
   const std::string t = AnsiLowerCase(text);
   for (const auto& [name, value] : kNames)
     if (t == name) return value;

@@ -33,8 +33,7 @@ std::string CommandArg(const StringList& args, int index, UserPrompts& prompts);
 std::string ShortenText(std::string_view s, int maxLen);
 std::string NormalizeSpaces(std::string_view s);
 using ProgressFn = std::function<void(int)>;
-int FindInList(const StringList& list, std::string_view text, int start, const ProgressFn& progress,
-               bool prefixOnly);
+int FindInList(const StringList& list, std::string_view text, int start, const ProgressFn& progress, bool prefixOnly);
 
 // Lines end with CR LF, LF or CR; a line break at the very end opens no further line.
 StringList SplitLines(std::string_view text);

@@ -66,8 +66,7 @@ std::size_t ReadElement(std::string_view html, std::size_t pos, bool isLink, Pag
       hasHref = true;
     }
   }
-  if (isLink && SameTextLatin(Trim(rel), "stylesheet") && !Trim(href).empty())
-    head.StyleSheets.push_back(Trim(href));
+  if (isLink && SameTextLatin(Trim(rel), "stylesheet") && !Trim(href).empty()) head.StyleSheets.push_back(Trim(href));
   if (!isLink && hasHref && head.BaseHref.empty()) head.BaseHref = Trim(href);
   return reader.Position();
 }

@@ -9,8 +9,8 @@
 namespace remont {
 
 struct PageHead {
-  std::string BaseHref;     // empty without a base element
-  StringList StyleSheets;   // hrefs as written (entities decoded), in page order
+  std::string BaseHref;    // empty without a base element
+  StringList StyleSheets;  // hrefs as written (entities decoded), in page order
 };
 
 // Reads the link and base elements before the body; comments are skipped.

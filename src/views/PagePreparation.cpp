@@ -12,12 +12,12 @@ namespace remont {
 namespace {
 
 enum Kind : unsigned {
-  Void = 1,        // never has children: img, br, hr, meta
-  Block = 2,       // a line of its own; a dropped one leaves a line break
-  Cell = 4,        // td, th; a dropped one leaves a space
-  TablePart = 8,   // rows, cells, sections: dropped with a dropped table
+  Void = 1,       // never has children: img, br, hr, meta
+  Block = 2,      // a line of its own; a dropped one leaves a line break
+  Cell = 4,       // td, th; a dropped one leaves a space
+  TablePart = 8,  // rows, cells, sections: dropped with a dropped table
   Table = 16,
-  Raw = 32,        // not shown: no word breaks inside
+  Raw = 32,  // not shown: no word breaks inside
   Anchor = 64,
   List = 128,      // ul, ol: the engine numbers items in time that grows with their square
   ListItem = 256,  // dropped with a dropped list
@@ -113,10 +113,10 @@ std::string_view MarkFor(unsigned kinds) {
 // An element as the engine holds it open.
 struct Open {
   std::string_view Name;
-  const Element* Known;  // null for a name the engine does not know
-  int Tables;            // tables open up to and including this one
-  int RawLevels;         // elements without page text, likewise
-  std::size_t Items = 0; // of a list: the items kept in it
+  const Element* Known;   // null for a name the engine does not know
+  int Tables;             // tables open up to and including this one
+  int RawLevels;          // elements without page text, likewise
+  std::size_t Items = 0;  // of a list: the items kept in it
 };
 
 // One pass over the page. Tags are read the way the engine reads them, so the depths
@@ -174,8 +174,7 @@ class Preparer {
     }
     while (Pos < Html.size()) {
       const char c = Html[Pos];
-      if (c == '>' || (c == '/' && Pos + 1 < Html.size() && Html[Pos + 1] == '>') || c == '<' || c == '=' ||
-          IsSpace(c))
+      if (c == '>' || (c == '/' && Pos + 1 < Html.size() && Html[Pos + 1] == '>') || c == '<' || c == '=' || IsSpace(c))
         break;
       ++Pos;
     }
@@ -322,8 +321,7 @@ class Preparer {
   // open when orElseAll, else the engine makes a table.
   Place Above(std::initializer_list<std::string_view> names, bool orElseAll) const {
     for (std::size_t i = Stack.size(); i-- > 0;)
-      if (Stack[i].Known && std::find(names.begin(), names.end(), Stack[i].Known->Name) != names.end())
-        return {i + 1};
+      if (Stack[i].Known && std::find(names.begin(), names.end(), Stack[i].Known->Name) != names.end()) return {i + 1};
     return orElseAll ? Place{0} : Place{Stack.size(), true};
   }
 

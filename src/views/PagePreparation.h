@@ -3,9 +3,9 @@
 // explodes on some shapes: it walks the ancestors of every element (slow past a few
 // hundred levels), lays out the cells of a table twice per table around them (twice the
 // time per level of nesting), and numbers the items of a list and breaks an unbroken
-// word in time that grows with the square of their number or length. Tags nested past the limits below are dropped with their text
-// kept, and long words get zero-width spaces. A page that needs none of it comes back
-// byte for byte. One linear pass, two when the tables are too costly.
+// word in time that grows with the square of their number or length. Tags nested past the limits below are dropped with
+// their text kept, and long words get zero-width spaces. A page that needs none of it comes back byte for byte. One
+// linear pass, two when the tables are too costly.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -4,16 +4,16 @@
 
 namespace remont::pictures {
 
-std::string ViewPicCaption();      // the window's own caption
+std::string ViewPicCaption();  // the window's own caption
 std::string PrintHint();
-std::string FullScreenHint();      // windowed: what the button does
-std::string WindowedHint();        // full screen: what the button does
+std::string FullScreenHint();  // windowed: what the button does
+std::string WindowedHint();    // full screen: what the button does
 std::string CloseHint();
-std::string PrintUnavailable();    // no print service in this program
-std::string SaveFilter();          // the save dialog's filter
-std::string SaveExtension();       // added to a chosen name that has none
+std::string PrintUnavailable();  // no print service in this program
+std::string SaveFilter();        // the save dialog's filter
+std::string SaveExtension();     // added to a chosen name that has none
 std::string WallpaperFileName();
-std::string CaptionExtension();    // a picture's caption resource
+std::string CaptionExtension();  // a picture's caption resource
 std::string SaveFailed(const std::string& fileName);
 
 }  // namespace remont::pictures

@@ -70,9 +70,9 @@ QHash<QUrl, QSizeF> PictureSizes(const QTextDocument& document) {
       const QUrl name(image.name());
       const auto known = sizes.constFind(name);
       const QSizeF before = known == sizes.cend() ? given : *known;
-      sizes.insert(name, QSizeF(before.width() > 0 && given.width() > 0 ? std::max(before.width(), given.width()) : 0,
-                                before.height() > 0 && given.height() > 0 ? std::max(before.height(), given.height())
-                                                                          : 0));
+      sizes.insert(name,
+                   QSizeF(before.width() > 0 && given.width() > 0 ? std::max(before.width(), given.width()) : 0,
+                          before.height() > 0 && given.height() > 0 ? std::max(before.height(), given.height()) : 0));
     }
   return sizes;
 }
@@ -205,8 +205,7 @@ void THtmlEx::Display(const std::string& html, const std::string& baseFolder, co
 // asked for now, once; the document keeps the answer for the layout.
 void THtmlEx::ResolvePictures() {
   for (const QTextFormat& format : document()->allFormats()) {
-    if (format.isImageFormat())
-      document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+    if (format.isImageFormat()) document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
     if (format.hasProperty(QTextFormat::BackgroundImageUrl))
       document()->resource(QTextDocument::ImageResource, QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
   }
@@ -489,8 +488,7 @@ bool THtmlEx::FindText(const std::string& text) {
 
 void THtmlEx::SetNoSelect(bool on) {
   NoSelectOn = on;
-  setTextInteractionFlags(on ? Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard
-                             : Qt::TextBrowserInteraction);
+  setTextInteractionFlags(on ? Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard : Qt::TextBrowserInteraction);
 }
 
 void THtmlEx::SetDefFontName(const std::string& name) {

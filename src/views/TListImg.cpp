@@ -21,9 +21,8 @@ TListImg::TListImg(ResourceLoader& loader, ShellServices& shell, QWidget* parent
   layout->addWidget(Html);
   Html->PicturesInWindow = false;
   Html->OnAction = [this](const RHelpAction& action) { StripAction(action); };
-  connect(Html, &QTextBrowser::highlighted, this, [this](const QUrl& url) {
-    StripHover(url.isEmpty() ? std::string() : ReferenceText(url));
-  });
+  connect(Html, &QTextBrowser::highlighted, this,
+          [this](const QUrl& url) { StripHover(url.isEmpty() ? std::string() : ReferenceText(url)); });
   Html->installEventFilter(this);
   Html->SetNoSelect(true);
   Html->SetShowHorzBar(true);

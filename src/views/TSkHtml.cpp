@@ -31,7 +31,8 @@ void SyncWith(TPageTree& tree, const std::string& page) {
 
 }  // namespace
 
-TSkHtml::TSkHtml(ResourceLoader& loader, ShellServices& shell, QWidget* parent) : THtmlEx(loader, parent), Shell(shell) {
+TSkHtml::TSkHtml(ResourceLoader& loader, ShellServices& shell, QWidget* parent)
+    : THtmlEx(loader, parent), Shell(shell) {
   connect(this, &THtmlEx::HistoryChanged, this, &TSkHtml::UpdateTitle);
 }
 

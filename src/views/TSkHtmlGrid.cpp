@@ -4,7 +4,8 @@
 
 namespace remont {
 
-TskHtmlGrid::TskHtmlGrid(ResourceLoader& loader, ShellServices& shell, QWidget* parent) : TSkHtml(loader, shell, parent) {}
+TskHtmlGrid::TskHtmlGrid(ResourceLoader& loader, ShellServices& shell, QWidget* parent)
+    : TSkHtml(loader, shell, parent) {}
 
 void TskHtmlGrid::SetBuildEnabled(bool on) {
   BuildOn = on;

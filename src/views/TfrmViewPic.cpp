@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "archive/Resources.h"
 #include "controls/ControlPlacement.h"
 #include "controls/TSkPanel.h"
 #include "controls/TSkinForm.h"
@@ -16,7 +17,6 @@
 #include "support/Paths.h"
 #include "support/Text.h"
 #include "support/UserPrompts.h"
-#include "archive/Resources.h"
 #include "views/PageNames.h"
 #include "views/PictureTexts.h"
 #include "views/TSkHtml.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
+#include "archive/TDatPack.h"
 #include "common/TestFolder.h"
 #include "support/RecordingPrompts.h"
 

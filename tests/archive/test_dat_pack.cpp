@@ -28,7 +28,10 @@ std::string Entry(std::string_view name, std::int32_t size, std::int32_t offset,
 }
 
 TEST(DatWriter, WritesTheOneEntryExampleByteForByte) {
-  const std::string expected("BMA\0\0\0\0\x11\0\0\0\0\0\0\0hi\x05" "a.txt\x02\0\0\0\x0F\0\0\0\0", 32);
+  const std::string expected(
+      "BMA\0\0\0\0\x11\0\0\0\0\0\0\0hi\x05"
+      "a.txt\x02\0\0\0\x0F\0\0\0\0",
+      32);
   EXPECT_EQ(BuildArchive({{"a.txt", "hi", 0}}), expected);
 }
 
@@ -137,18 +140,13 @@ TEST_F(ArchiveFixture, FindEntryLowerCasesAndTheLastOfEqualNamesWins) {
     std::string name;
     int index;
   } cases[] = {
-      {"Struct_Main.TXT", 0},
-      {"struct_main.txt", 0},
+      {"Struct_Main.TXT", 0},       {"struct_main.txt", 0},
       {"Struct_Upper.txt", -1},  // stored with capitals: never found
-      {"struct_upper.txt", -1},
-      {"DUP.HTM", 4},
-      {A("HTML\\СТРАНИЦА.HTM"), 3},
-      {"pics/y.bmp", 5},
-      {"pics\\y.bmp", -1},
-      {"", 6},
+      {"struct_upper.txt", -1},     {"DUP.HTM", 4},
+      {A("HTML\\СТРАНИЦА.HTM"), 3}, {"pics/y.bmp", 5},
+      {"pics\\y.bmp", -1},          {"", 6},
       {"@@[[``{{AZAZ", 7},  // only A..Z change among the ASCII bytes
-      {"missing.htm", -1},
-      {std::string(300, 'a'), -1},
+      {"missing.htm", -1},          {std::string(300, 'a'), -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,8 +193,8 @@ TEST_F(ArchiveFixture, EntriesReachingPastTheEndGiveWhatTheFileHolds) {
     bool complete;
     std::string bytes;
   } cases[] = {
-      {"inside", true, data},     {"past", false, tail},    {"beyond", false, ""},
-      {"negoffset", false, ""},   {"negsize", false, ""},   {"scrambled", false, scrambledTail},
+      {"inside", true, data},   {"past", false, tail},  {"beyond", false, ""},
+      {"negoffset", false, ""}, {"negsize", false, ""}, {"scrambled", false, scrambledTail},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -17,7 +17,8 @@ QImage Quadrants(QImage::Format format = QImage::Format_RGB32) {
   QImage image(32, 16, QImage::Format_RGB32);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      image.setPixel(x, y, x < 16 ? (y < 8 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)) : (y < 8 ? qRgb(0, 255, 0) : qRgb(255, 255, 255)));
+      image.setPixel(
+          x, y, x < 16 ? (y < 8 ? qRgb(255, 0, 0) : qRgb(0, 0, 255)) : (y < 8 ? qRgb(0, 255, 0) : qRgb(255, 255, 255)));
   return image.convertToFormat(format);
 }
 
@@ -65,9 +66,9 @@ TEST_F(LoadPictureTest, TheExtensionPicksTheDecoder) {
     bool decodes;
     std::size_t messages;
   } cases[] = {
-      {"A.BMP", true, 0},        {"a.jpg", true, 0},         {"a.jpeg", true, 0},      {"NOEXT", true, 0},
-      {"a.gif", false, 0},       {"jpeg.bmp", false, 0},     {"cut.bmp", false, 0},    {"cut.jpg", false, 0},
-      {"garbage.jpg", false, 0}, {"missing.jpg", false, 1},  {"missing.bmp", false, 1},
+      {"A.BMP", true, 0},        {"a.jpg", true, 0},        {"a.jpeg", true, 0},       {"NOEXT", true, 0},
+      {"a.gif", false, 0},       {"jpeg.bmp", false, 0},    {"cut.bmp", false, 0},     {"cut.jpg", false, 0},
+      {"garbage.jpg", false, 0}, {"missing.jpg", false, 1}, {"missing.bmp", false, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,10 +148,16 @@ TEST(PictureBudget, DecodesAtTheShownSizeAndKeepsTheOwnSize) {
       {"JPEG, width given", photo, {400, 0}, {800, 600}, {400, 300}},
       {"JPEG, larger than its own", photo, {1600, 1200}, {800, 600}, {800, 600}},
       {"JPEG header claiming 8000 x 8000", test::ClaimingJpeg(8000, 8000), {200, 200}, {8000, 8000}, {400, 400}},
-      {"JPEG header claiming 65000 x 30000, below 1/8", test::ClaimingJpeg(65000, 30000), {650, 300},
-       {65000, 30000}, {650, 300}},
+      {"JPEG header claiming 65000 x 30000, below 1/8",
+       test::ClaimingJpeg(65000, 30000),
+       {650, 300},
+       {65000, 30000},
+       {650, 300}},
       {"PNG, height given", Encoded(Flat(640, 480), "PNG"), {0, 120}, {640, 480}, {160, 120}},
-      {"BMP header claiming 9000 x 9000: a grey patch", test::ClaimingBmp(9000, 9000), {}, {9000, 9000},
+      {"BMP header claiming 9000 x 9000: a grey patch",
+       test::ClaimingBmp(9000, 9000),
+       {},
+       {9000, 9000},
        {PictureBudget::kThumbnailSide, PictureBudget::kThumbnailSide}},
   };
   for (const auto& c : cases) {
@@ -176,8 +183,8 @@ TEST(PictureBudget, NormalPicturesAreDecodedAsBefore) {
     const QImage plain = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
     EXPECT_EQ(image.devicePixelRatio(), 1.0);
     EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), std::string(format) == "JPG"
-                                                                ? DecodeJpeg(bytes).convertToFormat(QImage::Format_RGB32)
-                                                                : plain.convertToFormat(QImage::Format_RGB32));
+                                                               ? DecodeJpeg(bytes).convertToFormat(QImage::Format_RGB32)
+                                                               : plain.convertToFormat(QImage::Format_RGB32));
   }
   PictureBudget budget;
   EXPECT_TRUE(budget.Decode("not a picture", {}).isNull());

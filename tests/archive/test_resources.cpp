@@ -27,9 +27,7 @@ class ResourcesTest : public test::ArchiveFixture {
     Folder.Write("Disk/Only.TXT", "only");
   }
   // An absolute name on another drive exactly as long as BaseDir before "a.htm".
-  std::string OtherDriveName() const {
-    return "D:\\" + std::string(Pack.BaseDir.size() - 4, 'x') + "\\a.htm";
-  }
+  std::string OtherDriveName() const { return "D:\\" + std::string(Pack.BaseDir.size() - 4, 'x') + "\\a.htm"; }
 
   // The last folder of BaseDir, to climb out of it and back in.
   std::string FolderName() const {
@@ -52,7 +50,7 @@ TEST_F(ResourcesTest, LoadResourceTriesTheArchiveThenTheDisk) {
       {OtherDriveName(), "a-disk"},  // cut by length only, then found on disk
       {"pics/x.bmp", "DISK"},        // "/" misses the archive; the disk look-up turns it into "\"
       {"pics/y.bmp", "slashed"},
-      {"disk\\only.txt", "only"},     // the disk ignores case
+      {"disk\\only.txt", "only"},                           // the disk ignores case
       {"sub\\..\\" + FolderName() + "\\both.txt", "disk"},  // archive keys are literal, disk names climb
       {"Missing.TXT", ""},
       {Pack.BaseDir + "missing.htm", ""},
@@ -84,8 +82,8 @@ TEST_F(ResourcesTest, NotFoundMessageNamesTheResourceAsWritten) {
   std::string target;
   Loader.LoadResource(target, A("Страница.HTM"));
   // "Не найден файл " in code page 1251, a line break, then the name unchanged.
-  EXPECT_EQ(Messages(), std::vector<std::string>{"\xCD\xE5 \xED\xE0\xE9\xE4\xE5\xED \xF4\xE0\xE9\xEB \r\n" +
-                                                 A("Страница.HTM")});
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"\xCD\xE5 \xED\xE0\xE9\xE4\xE5\xED \xF4\xE0\xE9\xEB \r\n" + A("Страница.HTM")});
   Prompts.Log.clear();
   Loader.LoadResource(target, "");
   EXPECT_TRUE(Messages().empty());

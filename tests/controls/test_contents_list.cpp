@@ -18,9 +18,7 @@ void ExpectNodes(const Case& c) {
   SCOPED_TRACE(c.name);
   auto nodes = ParseContentsList(c.text, c.format);
   ASSERT_EQ(nodes.size(), c.nodes.size());
-  auto fields = [](const ContentsNode& n) {
-    return std::tie(n.Caption, n.Page, n.Picture, n.Depth, n.Parent);
-  };
+  auto fields = [](const ContentsNode& n) { return std::tie(n.Caption, n.Page, n.Picture, n.Depth, n.Parent); };
   for (size_t i = 0; i < nodes.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(fields(nodes[i]), fields(c.nodes[i]));
@@ -68,11 +66,7 @@ TEST(ContentsList, PlacementByDepth) {
       {"every line makes a node, empty and blank ones too; a final break opens no line",
        "A\r\n\r\n\tB\r\t\t\nC\n",
        Tree,
-       {{"A", "", "", 0, -1},
-        {"", "", "", 0, -1},
-        {"B", "", "", 1, 1},
-        {"", "", "", 2, 2},
-        {"C", "", "", 0, -1}}},
+       {{"A", "", "", 0, -1}, {"", "", "", 0, -1}, {"B", "", "", 1, 1}, {"", "", "", 2, 2}, {"C", "", "", 0, -1}}},
   };
   for (const auto& c : cases) ExpectNodes(c);
 }
@@ -83,10 +77,7 @@ TEST(ContentsList, FieldsOfTheTwoFormats) {
        " Cap \t; page.htm \t;pic;x.jpg ",
        Tree,
        {{"Cap \t", "page.htm", "pic;x.jpg ", 0, -1}}},
-      {"tree: control characters are trimmed off the page",
-       "A;\x01p.htm\x1f",
-       Tree,
-       {{"A", "p.htm", "", 0, -1}}},
+      {"tree: control characters are trimmed off the page", "A;\x01p.htm\x1f", Tree, {{"A", "p.htm", "", 0, -1}}},
       {"tree: no semicolon, no page", "Only a caption", Tree, {{"Only a caption", "", "", 0, -1}}},
       {"tree: empty caption and blank page", ";  ;", Tree, {{"", "", "", 0, -1}}},
       {"tree_ex: the page is everything after the first semicolon, untrimmed",

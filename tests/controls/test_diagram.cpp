@@ -55,11 +55,8 @@ TEST(PoloskaTest, TheNumberIsWrittenInTheUsersFormat) {
     double value;
     const char* text;
   } cases[] = {
-      {QLocale::English, 1.5, "1.5"},
-      {QLocale::German, 1.5, "1,5"},
-      {QLocale::German, 12345.25, "12345,25"},
-      {QLocale::English, 0.1 + 0.2, "0.3"},
-      {QLocale::English, 100, "100"},
+      {QLocale::English, 1.5, "1.5"},       {QLocale::German, 1.5, "1,5"},  {QLocale::German, 12345.25, "12345,25"},
+      {QLocale::English, 0.1 + 0.2, "0.3"}, {QLocale::English, 100, "100"},
   };
   for (const Case& c : cases) {
     QLocale::setDefault(QLocale(c.language));
@@ -98,10 +95,14 @@ TEST_F(DiagramTest, FillStacksOneBarPerLineAgainstTheLargestValue) {
     std::vector<std::string> bars;  // caption:value@top/right edge of the bar
   } cases[] = {
       {"3, 10, 5: the middle bar fills the width less two margins",
-       {"a=3", "b=10", "c=5"}, 10, {"a:3@0/44", "b:10@20/146", "c:5@40/73"}},
+       {"a=3", "b=10", "c=5"},
+       10,
+       {"a:3@0/44", "b:10@20/146", "c:5@40/73"}},
       {"zero and negative values: no maximum, no bar", {"a=0", "b=-4"}, 0, {"a:0@0/0", "b:-4@20/0"}},
       {"the same name twice: both show the first value", {"x=2", "X=4"}, 2, {"x:2@0/146", "X:2@20/146"}},
-      {"a line without \"=\" and a value that is no number", {"plain", "v=abc", "w=1"}, 1,
+      {"a line without \"=\" and a value that is no number",
+       {"plain", "v=abc", "w=1"},
+       1,
        {"plain:0@0/0", "v:0@20/0", "w:1@40/146"}},
   };
   for (const Case& c : cases) {

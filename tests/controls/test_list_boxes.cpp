@@ -50,8 +50,8 @@ TEST_F(ListResourceTest, ComboCarriesAValuePerItemAndSkipsEmptyCaptions) {
   TSkComboBox combo(&Parent);
   combo.AddItem("old", "o");
   combo.LoadList(Loader, "lists\\combo.txt");
-  EXPECT_EQ(Items(combo), QStringList({QString::fromUtf8("Первый"), QString::fromUtf8("Без значения"),
-                                       QString::fromUtf8("Третий")}));
+  EXPECT_EQ(Items(combo),
+            QStringList({QString::fromUtf8("Первый"), QString::fromUtf8("Без значения"), QString::fromUtf8("Третий")}));
   EXPECT_EQ(combo.Values, StringList({"v1", "", "a;b"}));
   combo.setCurrentIndex(2);
   EXPECT_EQ(combo.SelectedValue(), "a;b");

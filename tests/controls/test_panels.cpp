@@ -27,8 +27,11 @@ TEST_F(ContainerTest, PercentSizesDivideTheClientSizeBy100First) {
     const char* Text;
     int Width;
     int Height;  // of a client 600 high
-  } cases[] = {{799, "50%", 350, 300}, {399, "50%", 150, 300}, {1000, "30%", 300, 180},
-               {1000, "120", 120, 120},  {1000, "25%px", 250, 150}};
+  } cases[] = {{799, "50%", 350, 300},
+               {399, "50%", 150, 300},
+               {1000, "30%", 300, 180},
+               {1000, "120", 120, 120},
+               {1000, "25%px", 250, 150}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
     Parent.resize(c.ClientWidth, 600);

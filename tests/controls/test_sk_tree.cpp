@@ -59,15 +59,9 @@ TEST_F(TreeTest, NodesArePlacedByDepthAgainstTheNodeBefore) {
       {"children, grandchild with picture, back to the root",
        {"A", "\tB;b.htm", "\t\tC;c.htm;pics\\n.bmp", "D;d.htm"},
        "A{B{C*}}D"},
-      {"first line indented still a root; next line its child",
-       {"\t\tA;a.htm", "\tB;b.htm"},
-       "A{B}"},
-      {"spaces count like tabs; an empty line makes a root node",
-       {"A", "  B", " C", ""},
-       "A{BC}_"},
-      {"shallower by two levels goes to the matching ancestor",
-       {"A", " B", "  C", "D", " E"},
-       "A{B{C}}D{E}"},
+      {"first line indented still a root; next line its child", {"\t\tA;a.htm", "\tB;b.htm"}, "A{B}"},
+      {"spaces count like tabs; an empty line makes a root node", {"A", "  B", " C", ""}, "A{BC}_"},
+      {"shallower by two levels goes to the matching ancestor", {"A", " B", "  C", "D", " E"}, "A{B{C}}D{E}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,8 +102,8 @@ TEST_F(TreeTest, CaptionsReachTheViewAndCanBeChanged) {
 }
 
 TEST_F(TreeTest, EachPictureIsLoadedOncePerName) {
-  Tree->FillFromLines({"A;a.htm;pics\\n.bmp", "B;b.htm; PICS\\N.BMP ", "C;c.htm;pics\\gone.bmp",
-                       "D;d.htm;pics\\gone.bmp"});
+  Tree->FillFromLines(
+      {"A;a.htm;pics\\n.bmp", "B;b.htm; PICS\\N.BMP ", "C;c.htm;pics\\gone.bmp", "D;d.htm;pics\\gone.bmp"});
   EXPECT_EQ(Outline(), "A*B*CD");
   EXPECT_EQ(Tree->Images().size(), 1u);
   EXPECT_EQ(Tree->ImageNames().at("pics\\n.bmp"), 0);

@@ -176,8 +176,8 @@ TEST_F(SkinFormTest, WithoutAWindowManagerTheFrameFollowsTheMouse) {
   QPoint grab(100, caption->height() / 2);
   QTest::mousePress(caption, Qt::LeftButton, {}, grab);
   ASSERT_TRUE(Form.Skin()->Tracking());
-  QMouseEvent move(QEvent::MouseMove, QPointF(grab), QPointF(caption->mapToGlobal(grab) + QPoint(30, 20)),
-                   Qt::NoButton, Qt::LeftButton, {});
+  QMouseEvent move(QEvent::MouseMove, QPointF(grab), QPointF(caption->mapToGlobal(grab) + QPoint(30, 20)), Qt::NoButton,
+                   Qt::LeftButton, {});
   QApplication::sendEvent(caption, &move);
   EXPECT_EQ(Form.pos(), QPoint(130, 120));
   QTest::mouseRelease(caption, Qt::LeftButton, {}, grab);
@@ -186,8 +186,8 @@ TEST_F(SkinFormTest, WithoutAWindowManagerTheFrameFollowsTheMouse) {
   // The bottom-right corner of the border sizes the window.
   QPoint corner(Form.width() - 1, Form.height() - 1);
   QTest::mousePress(&Form, Qt::LeftButton, {}, corner);
-  QMouseEvent grow(QEvent::MouseMove, QPointF(corner), QPointF(Form.mapToGlobal(corner) + QPoint(50, 40)),
-                   Qt::NoButton, Qt::LeftButton, {});
+  QMouseEvent grow(QEvent::MouseMove, QPointF(corner), QPointF(Form.mapToGlobal(corner) + QPoint(50, 40)), Qt::NoButton,
+                   Qt::LeftButton, {});
   QApplication::sendEvent(&Form, &grow);
   EXPECT_EQ(Form.size(), QSize(450, 340));
 }

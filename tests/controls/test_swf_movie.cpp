@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
 #include <zlib.h>
+#include <tuple>
 
 #include "common/Ansi.h"
 #include "controls/SwfMovie.h"
@@ -23,8 +23,8 @@ auto Fields(const SwfCommand& c) { return std::tie(c.Frame, c.Command, c.Args); 
 // The header of a 550 x 400 movie at 12 frames per second as authoring tools write it,
 // byte for byte, with one ShowFrame and the End tag.
 TEST(SwfMovie, ReadsAHeaderWrittenByHand) {
-  const std::string file = Bytes({'F', 'W', 'S', 6, 25, 0, 0, 0, 0x78, 0x00, 0x05, 0x5F, 0x00, 0x00, 0x0F, 0xA0,
-                                  0x00, 0x00, 0x0C, 0x01, 0x00, 0x40, 0x00, 0x00, 0x00});
+  const std::string file = Bytes({'F',  'W',  'S',  6,    25,   0,    0,    0,    0x78, 0x00, 0x05, 0x5F, 0x00,
+                                  0x00, 0x0F, 0xA0, 0x00, 0x00, 0x0C, 0x01, 0x00, 0x40, 0x00, 0x00, 0x00});
   const SwfMovie m = ReadSwf(file);
   EXPECT_FALSE(m.Compressed);
   EXPECT_EQ(m.Version, 6);
@@ -43,8 +43,8 @@ TEST(SwfMovie, ReadsAHeaderWrittenByHand) {
 // Negative coordinates and a fractional rate: the RECT's fields are signed.
 TEST(SwfMovie, SignedRectAndFractionalRate) {
   // nbits 3: fields -1, 1, -2, 3 -> 00011 111 001 110 011 + padding.
-  const std::string file = Bytes({'F', 'W', 'S', 4, 0, 0, 0, 0, 0b00011111, 0b00111001, 0b10000000, 0x80, 0x07,
-                                  0x02, 0x00});
+  const std::string file =
+      Bytes({'F', 'W', 'S', 4, 0, 0, 0, 0, 0b00011111, 0b00111001, 0b10000000, 0x80, 0x07, 0x02, 0x00});
   const SwfMovie m = ReadSwf(file);
   EXPECT_EQ(std::tie(m.FrameSize.XMin, m.FrameSize.XMax, m.FrameSize.YMin, m.FrameSize.YMax),
             std::make_tuple(-1, 1, -2, 3));
@@ -59,7 +59,13 @@ TEST(SwfMovie, FsCommandsByFrame) {
     const char* name;
     SwfSketch sketch;
   } cases[] = {
-      {"plain, version 6, UTF-8 inside", {6, 320, 240, 12, 5, 0xFFFFFF,
+      {"plain, version 6, UTF-8 inside",
+       {6,
+        320,
+        240,
+        12,
+        5,
+        0xFFFFFF,
         {{0, "visible", "lblEnd*0"}, {0, "html_load", A("html_see*html\\intro\\пуск.htm")}, {4, "go", longArgs}},
         false}},
       {"compressed, version 8", {8, 100, 50, 24.5, 3, 0, {{2, "form_close", ""}}, true}},
@@ -174,8 +180,8 @@ TEST(SwfMovie, UnpackingIsBounded) {
   rest += Bytes({0x40, 0x00, 0x00, 0x00});
   uLongf packedSize = compressBound(uLong(rest.size()));
   std::string packed(packedSize, '\0');
-  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                      reinterpret_cast<const Bytef*>(rest.data()), uLong(rest.size()), 9),
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rest.data()),
+                      uLong(rest.size()), 9),
             Z_OK);
   packed.resize(packedSize);
   std::string bomb = "CWS" + Bytes({6});

@@ -28,7 +28,8 @@ inline std::string PageText(const std::string& title, const std::string& body) {
 inline std::string ViewingScreen(const std::string& more = "") {
   return "[f]\ntype=form\nreg_dat=Software\\Remont\\PageTest\n"
          "[title]\ntype=label\n"
-         "[tree]\ntype=tree\naction=html_load*html_see*insert\nload=contents.txt\nleft=0\ntop=0\nwidth=200\nheight=300\n"
+         "[tree]\ntype=tree\naction=html_load*html_see*insert\nload=contents.txt\nleft=0\ntop=0\nwidth=200\nheight="
+         "300\n"
          "[html_see]\ntype=html\nlink_tree=tree\nlabel_title=title\nleft=210\ntop=0\nwidth=300\nheight=200\n" +
          more;
 }

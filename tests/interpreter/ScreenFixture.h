@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "common/TestFolder.h"
 #include "controls/ControlPlacement.h"
 #include "controls/TSkForm.h"

@@ -231,7 +231,8 @@ TEST_F(ActionDispatcherTest, ControlCommandsReachTheNamedControls) {
       {"enabled*pan", [&] { return pan->isEnabled(); }},
       {"panel_show_or_hide*pan", [&] { return pan->isHidden(); }},
       {"panel_show_or_hide*pan", [&] { return !pan->isHidden() && pan->pos() == QPoint(5, 6); }},
-      {"combo_load*cb*list.txt", [&] { return cb->count() == 2 && cb->currentIndex() == 0 && cb->SelectedValue() == "a"; }},
+      {"combo_load*cb*list.txt",
+       [&] { return cb->count() == 2 && cb->currentIndex() == 0 && cb->SelectedValue() == "a"; }},
       {"help_id*topic7", [&] { return s->HelpId() == "topic7"; }},
   };
   for (const Case& c : cases) {

@@ -4,11 +4,11 @@
 #include <QImage>
 
 #include "controls/TSkDiagram.h"
+#include "interpreter/ScreenFixture.h"
 #include "views/THtmlEx.h"
 #include "views/TSkGrid.h"
 #include "views/TSkHtmlGrid.h"
 #include "views/ViewServices.h"
-#include "interpreter/ScreenFixture.h"
 
 namespace remont {
 namespace {
@@ -32,9 +32,11 @@ class ContentTypesTest : public test::ScreenFixture {
 
 TEST_F(ContentTypesTest, DiagramKeysGoToTheBarsMadeAfterThem) {
   const std::string data = Folder.Write("service.txt", "Oil=15000\nBelt=60000\nPlugs=30000\n");
-  auto s = Load("[f]\ntype=form\n[d]\ntype=diagram\nleft=0\ntop=0\nwidth=200\nhint=Intervals\n"
-                "color_polosa=$00FF00\ncolor_separat=$FF0000\nmargin=3\nseparate=4\n"
-                "font_caption=Arial*9*$0000FF\nheight_line=25\nload=" + data + "\nmax=90000\nmax=10\n");
+  auto s = Load(
+      "[f]\ntype=form\n[d]\ntype=diagram\nleft=0\ntop=0\nwidth=200\nhint=Intervals\n"
+      "color_polosa=$00FF00\ncolor_separat=$FF0000\nmargin=3\nseparate=4\n"
+      "font_caption=Arial*9*$0000FF\nheight_line=25\nload=" +
+      data + "\nmax=90000\nmax=10\n");
   EXPECT_EQ(Errors(), Strings{});
   auto* d = s->Get<TskDiagram>("d");
   ASSERT_NE(d, nullptr);
@@ -76,16 +78,19 @@ class RecordingPrinting : public PrintService {
 constexpr const char* Torques = "2#3\nBolt\nNm\nmm\nHead\n65\n0.10\n";
 
 TEST_F(ContentTypesTest, HtmlGridIsBuiltOnceAfterItsKeys) {
-  auto s = Load("[f]\ntype=form\n[g]\ntype=html_grid\nline=2\nrow=3\nwidth_table=-1\ncolor_even=#00FF00\n"
-                "size_bordur=3\nwidth_row=40\ncenter=1\n");
-  auto s2 = LoadWith("[f]\ntype=form\n[h]\ntype=html_grid\nline=1\nrow=1\nload=torques.txt\ncolor_line=0\n"
-                 "width_one_row=90\ncolor_noteven=#123456\n",
-                    Torques);
+  auto s = Load(
+      "[f]\ntype=form\n[g]\ntype=html_grid\nline=2\nrow=3\nwidth_table=-1\ncolor_even=#00FF00\n"
+      "size_bordur=3\nwidth_row=40\ncenter=1\n");
+  auto s2 = LoadWith(
+      "[f]\ntype=form\n[h]\ntype=html_grid\nline=1\nrow=1\nload=torques.txt\ncolor_line=0\n"
+      "width_one_row=90\ncolor_noteven=#123456\n",
+      Torques);
   EXPECT_EQ(Errors(), Strings{});
   auto* g = s->Get<TskHtmlGrid>("g");
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(g->BuildEnabled());
-  EXPECT_EQ(g->Model.Lines.front(), "<table width=\"120\" height=\"100%\" border=\"0\" cellpadding=\"5\" cellspacing=\"3\">");
+  EXPECT_EQ(g->Model.Lines.front(),
+            "<table width=\"120\" height=\"100%\" border=\"0\" cellpadding=\"5\" cellspacing=\"3\">");
   EXPECT_EQ(g->Model.Lines.size(), 1u + 2 * 5 + 1);
   EXPECT_EQ(g->Model.Lines[2], "<td Width=\"40\" bgcolor=\"#CCCCCC\"> </td>");
   EXPECT_EQ(g->Model.Lines[7], "<td bgcolor=\"#00FF00\"> </td>");
@@ -99,10 +104,11 @@ TEST_F(ContentTypesTest, HtmlGridIsBuiltOnceAfterItsKeys) {
 }
 
 TEST_F(ContentTypesTest, GridKeysDrawingAndPrint) {
-  auto s = LoadWith("[f]\ntype=form\n[g]\ntype=grid\nleft=0\ntop=0\nwidth=300\nheight=100\nload=torques.txt\n"
-                "width_cell=70\nwidth_fix=90\ncolor_fix=$0000FF\ncolor_even=$00FF00\nprint_column=1\n"
-                "draw_line=1\naction=nil\nfont_cell=*11\n",
-                    Torques);
+  auto s = LoadWith(
+      "[f]\ntype=form\n[g]\ntype=grid\nleft=0\ntop=0\nwidth=300\nheight=100\nload=torques.txt\n"
+      "width_cell=70\nwidth_fix=90\ncolor_fix=$0000FF\ncolor_even=$00FF00\nprint_column=1\n"
+      "draw_line=1\naction=nil\nfont_cell=*11\n",
+      Torques);
   EXPECT_EQ(Errors(), Strings{});
   auto* g = s->Get<TSkGrid>("g");
   ASSERT_NE(g, nullptr);

@@ -22,14 +22,15 @@ using Strings = std::vector<std::string>;
 class ControlActionsTest : public test::ControlFixture {
  protected:
   ControlActionsTest() {
-    S = Build("[co]\ntype=combo_box\nload=combo.txt\naction=show_page*insert\n"
-              "[co_empty]\ntype=combo_box\naction=x*insert\n"
-              "[t]\ntype=test_tree\n[lb]\ntype=list_box\nload=list.txt\naction=pick\n"
-              "[b]\ntype=button\nleft=10\ntop=20\nwidth=80\nheight=25\naction=go*b\n[nb]\ntype=button\n"
-              "[sb]\ntype=sp_button\nleft=100\ntop=40\nwidth=30\nheight=22\naction=go*sb//more*1\n"
-              "[pn]\ntype=panel\naction=go*panel\n[cb]\ntype=check_box\naction=filter*insert\n[l]\ntype=label\n"
-              "[m]\ntype=test_menu\n[e]\ntype=edit_box\naction=find*x\n[e2]\ntype=edit_box\n",
-              {{"combo.txt", "Один;1\nДва;2\n"}, {"list.txt", "Первая#;#p1.htm\nВторая\n"}});
+    S = Build(
+        "[co]\ntype=combo_box\nload=combo.txt\naction=show_page*insert\n"
+        "[co_empty]\ntype=combo_box\naction=x*insert\n"
+        "[t]\ntype=test_tree\n[lb]\ntype=list_box\nload=list.txt\naction=pick\n"
+        "[b]\ntype=button\nleft=10\ntop=20\nwidth=80\nheight=25\naction=go*b\n[nb]\ntype=button\n"
+        "[sb]\ntype=sp_button\nleft=100\ntop=40\nwidth=30\nheight=22\naction=go*sb//more*1\n"
+        "[pn]\ntype=panel\naction=go*panel\n[cb]\ntype=check_box\naction=filter*insert\n[l]\ntype=label\n"
+        "[m]\ntype=test_menu\n[e]\ntype=edit_box\naction=find*x\n[e2]\ntype=edit_box\n",
+        {{"combo.txt", "Один;1\nДва;2\n"}, {"list.txt", "Первая#;#p1.htm\nВторая\n"}});
     Tree = Get<TSkTree>(*S, "t");
     Tree->ActionTemplate = "open*insert";
     Tree->FillFromLines({"A;a.htm", "B"});
@@ -136,8 +137,7 @@ TEST_F(ControlActionsTest, TheBoundEventsRunTheirActions) {
   auto* list = Get<TSkListBox>(*S, "lb");
   list->setCurrentRow(0);
   emit list->itemDoubleClicked(list->item(0));
-  EXPECT_EQ(HandedActions(),
-            (Strings{"go*b", "go*sb//more*1", "filter*1", "go*panel", "show_page*2", "pick*p1.htm"}));
+  EXPECT_EQ(HandedActions(), (Strings{"go*b", "go*sb//more*1", "filter*1", "go*panel", "show_page*2", "pick*p1.htm"}));
 }
 
 TEST_F(ControlActionsTest, EnterInAnEditBoxRunsItsActionAndStillReachesTheBox) {
@@ -165,9 +165,10 @@ TEST_F(ControlActionsTest, AnExceptionFromAnActionIsShownAndStopsThere) {
 
 // A grouped button that shows and hides a panel and toggles itself in its own action.
 TEST_F(ControlActionsTest, AToggleButtonLooksDownExactlyWhileItsPanelIsShown) {
-  auto s = Build("[pnl]\ntype=panel\nleft=0\ntop=0\nwidth=100\nheight=100\n"
-                 "[btn]\ntype=sp_button\nleft=150\ntop=10\nwidth=60\nheight=22\ngroup=1\ndown=1\n"
-                 "action=panel_show_or_hide*pnl//sbutton_down*btn\n");
+  auto s = Build(
+      "[pnl]\ntype=panel\nleft=0\ntop=0\nwidth=100\nheight=100\n"
+      "[btn]\ntype=sp_button\nleft=150\ntop=10\nwidth=60\nheight=22\ngroup=1\ndown=1\n"
+      "action=panel_show_or_hide*pnl//sbutton_down*btn\n");
   s->Window()->show();
   auto* panel = Get<TSkPanel>(*s, "pnl");
   auto* button = Get<TSkSpeedButton>(*s, "btn");
@@ -182,16 +183,18 @@ TEST_F(ControlActionsTest, AToggleButtonLooksDownExactlyWhileItsPanelIsShown) {
 class CheckBoxActionTest : public test::ControlFixture {};
 
 TEST_F(CheckBoxActionTest, TheStateFillsEveryKindOfTemplate) {
-  auto s = Build("[a]\ntype=check_box\naction=filter*insert\n[b]\ntype=check_box\naction=filter\n"
-                 "[c]\ntype=check_box\naction=filter*\ncheck=1\n[d]\ntype=check_box\n");
+  auto s = Build(
+      "[a]\ntype=check_box\naction=filter*insert\n[b]\ntype=check_box\naction=filter\n"
+      "[c]\ntype=check_box\naction=filter*\ncheck=1\n[d]\ntype=check_box\n");
   for (const char* name : {"a", "b"}) Get<TSkCheckBox>(*s, name)->setChecked(true);
   for (const char* name : {"a", "b", "c", "d"}) s->ControlClicked(Control(*s, name));
   EXPECT_EQ(HandedActions(), (Strings{"filter*1", "filter*1", "filter*1"}));
 }
 
 TEST_F(CheckBoxActionTest, NamedControlsFollowTheBoxAndBadNamesAreReportedTwice) {
-  auto s = Build("[a]\ntype=button\n[bb]\ntype=edit_box\n[cb]\ntype=check_box\naction=filter\n"
-                 "enable_control=a;nothing;BB;\n");
+  auto s = Build(
+      "[a]\ntype=button\n[bb]\ntype=edit_box\n[cb]\ntype=check_box\naction=filter\n"
+      "enable_control=a;nothing;BB;\n");
   auto* box = Get<TSkCheckBox>(*s, "cb");
   const std::string file = "screen" + std::to_string(Files) + ".txt|";
   const std::string checkName = file + Ansi("Проверте параметр enable_control для чекьокса cb");

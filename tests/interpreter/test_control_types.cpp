@@ -14,13 +14,13 @@
 #include "controls/TSkPic.h"
 #include "controls/TSkProgressBar.h"
 #include "controls/TSkRadioButton.h"
+#include "controls/TSkSkin.h"
 #include "controls/TSkSpeedButton.h"
 #include "controls/TSkSpinEdit.h"
 #include "controls/TSkSplitter.h"
 #include "controls/TSkTrackBar.h"
-#include "controls/TSkSkin.h"
-#include "controls/TThemeLink.h"
 #include "controls/TTeScrollBox.h"
+#include "controls/TThemeLink.h"
 #include "interpreter/ControlFixture.h"
 #include "support/Errors.h"
 
@@ -123,8 +123,9 @@ class ControlKeysTest : public test::ControlFixture {
 
 TEST_F(ControlKeysTest, Buttons) {
   Run({
-      {"button", "[c]\ntype=button\ncaption=Пуск\nhint=Нажать\ntext_align=left\nword_wrap=true\ntransparent=false\n"
-                 "action=go*1\nfont=Arial*14*#FF0000*b\n",
+      {"button",
+       "[c]\ntype=button\ncaption=Пуск\nhint=Нажать\ntext_align=left\nword_wrap=true\ntransparent=false\n"
+       "action=go*1\nfont=Arial*14*#FF0000*b\n",
        [](ControlKeysTest& f, TSkStract& s) {
          auto* b = f.At<TSkButton>(s, "c");
          EXPECT_EQ(b->text(), W("Пуск"));
@@ -138,8 +139,7 @@ TEST_F(ControlKeysTest, Buttons) {
          EXPECT_TRUE(b->font().bold());
          EXPECT_EQ(b->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
        }},
-      {"a bad boolean gives the key's default",
-       "[c]\ntype=button\nword_wrap=perhaps\ntransparent=perhaps\n",
+      {"a bad boolean gives the key's default", "[c]\ntype=button\nword_wrap=perhaps\ntransparent=perhaps\n",
        [](ControlKeysTest& f, TSkStract& s) {
          auto* b = f.At<TSkButton>(s, "c");
          EXPECT_FALSE(b->WordWrap());
@@ -147,7 +147,7 @@ TEST_F(ControlKeysTest, Buttons) {
        }},
       {"speed buttons of a group",
        "[c]\ntype=sp_button\ncaption=A\ngroup=2\ndown=1\naction=zoom*in\nskin=accent*x.qss\n"
-                                   "[d]\ntype=sp_button\ngroup=2\ndown=true\n[e]\ntype=sp_button\ndown=1\n",
+       "[d]\ntype=sp_button\ngroup=2\ndown=true\n[e]\ntype=sp_button\ndown=1\n",
        [](ControlKeysTest& f, TSkStract& s) {
          auto* c = f.At<TSkSpeedButton>(s, "c");
          auto* d = f.At<TSkSpeedButton>(s, "d");
@@ -163,8 +163,9 @@ TEST_F(ControlKeysTest, Buttons) {
          EXPECT_EQ(ThemeObjectOf(c), "accent");
          EXPECT_EQ(s.Skins().Count(), 0);
        }},
-      {"check boxes", "[c]\ntype=check_box\naction=filter*insert\ncheck=1\nenable_control=A;Б;\n"
-                      "[c2]\ntype=check_box\ncaption=Фильтр\nhint=h\n",
+      {"check boxes",
+       "[c]\ntype=check_box\naction=filter*insert\ncheck=1\nenable_control=A;Б;\n"
+       "[c2]\ntype=check_box\ncaption=Фильтр\nhint=h\n",
        [](ControlKeysTest& f, TSkStract& s) {
          auto* c = f.At<TSkCheckBox>(s, "c");
          EXPECT_EQ(c->text(), "c");
@@ -239,8 +240,9 @@ TEST_F(ControlKeysTest, Containers) {
 
 TEST_F(ControlKeysTest, SimpleControls) {
   Run({
-      {"label", "[c]\ntype=label\ncaption=Заголовок\nurl=1\nauto_size=1\ntext_align=right\nword_wrap=1\nhint=h\n"
-                "font=*16\nskin=title\n",
+      {"label",
+       "[c]\ntype=label\ncaption=Заголовок\nurl=1\nauto_size=1\ntext_align=right\nword_wrap=1\nhint=h\n"
+       "font=*16\nskin=title\n",
        [](ControlKeysTest& f, TSkStract& s) {
          auto* l = f.At<TSkLabel>(s, "c");
          EXPECT_EQ(l->text(), W("Заголовок"));
@@ -254,8 +256,9 @@ TEST_F(ControlKeysTest, SimpleControls) {
          EXPECT_EQ(l->toolTip(), "h");
          EXPECT_EQ(ThemeObjectOf(l), "title");
        }},
-      {"edit boxes", "[a]\ntype=edit_box\nonly_number=1\n[b]\ntype=edit_box\nonly_number=1\nmin_link=A\naction=find*x\n"
-                     "[c]\ntype=edit_box\nmin_link=b\nhint=h\n[d]\ntype=edit_box\nonly_number=1\nmin_link=c\n",
+      {"edit boxes",
+       "[a]\ntype=edit_box\nonly_number=1\n[b]\ntype=edit_box\nonly_number=1\nmin_link=A\naction=find*x\n"
+       "[c]\ntype=edit_box\nmin_link=b\nhint=h\n[d]\ntype=edit_box\nonly_number=1\nmin_link=c\n",
        [](ControlKeysTest& f, TSkStract& s) {
          auto* a = f.At<TSkEditBox>(s, "a");
          auto* b = f.At<TSkEditBox>(s, "b");
@@ -363,9 +366,10 @@ TEST_F(ControlKeysTest, KeysNamingOtherObjectsFindOnlyThoseMadeBefore) {
 }
 
 TEST_F(ControlKeysTest, ASkinFileThemesOnlyTheFirstControlNamingIt) {
-  auto s = Build("[b1]\ntype=button\nskin=accent*btn.qss\n[b2]\ntype=button\nskin=*BTN.qss\n"
-                 "[c]\ntype=combo_box\nskin=card*missing.qss\n",
-                 {{"btn.qss", "QPushButton { color: red; }"}});
+  auto s = Build(
+      "[b1]\ntype=button\nskin=accent*btn.qss\n[b2]\ntype=button\nskin=*BTN.qss\n"
+      "[c]\ntype=combo_box\nskin=card*missing.qss\n",
+      {{"btn.qss", "QPushButton { color: red; }"}});
   auto* b1 = Get<TSkButton>(*s, "b1");
   auto* b2 = Get<TSkButton>(*s, "b2");
   EXPECT_EQ(ThemeObjectOf(b1), "accent");

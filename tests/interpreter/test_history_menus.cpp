@@ -41,9 +41,9 @@ TEST_F(HistoryMenusTest, PageViewMenusListOlderAndNewerPagesAndMoveTheViewAndThe
   EXPECT_EQ(Filled("fwd"), (Strings{"Page four|" + go + "0//html_load*html_see*" + app + "p4.htm",
                                     "Page three|" + go + "1//html_load*html_see*" + app + "sub\\p3.htm"}));
   // Older entries first, then the newer ones.
-  EXPECT_EQ(Filled("both"), (Strings{"Page one|" + go + "3//nil*" + app + "p1.htm",
-                                     "Page four|" + go + "0//nil*" + app + "p4.htm",
-                                     "Page three|" + go + "1//nil*" + app + "sub\\p3.htm"}));
+  EXPECT_EQ(Filled("both"),
+            (Strings{"Page one|" + go + "3//nil*" + app + "p1.htm", "Page four|" + go + "0//nil*" + app + "p4.htm",
+                     "Page three|" + go + "1//nil*" + app + "sub\\p3.htm"}));
   // An item moves the view through its history; the template selects the page in the tree.
   s->Get<TSkPopMenu>("fwd")->ItemAt(0)->trigger();
   EXPECT_EQ(Shown(), "p4.htm");
@@ -83,10 +83,10 @@ TEST_F(HistoryMenusTest, TreeMenusListOlderNewerOrAllEntriesWithTheCurrentOneChe
 }
 
 TEST_F(HistoryMenusTest, OnlyHistoryMenusAreRefilledAndMenuShowRefillsThem) {
-  auto s = OpenScreen(test::ViewingScreen(
-      "[plain]\ntype=pop_menu\ncaption=A\naction=nil\n"
-      "[nowhere]\ntype=pop_menu\nhistory_back=missing\ncaption=A\naction=nil\n"
-      "[back]\ntype=pop_menu\nhistory_back=html_see\nglob_action=nil\n"));
+  auto s =
+      OpenScreen(test::ViewingScreen("[plain]\ntype=pop_menu\ncaption=A\naction=nil\n"
+                                     "[nowhere]\ntype=pop_menu\nhistory_back=missing\ncaption=A\naction=nil\n"
+                                     "[back]\ntype=pop_menu\nhistory_back=html_see\nglob_action=nil\n"));
   TSkPopMenu* plain = s->Get<TSkPopMenu>("plain");
   EXPECT_FALSE(s->FillHistoryMenu(plain));
   EXPECT_EQ(plain->ItemCount(), 1);

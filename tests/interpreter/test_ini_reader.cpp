@@ -109,8 +109,7 @@ TEST_F(IniReaderTest, LinesThatAreNoKeys) {
 TEST_F(IniReaderTest, AllThreeLineEnds) {
   IniReader ini = Read("[a]\r\nx=1\r\n[b]\ry=2\r[c]\nz=3");
   EXPECT_EQ(ini.ReadSections(), (StringList{"a", "b", "c"}));
-  EXPECT_EQ(ini.ReadString("a", "x", "") + ini.ReadString("b", "y", "") + ini.ReadString("c", "z", ""),
-            "123");
+  EXPECT_EQ(ini.ReadString("a", "x", "") + ini.ReadString("b", "y", "") + ini.ReadString("c", "z", ""), "123");
 }
 
 TEST_F(IniReaderTest, MissingFileReadsAsEmpty) {

@@ -98,10 +98,11 @@ TEST_F(LookupsTest, MissesAreReportedUnlessReportsAreOff) {
 }
 
 TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
-  auto s = Build("[sb0]\ntype=sp_button\n[c1]\ntype=combo_box\naction=zoom*insert\n[c2]\ntype=combo_box\n"
-                 "action=page*insert\n[c3]\ntype=combo_box\naction=scale\n"
-                 "[b1]\ntype=sp_button\naction=page*next\n[b2]\ntype=sp_button\naction=page*prev\n"
-                 "[b3]\ntype=sp_button\naction=PAGE*Last*x\n[b4]\ntype=sp_button\naction=zoom\n");
+  auto s = Build(
+      "[sb0]\ntype=sp_button\n[c1]\ntype=combo_box\naction=zoom*insert\n[c2]\ntype=combo_box\n"
+      "action=page*insert\n[c3]\ntype=combo_box\naction=scale\n"
+      "[b1]\ntype=sp_button\naction=page*next\n[b2]\ntype=sp_button\naction=page*prev\n"
+      "[b3]\ntype=sp_button\naction=PAGE*Last*x\n[b4]\ntype=sp_button\naction=zoom\n");
   EXPECT_EQ(s->FindComboByAction("SCALE"), Control(*s, "c3"));
   EXPECT_EQ(s->FindComboByAction("page"), Control(*s, "c2"));
   EXPECT_EQ(s->FindComboByAction("insert"), nullptr);
@@ -110,8 +111,8 @@ TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
     const char* Args;
     const char* Found;
   };
-  const Case cases[] = {{"page", "", "b1"},   {"page", "PREV", "b2"}, {"page", "last*X", "b3"},
-                        {"zoom", "", "b4"},   {"page", "none", nullptr}, {"next", "", nullptr}};
+  const Case cases[] = {{"page", "", "b1"}, {"page", "PREV", "b2"},    {"page", "last*X", "b3"},
+                        {"zoom", "", "b4"}, {"page", "none", nullptr}, {"next", "", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Command) + "|" + c.Args);
     EXPECT_EQ(s->FindSpeedButtonByAction(c.Command, c.Args), c.Found ? Control(*s, c.Found) : nullptr);
@@ -180,11 +181,12 @@ TEST_F(WindowGlueTest, StateButtonsFollowTheWindowStateSilently) {
 
 TEST_F(WindowGlueTest, ResizingKeepsPanelsCentredAndSharesInPercent) {
   TSkForm* window = NewWindow();
-  auto s = Build("[c]\ntype=panel\nwidth=80\nheight=20\nanchor=* 5 * *\n"
-                 "[pp]\ntype=parent_panel\nwidth=30%\nheight=40\n"
-                 "[small]\ntype=panel\nleft=0\ntop=100\nwidth=80\nheight=80\n"
-                 "[pp2]\ntype=parent_panel\nmaster=small\nwidth=50%\n",
-                 {}, window);
+  auto s = Build(
+      "[c]\ntype=panel\nwidth=80\nheight=20\nanchor=* 5 * *\n"
+      "[pp]\ntype=parent_panel\nwidth=30%\nheight=40\n"
+      "[small]\ntype=panel\nleft=0\ntop=100\nwidth=80\nheight=80\n"
+      "[pp2]\ntype=parent_panel\nmaster=small\nwidth=50%\n",
+      {}, window);
   window->show();
   auto* centred = Get<TSkPanel>(*s, "c");
   auto* pp = Get<TParentPanel>(*s, "pp");

@@ -7,11 +7,11 @@
 #include <QVideoWidget>
 
 #include "controls/PlayerTexts.h"
+#include "controls/SwfWriter.h"
 #include "controls/TSkFlash.h"
 #include "controls/TSkGif.h"
 #include "controls/TSkMedia.h"
 #include "controls/TSkTrackBar.h"
-#include "controls/SwfWriter.h"
 #include "interpreter/PageFixture.h"
 #include "views/SystemMedia.h"
 
@@ -203,9 +203,10 @@ class MediaTest : public test::ActionFixture {
   MediaTest() { Context.Media = &Service; }
 
   TSkMedia& OpenMedia(const std::string& more = "") {
-    Screen = Open({{"s.txt", "[f]\ntype=form\n[trk]\ntype=track_bar\n[pnl]\ntype=panel\nwidth=160\nheight=120\n"
-                             "[med]\ntype=media\nmaster=pnl\ntrack_bar=trk\n" +
-                                 more}});
+    Screen = Open({{"s.txt",
+                    "[f]\ntype=form\n[trk]\ntype=track_bar\n[pnl]\ntype=panel\nwidth=160\nheight=120\n"
+                    "[med]\ntype=media\nmaster=pnl\ntrack_bar=trk\n" +
+                        more}});
     return *Screen->Get<TSkMedia>("med");
   }
   TSkTrackBar& Bar() { return *Screen->Get<TSkTrackBar>("trk"); }
@@ -225,9 +226,9 @@ class MediaTest : public test::ActionFixture {
   std::unique_ptr<TSkStract> Screen;
 };
 
-#define PLAYING_OR_SKIP(m)                                 \
-  if (auto playing = Playing(m); !playing) {               \
-    GTEST_SKIP() << playing.failure_message();             \
+#define PLAYING_OR_SKIP(m)                     \
+  if (auto playing = Playing(m); !playing) {   \
+    GTEST_SKIP() << playing.failure_message(); \
   }
 
 TEST_F(MediaTest, AClipPlaysToItsEndWithTheBarFollowing) {

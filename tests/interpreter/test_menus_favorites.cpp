@@ -64,13 +64,12 @@ TEST_F(MenusFavoritesTest, AMenuWithoutItsListsStaysEmptyAndSaysWhatItNeeds) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n[pop]\ntype=pop_menu\ncaption=A\ncheck=0\n"}});
   EXPECT_EQ(s->Get<TSkPopMenu>("pop")->ItemCount(), 0);
   EXPECT_EQ(s->Get<TSkPopMenu>("pop")->CheckIndex, -1);
-  EXPECT_EQ(Messages(), (Strings{Ansi("Для меню pop надо указать все параметры:") + "\r\n" +
-                                 Ansi("Caption, Action и можно Key")}));
+  EXPECT_EQ(Messages(),
+            (Strings{Ansi("Для меню pop надо указать все параметры:") + "\r\n" + Ansi("Caption, Action и можно Key")}));
 }
 
 TEST_F(MenusFavoritesTest, MenuSystemMakesTheMenuTheWindowsSystemMenu) {
-  auto s = Open({{"s.txt",
-                  "[f]\ntype=form\n[sys]\ntype=pop_menu\nmenu_system=1\ncaption=About\naction=about\n"}});
+  auto s = Open({{"s.txt", "[f]\ntype=form\n[sys]\ntype=pop_menu\nmenu_system=1\ncaption=About\naction=about\n"}});
   EXPECT_EQ(Window.Skin()->SystemMenuLink.data(), s->Get<TSkPopMenu>("sys"));
   TSkForm other;
   auto t = Load("[f]\ntype=form\n[sys2]\ntype=pop_menu\nmenu_system=0\nglob_action=x\n", &other);
@@ -166,8 +165,7 @@ TEST_F(MenusFavoritesTest, EveryChangeOfTheListIsOneWriteOfTheStore) {
   TSkForm window;
   TSkStract s(&window, "s.txt", context);
   s.LoadStructure();
-  for (int i = 0; i < 19; ++i)
-    s.AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
+  for (int i = 0; i < 19; ++i) s.AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
   EXPECT_EQ(counting.Applies, 19);
   EXPECT_EQ(StoredFavorites().size(), 19u);
   s.DeleteFavorite("p3.htm");
@@ -193,7 +191,8 @@ TEST_F(MenusFavoritesTest, FavouritesAreReadBackByTheNextRunNewestFirst) {
 
 // Two of five stored favourites deleted while the program runs leave three values.
 TEST_F(MenusFavoritesTest, LeavingTheProgramRemovesTheValuesPastTheLastFavourite) {
-  for (int n = 0; n < 5; ++n) Settings.Write(RegPath, "favorite_" + std::to_string(n), "F" + std::to_string(n) + "=f" + std::to_string(n));
+  for (int n = 0; n < 5; ++n)
+    Settings.Write(RegPath, "favorite_" + std::to_string(n), "F" + std::to_string(n) + "=f" + std::to_string(n));
   {
     auto s = Open({{"s.txt", FavoriteScreen}});
     EXPECT_EQ(s->FavoriteEntries()->size(), 5u);
@@ -211,14 +210,19 @@ TEST_F(MenusFavoritesTest, FavouriteSettingsThatAreMissingAreReported) {
     Strings Errors;
   };
   const Case cases[] = {
-      {"no reg_dat", "[f]\ntype=form\n[fav]\ntype=pop_menu\nfavorite=1\nglob_action=nil\n", false,
+      {"no reg_dat",
+       "[f]\ntype=form\n[fav]\ntype=pop_menu\nfavorite=1\nglob_action=nil\n",
+       false,
        {"s.txt|" + Ansi("ReadFavorite. Укажите путь в реестре (reg_dat для form)")}},
-      {"no favourite menu", "[f]\ntype=form\nreg_dat=x\n[pop]\ntype=pop_menu\nglob_action=nil\n", true,
+      {"no favourite menu",
+       "[f]\ntype=form\nreg_dat=x\n[pop]\ntype=pop_menu\nglob_action=nil\n",
+       true,
        {"s.txt|" + Ansi("AddFavorite. Укажите меню которое хранит избранное (favorite)")}},
       {"a favourite menu without glob_action",
        "[f]\ntype=form\nreg_dat=x\n[a]\ntype=pop_menu\nfavorite=1\ncaption=X\naction=x\n"
        "[b]\ntype=pop_menu\nfavorite=1\nglob_action=nil\n",
-       true, {"s.txt|" + Ansi("a.AddFavorite. Пропишите в меню glob_action для работы избранного")}},
+       true,
+       {"s.txt|" + Ansi("a.AddFavorite. Пропишите в меню glob_action для работы избранного")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

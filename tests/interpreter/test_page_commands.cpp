@@ -30,8 +30,9 @@ class PageCommandsTest : public test::PageFixture {
 };
 
 TEST_F(PageCommandsTest, AClickOnANodeOpensItsPageAndKeepsTreeTitleAndButtonsInStep) {
-  auto s = OpenScreen(test::ViewingScreen("[prev]\ntype=sp_button\nbut_prev_tree=tree\n"
-                                          "[next]\ntype=sp_button\nbut_next_tree=tree\n"));
+  auto s =
+      OpenScreen(test::ViewingScreen("[prev]\ntype=sp_button\nbut_prev_tree=tree\n"
+                                     "[next]\ntype=sp_button\nbut_next_tree=tree\n"));
   QWidget* prev = s->Get<TSkSpeedButton>("prev");
   QWidget* next = s->Get<TSkSpeedButton>("next");
   struct Case {
@@ -170,15 +171,16 @@ TEST_F(PageCommandsTest, TreeCommandsMoveShowAndFoldTheTree) {
 }
 
 TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeCommands) {
-  auto s = OpenScreen(test::ViewingScreen(
-      "[fav]\ntype=pop_menu\nfavorite=1\nglob_action=nil\ncaption=Add;Delete\n"
-      "action=tree_add_favorite*tree;tree_del_favorite*tree\n"));
+  auto s =
+      OpenScreen(test::ViewingScreen("[fav]\ntype=pop_menu\nfavorite=1\nglob_action=nil\ncaption=Add;Delete\n"
+                                     "action=tree_add_favorite*tree;tree_del_favorite*tree\n"));
   TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
   ClickNode("p2.htm");
   fav->ItemAt(0)->trigger();
   ClickNode("p4.htm");
   Run("tree_add_favorite*tree");
-  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page four=html_load*html_see*p4.htm", "Page two=html_load*html_see*p2.htm"}));
+  EXPECT_EQ(*s->FavoriteEntries(),
+            (Strings{"Page four=html_load*html_see*p4.htm", "Page two=html_load*html_see*p2.htm"}));
   ASSERT_EQ(fav->ItemCount(), 4);
   EXPECT_EQ(fav->ItemAt(3)->Action, "html_load*html_see*p2.htm");
   // The favourite opens its page and the tree follows.

@@ -48,8 +48,7 @@ TEST_F(PropertySetterTest, AnchorsPlaceAndKeepEdges) {
       {"all four", "leaf", "5 6 7 8", QRect(5, 6, 288, 186), akLeft | akTop | akRight | akBottom,
        QRect(5, 6, 388, 236)},
       {"centred box", "box", "* 5 * *", QRect(110, 5, 80, 20), akTop, QRect(160, 5, 80, 20)},
-      {"no anchor keeps left and top", "leaf", nullptr, QRect(40, 30, 80, 20), akLeft | akTop,
-       QRect(40, 30, 80, 20)},
+      {"no anchor keeps left and top", "leaf", nullptr, QRect(40, 30, 80, 20), akLeft | akTop, QRect(40, 30, 80, 20)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -103,8 +102,9 @@ TEST_F(PropertySetterTest, FontsChangeOnlyTheFieldsGiven) {
 }
 
 TEST_F(PropertySetterTest, CommonKeysReachEveryObject) {
-  auto s = Load("[f]\ntype=form\n[a]\ntype=leaf\nenabled=0\nvisible=false\n[b]\ntype=leaf\nenabled=maybe\n"
-                "[c]\ntype=leaf\nheight=30\nalign=bottom\n");
+  auto s = Load(
+      "[f]\ntype=form\n[a]\ntype=leaf\nenabled=0\nvisible=false\n[b]\ntype=leaf\nenabled=maybe\n"
+      "[c]\ntype=leaf\nheight=30\nalign=bottom\n");
   EXPECT_FALSE(Control(*s, "a")->isEnabled());
   EXPECT_TRUE(Control(*s, "a")->isHidden());
   EXPECT_TRUE(Control(*s, "b")->isEnabled());
@@ -117,11 +117,13 @@ TEST_F(PropertySetterTest, WindowKeys) {
   Folder.Write("themes/look.qss", "remont--TSkForm { background-color: #102030; }");
   std::string theme = Folder.Logical() + "themes\\look.qss";
   Strings handed;
-  Archive({{"w.txt", "[main]\ntype=form\ncaption=Окно\ntitle=Руководство\nleft=20\ntop=30\nwidth=500\nheight=400\n"
-                     "min_width=200\nmin_height=150\nbut_help=help*topic\nsave_pos=1\nreg_dat=Software\\Test\n"
-                     "esc_close=true\nmoving=1\nsize=0\nhelp_id=start\neffect=Fade in\nbut_max=restore*maxi\n"
-                     "message_font=Arial*11*$FF*b\nhint_color=#FFFFE0\nsplash_close_auto=0\naction=go*x\n"
-                     "skin=" + theme + "*dark\nhide_caption=perhaps\n"}});
+  Archive({{"w.txt",
+            "[main]\ntype=form\ncaption=Окно\ntitle=Руководство\nleft=20\ntop=30\nwidth=500\nheight=400\n"
+            "min_width=200\nmin_height=150\nbut_help=help*topic\nsave_pos=1\nreg_dat=Software\\Test\n"
+            "esc_close=true\nmoving=1\nsize=0\nhelp_id=start\neffect=Fade in\nbut_max=restore*maxi\n"
+            "message_font=Arial*11*$FF*b\nhint_color=#FFFFE0\nsplash_close_auto=0\naction=go*x\n"
+            "skin=" +
+                theme + "*dark\nhide_caption=perhaps\n"}});
   auto s = Screen("w.txt");
   s->SetOwnerHandler([&](const RHelpAction& a) { handed.push_back(a.Action); });
   s->LoadStructure();
@@ -168,8 +170,7 @@ TEST_F(PropertySetterTest, HugeSizesAndPlacesAreLimitedToWhatAScreenCanHold) {
   const Case cases[] = {
       {"huge width, lowest height", "left=10\ntop=5\nwidth=2000000000\nheight=-2147483648\n",
        QRect(10, 5, MaxExtent, 0)},
-      {"far places", "left=2147483647\ntop=-2147483648\nwidth=50\nheight=40\n",
-       QRect(MaxExtent, -MaxExtent, 50, 40)},
+      {"far places", "left=2147483647\ntop=-2147483648\nwidth=50\nheight=40\n", QRect(MaxExtent, -MaxExtent, 50, 40)},
       {"huge anchor distances", "width=50\nheight=40\nanchor=-2147483648 0 2147483647 0\n",
        QRect(-MaxExtent, 0, 300, 200)},
       {"huge minimum", "width=50\nheight=40\nmin_width=2000000000\n", QRect(0, 0, MaxExtent, 40)},
@@ -227,8 +228,9 @@ class SplashTest : public PropertySetterTest {
 TEST_F(SplashTest, TheBarMovesOnWithEveryObjectAndStartsAgainPast100) {
   std::string bmp = Picture("s.bmp", "BMP");
   auto s = Screen("s.txt");
-  Archive({{"s.txt", "[f]\ntype=form\nsplash=" + bmp + "*40*5*60*100*8\nsplash_close_auto=0\n"
-                     "[a]\ntype=leaf\nleft=1\n[b]\ntype=leaf\nleft=1\n"}});
+  Archive({{"s.txt", "[f]\ntype=form\nsplash=" + bmp +
+                         "*40*5*60*100*8\nsplash_close_auto=0\n"
+                         "[a]\ntype=leaf\nleft=1\n[b]\ntype=leaf\nleft=1\n"}});
   std::vector<int> steps;
   s->LoadStructure();
   ASSERT_NE(s->Splash(), nullptr);

@@ -46,18 +46,19 @@ TEST_F(ShownNamesTest, DiskFilesAreNamedNativeArchiveNamesAsWritten) {
       {"a resource missing by its archive name", [&] { Loader.LoadResource(bytes, "skins\\gone.gif"); },
        "skins\\gone.gif"},
       {"a page missing by its full name",
-       [&] { RunGuarded(Prompts, [&] { view.LoadPage(AppDir() + "html\\gone.htm"); }); },
-       OnDisk("html\\gone.htm")},
+       [&] { RunGuarded(Prompts, [&] { view.LoadPage(AppDir() + "html\\gone.htm"); }); }, OnDisk("html\\gone.htm")},
       {"the window's icon", [&] { build("[f]\ntype=form\nico=icons\\gone.ico\n"); }, OnDisk("icons\\gone.ico")},
       {"the splash picture", [&] { build("[f]\ntype=form\nsplash=gone.bmp\n"); }, OnDisk("gone.bmp")},
       {"a control's theme file", [&] { build("[f]\ntype=form\n[b]\ntype=button\nskin=obj*skins\\x.skn\n"); },
        OnDisk("skins\\x.skn")},
-      {"the help file", [&] {
+      {"the help file",
+       [&] {
          build("[f]\ntype=form\n");
          Screen("s.txt")->ExecuteActionText("help*help\\gone.hlp");
        },
        OnDisk("help\\gone.hlp")},
-      {"a structure file named in full, in the heading of its error", [&] {
+      {"a structure file named in full, in the heading of its error",
+       [&] {
          Archive({{"s.txt", "[f]\ntype=form\n[x]\ntype=nothing\n"}});
          Pack.BaseDir = AppDir();
          Screen(AppDir() + "s.txt")->LoadStructure();

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "controls/TSkinForm.h"
-#include "controls/TThemeLink.h"
 #include "controls/TTeNotebook.h"
+#include "controls/TThemeLink.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/ErrorBoundary.h"
@@ -167,14 +167,22 @@ TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
     Strings Made;
   };
   const Case cases[] = {
-      {"integer key", "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\nwidth=12px\n[c]\ntype=leaf\n",
-       "'12px' is not a valid integer value", {"a"}},
-      {"short anchor", "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\nanchor=1 2 3\n[c]\ntype=leaf\n",
-       "'' is not a valid integer value", {"a"}},
-      {"bad name", "[f]\ntype=form\n[a]\ntype=leaf\n[1b]\ntype=leaf\n[c]\ntype=leaf\n",
-       "'1b' is not a valid component name", {"a"}},
-      {"duplicate name", "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\n[B]\ntype=leaf\n[c]\ntype=leaf\n",
-       "A component named B already exists", {"a", "b"}},
+      {"integer key",
+       "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\nwidth=12px\n[c]\ntype=leaf\n",
+       "'12px' is not a valid integer value",
+       {"a"}},
+      {"short anchor",
+       "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\nanchor=1 2 3\n[c]\ntype=leaf\n",
+       "'' is not a valid integer value",
+       {"a"}},
+      {"bad name",
+       "[f]\ntype=form\n[a]\ntype=leaf\n[1b]\ntype=leaf\n[c]\ntype=leaf\n",
+       "'1b' is not a valid component name",
+       {"a"}},
+      {"duplicate name",
+       "[f]\ntype=form\n[a]\ntype=leaf\n[b]\ntype=leaf\n[B]\ntype=leaf\n[c]\ntype=leaf\n",
+       "A component named B already exists",
+       {"a", "b"}},
       {"window key", "[f]\ntype=form\nmin_width=wide\n[a]\ntype=leaf\n", "'wide' is not a valid integer value", {}},
   };
   for (const Case& c : cases) {

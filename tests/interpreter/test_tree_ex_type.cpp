@@ -20,9 +20,11 @@ constexpr const char* PartsList = "Engine\n\tPiston;p1.htm\n\tValve;p2.htm\nGear
 class TreeExTypeTest : public test::PageFixture {
  protected:
   std::unique_ptr<TSkStract> OpenParts(const std::string& keys = "") {
-    return OpenScreen("[f]\ntype=form\nreg_dat=Software\\Remont\\TreeExTest\n[html_see]\ntype=html\nleft=210\ntop=0\nwidth=300\nheight=200\n" +
-                          std::string(PartsSection) + keys,
-                      {{"parts.txt", PartsList}});
+    return OpenScreen(
+        "[f]\ntype=form\nreg_dat=Software\\Remont\\TreeExTest\n[html_see]\ntype=html\nleft=210\ntop=0\nwidth="
+        "300\nheight=200\n" +
+            std::string(PartsSection) + keys,
+        {{"parts.txt", PartsList}});
   }
   TSkTreeEx& Parts() { return *Current->Get<TSkTreeEx>("parts"); }
   QTreeWidgetItem* Item(const std::string& page) { return Parts().FindByPage(page); }
@@ -101,8 +103,8 @@ TEST_F(TreeExTypeTest, CommandsOnTheExtendedTree) {
     const QTreeWidgetItem* engine = Parts().topLevelItem(0);
     std::string outline = "Engine{";
     for (int i = 0; i < engine->childCount(); ++i)
-      outline += engine->child(i)->text(0).toStdString() +
-                 (engine->child(i)->checkState(0) == Qt::Checked ? "[x]" : "[ ]");
+      outline +=
+          engine->child(i)->text(0).toStdString() + (engine->child(i)->checkState(0) == Qt::Checked ? "[x]" : "[ ]");
     EXPECT_EQ(outline + "}", c.outline);
   }
   // Past Valve lies Gearbox, which opened on focus; the move opened the page of each.

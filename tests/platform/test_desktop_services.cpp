@@ -55,7 +55,8 @@ TEST(DesktopServices, TellsAddressesProgramsAndDocumentsApart) {
 // A program gets the parameters and runs in its own folder.
 TEST(DesktopServices, StartsAProgramInItsFolderWithTheParameters) {
   test::TestFolder folder;
-  std::string script = Executable(folder, "tools/report.sh", "#!/bin/sh\necho \"$(pwd)|$1|$2\" > out.tmp\nmv out.tmp out.txt\n");
+  std::string script =
+      Executable(folder, "tools/report.sh", "#!/bin/sh\necho \"$(pwd)|$1|$2\" > out.tmp\nmv out.tmp out.txt\n");
   DesktopServices().ShellOpen(script, "-a \"two words\"", "open");
   const QString out = QString::fromStdString(NativePath(folder.Logical() + "tools\\out.txt"));
   QDeadlineTimer deadline(10000);

@@ -82,8 +82,7 @@ TEST_F(SettingsStoreTest, AChangeOfManyValuesReplacesTheFileOnce) {
   ASSERT_TRUE(store.Write(key, "favorite_0", "A=a.htm"));
   const QString file = store.FileFor(key);
   const ino_t before = Inode(file);
-  ASSERT_TRUE(store.Apply(
-      key, {{"favorite_0", "B=b.htm"}, {"favorite_1", "A=a.htm"}, {"pos_frmMain", std::nullopt}}));
+  ASSERT_TRUE(store.Apply(key, {{"favorite_0", "B=b.htm"}, {"favorite_1", "A=a.htm"}, {"pos_frmMain", std::nullopt}}));
   EXPECT_NE(Inode(file), before);
   EXPECT_EQ(store.Read(key, "favorite_0"), "B=b.htm");
   EXPECT_EQ(store.Read(key, "favorite_1"), "A=a.htm");
@@ -99,8 +98,7 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsToldOnceAndKeepsWhatItHad) {
     bool EvenForRoot;  // the superuser writes through modes
   };
   const Case cases[] = {
-      {"a folder in place of the file",
-       [](const QString&, const QString& file) { QDir().mkpath(file); }, false, true},
+      {"a folder in place of the file", [](const QString&, const QString& file) { QDir().mkpath(file); }, false, true},
       {"a file in place of the folder",
        [](const QString& folder, const QString&) {
          QDir().mkpath(folder);
@@ -109,13 +107,10 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenIsToldOnceAndKeepsWhatItHad) {
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
        },
        false, true},
-      {"a read-only file",
-       [](const QString&, const QString& file) { QFile::setPermissions(file, QFile::ReadOwner); },
+      {"a read-only file", [](const QString&, const QString& file) { QFile::setPermissions(file, QFile::ReadOwner); },
        true, false},
       {"a read-only folder",
-       [](const QString& folder, const QString&) {
-         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-       },
+       [](const QString& folder, const QString&) { QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); },
        true, false},
   };
   const std::string key = "Software\\Maker\\Manual";

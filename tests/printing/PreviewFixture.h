@@ -21,8 +21,8 @@ namespace remont::test {
 inline std::string PagedHtml(int pages) {
   std::string html = "<html><body>";
   for (int i = 1; i <= pages; ++i)
-    html += std::string(i < pages ? "<p style=\"page-break-after:always\">" : "<p>") + "Page " +
-            std::to_string(i) + "</p>";
+    html +=
+        std::string(i < pages ? "<p style=\"page-break-after:always\">" : "<p>") + "Page " + std::to_string(i) + "</p>";
   return html + "</body></html>";
 }
 
@@ -71,9 +71,7 @@ class PreviewFixture : public ScreenFixture {
     TSkLabel* label = form.Stract()->Get<TSkLabel>(name);
     return label ? AnsiToUtf8(label->Caption()) : std::string("(none)");
   }
-  static void Run(TfrmPreviewForm& form, const char* command) {
-    form.Stract()->ExecuteActionText(command);
-  }
+  static void Run(TfrmPreviewForm& form, const char* command) { form.Stract()->ExecuteActionText(command); }
 
   THtmlEx View{Loader};
 };

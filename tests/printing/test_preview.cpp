@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "controls/TSkButton.h"
-#include "printing/PrintTexts.h"
 #include "printing/PreviewFixture.h"
+#include "printing/PrintTexts.h"
 
 namespace remont::test {
 namespace {
@@ -67,7 +67,11 @@ TEST_F(PreviewWindow, TheLastPageLeavesTheSecondBoxEmptyInTwoPageMode) {
   second.fill(Qt::white);
   form->PageBox(1)->render(&second);
   EXPECT_EQ(second.pixelColor(second.width() / 2, second.height() / 2), QColor(Qt::white));
-  EXPECT_EQ(second, [&] { QImage w = second; w.fill(form->PagePanel(1)->palette().color(QPalette::Window)); return w; }());
+  EXPECT_EQ(second, [&] {
+    QImage w = second;
+    w.fill(form->PagePanel(1)->palette().color(QPalette::Window));
+    return w;
+  }());
 }
 
 TEST_F(PreviewWindow, ZoomClicksStopAtTheirLimits) {
@@ -154,8 +158,7 @@ TEST_F(PreviewWindow, GoToPageAsksWithinThePagesAndUnknownCommandsAreShown) {
 TEST_F(PreviewWindow, CancelDuringTheFirstFormattingLeavesNoWindow) {
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* status = qobject_cast<TPrnStatusForm*>(w); status && status->isVisible())
-        status->CancelButton->click();
+      if (auto* status = qobject_cast<TPrnStatusForm*>(w); status && status->isVisible()) status->CancelButton->click();
   });
   bool cancelled = false;
   auto form = MakePreview(5, &cancelled);
@@ -192,7 +195,8 @@ TEST_F(PreviewWindow, NoPrinterAtFormattingIsAnErrorAndCountsAsCancel) {
         if (qobject_cast<TPrnStatusForm*>(w) && w->isVisible()) w->close();
     });
   };
-  TfrmPreviewForm form(nullptr, View, Context, [] { return std::unique_ptr<QPrinter>(); }, cancelled);
+  TfrmPreviewForm form(
+      nullptr, View, Context, [] { return std::unique_ptr<QPrinter>(); }, cancelled);
   EXPECT_TRUE(cancelled);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find(print::PrinterNotAvailable()), std::string::npos);

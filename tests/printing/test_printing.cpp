@@ -59,8 +59,7 @@ TEST_F(PreviewFixture, PrintingOnTheDefaultPrinterGivesEveryPage) {
     GTEST_SKIP() << "no default printer: source scripts/services.sh to start CUPS with its PDF printer";
   const QString name = "remont-test-" + QUuid::createUuid().toString(QUuid::Id128);
   HtmlPrintService printing(Context);
-  View.LoadHtmlText("<html><head><title>" + name.toStdString() + "</title></head>" +
-                    PagedHtml(4).substr(6));
+  View.LoadHtmlText("<html><head><title>" + name.toStdString() + "</title></head>" + PagedHtml(4).substr(6));
   Prompts.PrintAnswers.push_back(PrintRequest{});
   printing.PrintHtml(View);
   ASSERT_EQ(Prompts.PrintAsked.size(), 1u);

@@ -51,8 +51,7 @@ std::vector<std::pair<unsigned long, QRect>> StackedWindows() {
 QRegion Uncovered(const QWidget* window, const QRect& onScreen, const QRect& screen) {
   QRegion region(onScreen & screen);
   const auto stack = StackedWindows();
-  auto own = std::find_if(stack.begin(), stack.end(),
-                          [&](const auto& w) { return w.first == window->winId(); });
+  auto own = std::find_if(stack.begin(), stack.end(), [&](const auto& w) { return w.first == window->winId(); });
   if (own != stack.end())
     for (auto above = own + 1; above != stack.end(); ++above) region -= above->second;
   return region.translated(-onScreen.topLeft());
@@ -62,8 +61,7 @@ QRegion Uncovered(const QWidget* window, const QRect& onScreen, const QRect& scr
 class DifferenceTable {
  public:
   DifferenceTable(const QImage& expected, const QImage& shown)
-      : Width(expected.width() + 1),
-        Sums(static_cast<std::size_t>(Width) * (expected.height() + 1)) {
+      : Width(expected.width() + 1), Sums(static_cast<std::size_t>(Width) * (expected.height() + 1)) {
     for (int y = 0; y < expected.height(); ++y) {
       const auto* a = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
       const auto* b = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
@@ -75,14 +73,13 @@ class DifferenceTable {
     }
   }
   int Count(const QRect& r) const {
-    return At(r.right() + 1, r.bottom() + 1) - At(r.left(), r.bottom() + 1) -
-           At(r.right() + 1, r.top()) + At(r.left(), r.top());
+    return At(r.right() + 1, r.bottom() + 1) - At(r.left(), r.bottom() + 1) - At(r.right() + 1, r.top()) +
+           At(r.left(), r.top());
   }
 
  private:
   static bool Differs(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) > ChannelTolerance ||
-           std::abs(qGreen(a) - qGreen(b)) > ChannelTolerance ||
+    return std::abs(qRed(a) - qRed(b)) > ChannelTolerance || std::abs(qGreen(a) - qGreen(b)) > ChannelTolerance ||
            std::abs(qBlue(a) - qBlue(b)) > ChannelTolerance;
   }
   int& At(int x, int y) { return Sums[static_cast<std::size_t>(y) * Width + x]; }
@@ -95,8 +92,7 @@ class DifferenceTable {
 QString PathOf(const QWidget* control) {
   QString path;
   for (const QWidget* w = control; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-    QString name =
-        w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    QString name = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
     path = path.isEmpty() ? name : name + "/" + path;
   }
   return path;
@@ -134,8 +130,8 @@ QImage Drawn(QWidget* window) {
   return image;
 }
 
-std::vector<Mismatch> Compare(QWidget* window, const std::vector<QWidget*>& controls,
-                              const QImage& screenShot, const QRect& screen, const QRegion& masked) {
+std::vector<Mismatch> Compare(QWidget* window, const std::vector<QWidget*>& controls, const QImage& screenShot,
+                              const QRect& screen, const QRegion& masked) {
   const QRect onScreen(window->mapToGlobal(QPoint()), window->size());
   const QImage expected = Drawn(window);
   const QImage shown = screenShot.copy(onScreen).convertToFormat(QImage::Format_RGB32);
@@ -163,8 +159,8 @@ std::string Report(const std::vector<Mismatch>& found) {
     });
     if (!inner) continue;
     text += PathOf(m.Control).toStdString() + ": " +
-            QString::number(100.0 * m.Differing / m.Pixels, 'f', 1).toStdString() + "% of " +
-            std::to_string(m.Pixels) + " pixels differ from what it draws\n";
+            QString::number(100.0 * m.Differing / m.Pixels, 'f', 1).toStdString() + "% of " + std::to_string(m.Pixels) +
+            " pixels differ from what it draws\n";
   }
   return text;
 }
@@ -174,8 +170,7 @@ std::string Report(const std::vector<Mismatch>& found) {
 std::string PaintingOff(const std::vector<QWidget*>& controls) {
   std::string text;
   for (const QWidget* control : controls)
-    if (!control->updatesEnabled() &&
-        (control->isWindow() || control->parentWidget()->updatesEnabled()))
+    if (!control->updatesEnabled() && (control->isWindow() || control->parentWidget()->updatesEnabled()))
       text += PathOf(control).toStdString() + ": shown with its painting off\n";
   return text;
 }

@@ -20,8 +20,8 @@ namespace {
 const char* const kTitle = "Электросхема";
 
 void SetNetTitle(Display* d, Window w) {
-  XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(kTitle), int(std::strlen(kTitle)));
+  XChangeProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), XInternAtom(d, "UTF8_STRING", False), 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(kTitle), int(std::strlen(kTitle)));
 }
 
 bool SetLegacyTitle(Display* d, Window w) {
@@ -42,8 +42,10 @@ int main(int argc, char** argv) {
   Display* d = XOpenDisplay(nullptr);
   if (!d) return 2;
   Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 10, 10, 120, 40, 0, 0, 0);
-  if (!legacy) SetNetTitle(d, w);
-  else if (!SetLegacyTitle(d, w)) return 3;
+  if (!legacy)
+    SetNetTitle(d, w);
+  else if (!SetLegacyTitle(d, w))
+    return 3;
   Atom del = XInternAtom(d, "WM_DELETE_WINDOW", False);
   XSetWMProtocols(d, w, &del, 1);
   XMapWindow(d, w);

@@ -27,8 +27,7 @@ TEST(CompanionBlock, TheNameEndsAtItsZeroByteAfter274BytesOrAtTheEndOfTheBlock) 
       {"a longer name is cut at 274 bytes", Block(0, long274 + "tail", false), 0, long274},
       {"bytes after the zero byte are not read", Block(0, std::string("a\0b", 3), true), 0, "a"},
       {"the command is little-endian", Block(0x0102, "x", true), 0x0102, "x"},
-      {"the reserved bytes are not read", std::string("\x01\0", 2) + std::string(14, '\xff') + "p",
-       1, "p"},
+      {"the reserved bytes are not read", std::string("\x01\0", 2) + std::string(14, '\xff') + "p", 1, "p"},
       {"command and reserved bytes alone: an empty name", std::string(16, '\0'), 0, ""},
   };
   for (const Case& c : cases) {
@@ -41,13 +40,11 @@ TEST(CompanionBlock, TheNameEndsAtItsZeroByteAfter274BytesOrAtTheEndOfTheBlock) 
 }
 
 TEST(CompanionBlock, ABlockShorterThanCommandAndReservedBytesIsNotARequest) {
-  for (size_t size : {0u, 1u, 2u, 15u})
-    EXPECT_FALSE(ReadCompanionBlock(std::string(size, '\0'))) << size;
+  for (size_t size : {0u, 1u, 2u, 15u}) EXPECT_FALSE(ReadCompanionBlock(std::string(size, '\0'))) << size;
 }
 
 TEST(CompanionBlock, FramesComeBackWholeWhateverPiecesTheStreamDeliversThemIn) {
-  const CompanionMessage first{kCopyDataMessage, 0x1122334455667788u, 3,
-                               MakeCompanionBlock(0, "a.htm")};
+  const CompanionMessage first{kCopyDataMessage, 0x1122334455667788u, 3, MakeCompanionBlock(0, "a.htm")};
   const CompanionMessage second{kCompanionAnswer, 42, 0, ""};
   const std::string stream = EncodeCompanionMessage(first) + EncodeCompanionMessage(second);
   for (size_t piece : {1u, 7u, 24u, 1000u}) {

@@ -48,8 +48,7 @@ class Viewer {
         5000);
   }
   bool Disconnected() {
-    return QTest::qWaitFor([this] { return Socket.state() == QLocalSocket::UnconnectedState; },
-                           5000);
+    return QTest::qWaitFor([this] { return Socket.state() == QLocalSocket::UnconnectedState; }, 5000);
   }
   std::vector<CompanionMessage> Answers;
 
@@ -147,15 +146,13 @@ TEST_F(CompanionLink, AMissingPageGivesTheLoadersMessageAndTheAnswerStillComes) 
 
 TEST_F(CompanionLink, OtherCommandsAndShortBlocksDoNothingAndTheNextRequestIsServed) {
   Viewer viewer(Link->SocketName());
-  const std::string blocks[] = {MakeCompanionBlock(2, "p2.htm"),
-                                MakeCompanionBlock(0xFFFF, "p2.htm"), std::string(15, '\0'),
-                                std::string()};
+  const std::string blocks[] = {MakeCompanionBlock(2, "p2.htm"), MakeCompanionBlock(0xFFFF, "p2.htm"),
+                                std::string(15, '\0'), std::string()};
   for (const std::string& block : blocks) {
     viewer.Send(5, block);
     ASSERT_TRUE(viewer.Returned());
   }
-  viewer.SendBytes(
-      EncodeCompanionMessage({kCompanionAnswer, 1, 2, MakeCompanionBlock(0, "p2.htm")}));
+  viewer.SendBytes(EncodeCompanionMessage({kCompanionAnswer, 1, 2, MakeCompanionBlock(0, "p2.htm")}));
   EXPECT_FALSE(OnViewingScreen());
   EXPECT_TRUE(viewer.Answers.empty());
   EXPECT_TRUE(Prompts.Log.empty());

@@ -16,12 +16,10 @@ namespace {
 // A plain X client window, as another program would make it, with one title property.
 class ForeignWindow {
  public:
-  ForeignWindow(Display* d, const char* property, const char* type, const std::string& title)
-      : D(d) {
+  ForeignWindow(Display* d, const char* property, const char* type, const std::string& title) : D(d) {
     W = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 50, 50, 0, 0, 0);
-    XChangeProperty(d, W, XInternAtom(d, property, False), XInternAtom(d, type, False), 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
-                    int(title.size()));
+    XChangeProperty(d, W, XInternAtom(d, property, False), XInternAtom(d, type, False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
     Atom del = XInternAtom(d, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(d, W, &del, 1);
     XMapWindow(d, W);
@@ -71,8 +69,7 @@ TEST(CompanionWindow, WindowsWithExactlyTheTitleAreAskedToCloseWhateverTheirEnco
       {"legacy title, UTF-8", "WM_NAME", "UTF8_STRING", utf8},
       {"legacy title, compound text", "WM_NAME", "COMPOUND_TEXT",
        "\x1b-L\xcd\xdb\xd5\xda\xe2\xe0\xde\xe1\xe5\xd5\xdc\xd0"},
-      {"legacy title, compound text with UTF-8", "WM_NAME", "COMPOUND_TEXT",
-       "\x1b%G" + utf8 + "\x1b%@"},
+      {"legacy title, compound text with UTF-8", "WM_NAME", "COMPOUND_TEXT", "\x1b%G" + utf8 + "\x1b%@"},
       // What Xlib makes of UTF-8 or code-page text in a C locale.
       {"legacy title, UTF-8 labelled Latin-1", "WM_NAME", "STRING", utf8},
       {"legacy title, code page labelled Latin-1", "WM_NAME", "STRING", test::A(utf8)},
@@ -121,7 +118,10 @@ TEST(CompanionWindow, NothingHappensWithoutADisplay) {
   std::string saved = old ? old : "";
   setenv("DISPLAY", ":987", 1);  // no such server
   EXPECT_EQ(AskWindowsToClose(test::A("Электросхема")), 0);
-  if (old) setenv("DISPLAY", saved.c_str(), 1); else unsetenv("DISPLAY");
+  if (old)
+    setenv("DISPLAY", saved.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
 }
 
 }  // namespace

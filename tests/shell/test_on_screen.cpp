@@ -102,12 +102,10 @@ class OnScreen : public ScreenFixture {
   void MaximizeAndRestore(TSkForm& window, const std::string& screen) const {
     TSkinCaption* caption = window.Skin()->Caption();
     ClickAt(window, *caption, caption->ButtonRect(kbiMaximize).center());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
     Check(screen + " maximized");
     ClickAt(window, *caption, caption->ButtonRect(kbiMaximize).center());
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return window.geometry() != window.screen()->availableGeometry(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() != window.screen()->availableGeometry(); }));
     Check(screen + " restored");
   }
 
@@ -216,12 +214,13 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   Check("the search window with its results");
   ClickAt(*Search, *list->viewport(), list->visualItemRect(list->item(0)).center());
   Check("a result opened in the viewing screen");
-  InModal<TfrmTesaurus>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); }, [this](TfrmTesaurus& w) {
-    Check("the thesaurus window");
-    Type(w, "VIN");
-    Key(w, Qt::Key_Return);
-    Check("a word found in the thesaurus");
-  });
+  InModal<TfrmTesaurus>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); },
+                        [this](TfrmTesaurus& w) {
+                          Check("the thesaurus window");
+                          Type(w, "VIN");
+                          Key(w, Qt::Key_Return);
+                          Check("a word found in the thesaurus");
+                        });
   InModal<TfrmAbout>([&] { Click(*Main, "spAbout"); }, [this](TfrmAbout&) { Check("the about window"); });
   Click(*Main, "butMenu");
   InModal<TfrmAbout>([&] { Click(*Main, "butAbout"); },
@@ -304,8 +303,7 @@ TEST_F(OnScreen, PrintPreviewOfAPageMaximizedRestoredAndClosedWithEsc) {
 std::string LongContentsList() {
   std::string list;
   for (int chapter = 1; chapter <= 60; ++chapter) {
-    list +=
-        Ansi("Глава ") + std::to_string(chapter) + ";html\\intro\\vehicle.htm;icons\\intro.bmp\r\n";
+    list += Ansi("Глава ") + std::to_string(chapter) + ";html\\intro\\vehicle.htm;icons\\intro.bmp\r\n";
     for (int page = 1; page <= 80; ++page)
       list += Ansi("\tОперация ") + std::to_string(page) + ";html\\intro\\using.htm\r\n";
   }
@@ -341,26 +339,28 @@ TEST_F(OnScreen, ThePictureWindowAndThePictureScreen) {
   OpenContents(false);
   auto& page = *Main->findChild<TSkHtml*>("html_see");
   const QPoint picture = ShowLink(page, "general_view.jpg");
-  WhileModal([&] { ClickAt(*Main, *page.viewport(), picture); }, [this](TSkForm& window) {
-    ASSERT_TRUE(qobject_cast<TfrmViewPic*>(&window));
-    auto& pictureWindow = static_cast<TfrmViewPic&>(window);
-    Check("the enlarged picture from a picture link");
-    ClickAt(window, *pictureWindow.butFullScrin, pictureWindow.butFullScrin->rect().center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
-    Check("the enlarged picture full screen");
-    Key(window, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
-  });
+  WhileModal([&] { ClickAt(*Main, *page.viewport(), picture); },
+             [this](TSkForm& window) {
+               ASSERT_TRUE(qobject_cast<TfrmViewPic*>(&window));
+               auto& pictureWindow = static_cast<TfrmViewPic&>(window);
+               Check("the enlarged picture from a picture link");
+               ClickAt(window, *pictureWindow.butFullScrin, pictureWindow.butFullScrin->rect().center());
+               EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
+               Check("the enlarged picture full screen");
+               Key(window, Qt::Key_Escape);
+               EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+             });
   Check("back on the viewing screen from the enlarged picture");
   const QPoint screen = ShowLink(page, "struct_picture.txt");
-  WhileModal([&] { ClickAt(*Main, *page.viewport(), screen); }, [this](TSkForm& window) {
-    auto* image = window.findChild<TSkImage*>("imgView");
-    ASSERT_TRUE(image);
-    EXPECT_GT(image->Picture().width(), image->OrigWidth());
-    Check("the picture screen");
-    MaximizeAndRestore(window, "the picture screen");
-    Key(window, Qt::Key_Escape);
-  });
+  WhileModal([&] { ClickAt(*Main, *page.viewport(), screen); },
+             [this](TSkForm& window) {
+               auto* image = window.findChild<TSkImage*>("imgView");
+               ASSERT_TRUE(image);
+               EXPECT_GT(image->Picture().width(), image->OrigWidth());
+               Check("the picture screen");
+               MaximizeAndRestore(window, "the picture screen");
+               Key(window, Qt::Key_Escape);
+             });
   Check("back on the viewing screen from the picture screen");
 }
 

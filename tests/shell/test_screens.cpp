@@ -6,10 +6,10 @@
 
 #include "controls/TSkButton.h"
 #include "controls/TTeNotebook.h"
-#include "views/TSkHtml.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/ShellTexts.h"
 #include "shell/TfrmMain.h"
+#include "views/TSkHtml.h"
 
 namespace remont::test {
 namespace {
@@ -17,9 +17,10 @@ namespace {
 class Screens : public ScreenFixture {
  protected:
   void SetUp() override {
-    Archive({{"struct_main.txt", "[frmMain]\ntype=form\ncaption=Меню\n"
-                                 "[exit]\ntype=button\naction=form_close\n"
-                                 "[close_and_go]\ntype=button\naction=form_close*1//test*a*b\n"},
+    Archive({{"struct_main.txt",
+              "[frmMain]\ntype=form\ncaption=Меню\n"
+              "[exit]\ntype=button\naction=form_close\n"
+              "[close_and_go]\ntype=button\naction=form_close*1//test*a*b\n"},
              {"struct_show.txt", "[frmShow]\ntype=form\ncaption=Просмотр\n[html_see]\ntype=html\n"},
              {"a.htm", "<html><head><title>Страница</title></head><body>Текст</body></html>"}});
     Main = std::make_unique<TfrmMain>(Context, Pack);
@@ -74,9 +75,9 @@ TEST_F(Screens, GoMainMenuReturnsAndDropsTheRest) {
 
 TEST_F(Screens, CommandsAHandlerDoesNotAcceptAreShownAsTheyCame) {
   Main->MainStract->ExecuteActionText("go_main");
-  Main->ShowStract->ExecuteActionText("go_main//x");       // not accepted on the viewing screen
-  Main->MainStract->ExecuteActionText("go_main_menu*1//y"); // nor this on the main menu
-  Main->MainStract->ExecuteActionText("go_tesaurus");       // the viewing screen's alone
+  Main->ShowStract->ExecuteActionText("go_main//x");         // not accepted on the viewing screen
+  Main->MainStract->ExecuteActionText("go_main_menu*1//y");  // nor this on the main menu
+  Main->MainStract->ExecuteActionText("go_tesaurus");        // the viewing screen's alone
   EXPECT_EQ(Messages(), (std::vector<std::string>{"go_main//x", "go_main_menu*1//y", "go_tesaurus"}));
   EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
 }
@@ -119,8 +120,7 @@ TEST_P(ClosingButtons, TheScreenOutlivesItsActionAndThenGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ClosingButtons,
-                         ::testing::Values(ClosingButton{"exit", {0}},
-                                           ClosingButton{"close_and_go", {}}),
+                         ::testing::Values(ClosingButton{"exit", {0}}, ClosingButton{"close_and_go", {}}),
                          [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace

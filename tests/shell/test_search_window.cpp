@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
+#include "common/TypeText.h"
 #include "controls/TSkButton.h"
 #include "controls/TSkEditBox.h"
 #include "controls/TSkLabel.h"
@@ -15,7 +16,6 @@
 #include "controls/TSkRadioButton.h"
 #include "controls/TSkTree.h"
 #include "controls/TSkinForm.h"
-#include "common/TypeText.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "hello world",
                      {}},
         AllPagesCase{"ALineBreakInsideARunIsRemovedWithoutASpace",
-                     {{"a.htm", Page("<p>hello\r\nworld</p>")}, {"b.htm", Page("<p>hello world</p>")},
+                     {{"a.htm", Page("<p>hello\r\nworld</p>")},
+                      {"b.htm", Page("<p>hello world</p>")},
                       {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\n"}},
                      "helloworld",
                      {"A"}},
@@ -189,8 +190,9 @@ TEST_F(SearchWindow, TheWindowIsCompactUntilThereIsSomethingToList) {
 // ---- Chapters and the page shown -----------------------------------------------------
 
 TEST_F(SearchWindow, TheChapterSearchListsEveryMatchingCaptionSorted) {
-  Build({{"contents.txt", "Тормоза;b.htm\r\n\tСнятие колодок;c.htm\r\nКолодки;a.htm\r\nДвигатель;d.htm\r\n"
-                          "Колодки;a.htm\r\n"},
+  Build({{"contents.txt",
+          "Тормоза;b.htm\r\n\tСнятие колодок;c.htm\r\nКолодки;a.htm\r\nДвигатель;d.htm\r\n"
+          "Колодки;a.htm\r\n"},
          {"file.ind", ""}});
   Find("КОЛОД", "radio_chap");
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Колодки", "Колодки", "Снятие колодок"}));
@@ -243,8 +245,10 @@ class RunningSearch : public SearchWindow {
  protected:
   // Three pages that hold the phrase; the scan visits c, b, a.
   void SetUp() override {
-    Build({{"a.htm", Page("<p>масло</p>")}, {"b.htm", Page("<p>масло</p>")},
-           {"c.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\nc.htm#:#C\r\n"}});
+    Build({{"a.htm", Page("<p>масло</p>")},
+           {"b.htm", Page("<p>масло</p>")},
+           {"c.htm", Page("<p>масло</p>")},
+           {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\nc.htm#:#C\r\n"}});
   }
   // work runs once, in the events processed after the first page.
   void FindWhileRunning(const std::function<void()>& work) {

@@ -73,29 +73,21 @@ TEST(SingleInstance, LeftoversAreTakenOverAndAFolderOfNoUseIsSaidSo) {
   const QByteArray host = QSysInfo::machineHostName().toUtf8();
   const Case cases[] = {
       {"no lock file", [](const QString&, const QString&) {}, LockResult::Taken, true},
-      {"an empty lock file", [](const QString&, const QString& f) { WriteFile(f, ""); },
-       LockResult::Taken, true},
+      {"an empty lock file", [](const QString&, const QString& f) { WriteFile(f, ""); }, LockResult::Taken, true},
       {"a lock file of bytes that say nothing",
-       [](const QString&, const QString& f) {
-         WriteFile(f, QByteArray("\x00\xff\x13garbage", 10));
-       },
-       LockResult::Taken, true},
+       [](const QString&, const QString& f) { WriteFile(f, QByteArray("\x00\xff\x13garbage", 10)); }, LockResult::Taken,
+       true},
       {"a process that is gone",
-       [host](const QString&, const QString& f) {
-         WriteFile(f, "2147483000\nremont\n" + host + "\n");
-       },
+       [host](const QString&, const QString& f) { WriteFile(f, "2147483000\nremont\n" + host + "\n"); },
        LockResult::Taken, true},
-      {"another host",
-       [](const QString&, const QString& f) { WriteFile(f, "1\nremont\nelsewhere\n"); },
+      {"another host", [](const QString&, const QString& f) { WriteFile(f, "1\nremont\nelsewhere\n"); },
        LockResult::Taken, true},
-      {"a folder in place of the lock file",
-       [](const QString&, const QString& f) { QDir().mkpath(f); }, LockResult::Unavailable, true},
-      {"no folder", [](const QString& d, const QString&) { QDir(d).removeRecursively(); },
+      {"a folder in place of the lock file", [](const QString&, const QString& f) { QDir().mkpath(f); },
        LockResult::Unavailable, true},
+      {"no folder", [](const QString& d, const QString&) { QDir(d).removeRecursively(); }, LockResult::Unavailable,
+       true},
       {"a folder that cannot be written",
-       [](const QString& d, const QString&) {
-         QFile::setPermissions(d, QFile::ReadOwner | QFile::ExeOwner);
-       },
+       [](const QString& d, const QString&) { QFile::setPermissions(d, QFile::ReadOwner | QFile::ExeOwner); },
        LockResult::Unavailable, false},
       {"a lock file that cannot be opened",
        [](const QString&, const QString& f) {

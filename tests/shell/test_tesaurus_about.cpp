@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/TypeText.h"
 #include "controls/TSkButton.h"
 #include "controls/TSkEditBox.h"
 #include "controls/TSkLabel.h"
-#include "common/TypeText.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/TfrmAbout.h"
 #include "shell/TfrmMain.h"
@@ -33,8 +33,9 @@ class ModalWindows : public ScreenFixture {
              {"struct_about.txt",
               "[frmAbout]\ntype=form\ncaption=О руководстве\nesc_close=1\n"
               "[lblName]\ntype=label\ncaption=Светлобор-2415\n[butOk]\ntype=button\naction=form_close\n"},
-             {"g.htm", "<html><body><p>ВМТ: верхняя мёртвая точка.</p><p>НМТ, или нижняя мёртвая "
-                       "точка, ниже ВМТ.</p></body></html>"}});
+             {"g.htm",
+              "<html><body><p>ВМТ: верхняя мёртвая точка.</p><p>НМТ, или нижняя мёртвая "
+              "точка, ниже ВМТ.</p></body></html>"}});
     Main = std::make_unique<TfrmMain>(Context, Pack);
     Main->BuildScreens();
   }
@@ -60,9 +61,7 @@ class ModalWindows : public ScreenFixture {
   std::unique_ptr<TfrmMain> Main;
 };
 
-std::string Status(TfrmTesaurus& w) {
-  return w.findChild<TSkLabel*>("label_status")->text().toStdString();
-}
+std::string Status(TfrmTesaurus& w) { return w.findChild<TSkLabel*>("label_status")->text().toStdString(); }
 
 TEST_F(ModalWindows, TheThesaurusFindsTheNextOccurrenceWrapsAroundAndSaysWhatIsMissing) {
   std::vector<int> starts;
@@ -120,8 +119,7 @@ TEST_F(ModalWindows, TheAboutWindowIsTheSameFromEitherScreenAndGoesWhenClosed) {
   std::vector<std::string> shown;
   std::vector<std::string> copies;
   auto look = [&](TfrmAbout& w) {
-    shown.push_back(w.windowTitle().toStdString() + "|" +
-                    w.findChild<QLabel*>("lblName")->text().toStdString());
+    shown.push_back(w.windowTitle().toStdString() + "|" + w.findChild<QLabel*>("lblName")->text().toStdString());
     copies.push_back(w.AboutStract->TempCopyPath());
   };
   ASSERT_TRUE(WithModal<TfrmAbout>(*Main->MainStract, "About", look));

@@ -129,7 +129,10 @@ TEST(Paths, WindowsDirIsTheApplicationDataFolder) {
   setenv("XDG_DATA_HOME", dir.Native().c_str(), 1);
   EXPECT_EQ(WindowsDir(), dir.Logical() + "remont\\");
   EXPECT_TRUE(DirectoryExists(WindowsDir()));
-  if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

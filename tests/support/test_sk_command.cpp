@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/SkCommand.h"
 #include "support/CodePage.h"
+#include "support/SkCommand.h"
 
 namespace remont {
 namespace {

@@ -16,11 +16,8 @@ TEST(Text, CutTokenWalksASeparatedList) {
     std::string text, sep;
     StringList heads;
   } cases[] = {
-      {"a*b", "*", {"a", "b"}},
-      {"a**b", "*", {"a", "", "b"}},
-      {"abc", "//", {"abc"}},
-      {"a//b//", "//", {"a", "b"}},
-      {"x*y", "", {"x*y"}},
+      {"a*b", "*", {"a", "b"}},     {"a**b", "*", {"a", "", "b"}}, {"abc", "//", {"abc"}},
+      {"a//b//", "//", {"a", "b"}}, {"x*y", "", {"x*y"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -125,8 +122,8 @@ TEST(Text, ForEachLineCutsRunsOfMixedBreaksOneBreakAtATime) {
     std::string text;
     std::vector<std::string_view> lines;
   } cases[] = {
-      {"\r\r\n", {"", ""}},             // CR, then CR LF
-      {"\n\r", {"", ""}},                // LF then CR are two breaks
+      {"\r\r\n", {"", ""}},  // CR, then CR LF
+      {"\n\r", {"", ""}},    // LF then CR are two breaks
       {"a\rb\rc\r\nd\ne", {"a", "b", "c", "d", "e"}},
       {"only\rcr\rbreaks", {"only", "cr", "breaks"}},
       {"no break", {"no break"}},
@@ -144,8 +141,14 @@ TEST(Text, StrToIntFollowsThePlatformRules) {
   struct Case {
     std::string text;
     int value;
-  } good[] = {{"12", 12},           {"-7", -7},         {" 3", 3},   {"$1F", 31},
-              {"0x10", 16},         {"$FFFFFFFF", -1},  {"+5", 5},   {"-2147483648", -2147483648},
+  } good[] = {{"12", 12},
+              {"-7", -7},
+              {" 3", 3},
+              {"$1F", 31},
+              {"0x10", 16},
+              {"$FFFFFFFF", -1},
+              {"+5", 5},
+              {"-2147483648", -2147483648},
               {"2147483647", 2147483647}};
   for (const auto& c : good) {
     SCOPED_TRACE(c.text);
@@ -191,8 +194,7 @@ TEST(Text, HtmlPageFrame) {
   StringList lines = {"<p>x</p>"};
   HtmlPageBegin(lines, "bgcolor=#FFFFFF");
   HtmlPageEnd(lines);
-  EXPECT_EQ(lines, (StringList{"<html>", "<head></head>", "<body bgcolor=#FFFFFF>", "<p>x</p>", "</body>",
-                               "</html>"}));
+  EXPECT_EQ(lines, (StringList{"<html>", "<head></head>", "<body bgcolor=#FFFFFF>", "<p>x</p>", "</body>", "</html>"}));
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "common/Ansi.h"
 #include "common/TestFolder.h"
 #include "support/Paths.h"
@@ -36,16 +36,16 @@ inline std::string PictureBytes(const char* format, const QColor& colour, int wi
 // clear code 4, the pixel, end code 5, packed into 3-bit codes.
 inline std::string AnimatedGif(const std::vector<int>& frames) {
   std::string gif = "GIF89a";
-  gif += std::string("\x01\x00\x01\x00", 4);     // logical screen 1x1
-  gif += std::string("\x81\x00\x00", 3);         // global colour table of 4 entries
+  gif += std::string("\x01\x00\x01\x00", 4);  // logical screen 1x1
+  gif += std::string("\x81\x00\x00", 3);      // global colour table of 4 entries
   gif += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\x00\x00\x00", 12);
   gif += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);  // loop forever
   for (int index : frames) {
-    gif += std::string("\x21\xF9\x04\x00\x02\x00\x00\x00", 8);             // delay 20 ms
-    gif += std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);    // 1x1 at 0,0
+    gif += std::string("\x21\xF9\x04\x00\x02\x00\x00\x00", 8);           // delay 20 ms
+    gif += std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);  // 1x1 at 0,0
     const unsigned bits = 4u | (static_cast<unsigned>(index) << 3) | (5u << 6);
-    gif += '\x02';                                                         // code size 2
-    gif += '\x02';                                                         // 2 data bytes
+    gif += '\x02';  // code size 2
+    gif += '\x02';  // 2 data bytes
     gif += static_cast<char>(bits & 0xFF);
     gif += static_cast<char>(bits >> 8);
     gif += '\x00';

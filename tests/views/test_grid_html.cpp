@@ -21,34 +21,18 @@ TEST(GridHtmlTest, TablesOfTwoRowsByRowAndByColumn) {
   grid.FirstColWidth = 100;
   grid.ColWidth = 50;
   EXPECT_EQ(grid.BuildTable(),
-            (Lines{"<table width=\"200\" height=\"100%\" border=\"0\" cellpadding=\"5\" cellspacing=\"1\">",
-                   "<tr>",
-                   "<td Width=\"100\" bgcolor=\"#CCCCCC\">a</td>",
-                   "<td Width=\"50\" bgcolor=\"#CCCCCC\">b</td>",
-                   "<td Width=\"50\" bgcolor=\"#CCCCCC\">c</td>",
-                   "</tr>",
-                   "<tr>",
-                   "<td bgcolor=\"#FFFFFF\">d</td>",
-                   "<td bgcolor=\"#FFFFFF\">e</td>",
-                   "<td bgcolor=\"#FFFFFF\">f</td>",
-                   "</tr>",
-                   "</table>"}));
+            (Lines{"<table width=\"200\" height=\"100%\" border=\"0\" cellpadding=\"5\" cellspacing=\"1\">", "<tr>",
+                   "<td Width=\"100\" bgcolor=\"#CCCCCC\">a</td>", "<td Width=\"50\" bgcolor=\"#CCCCCC\">b</td>",
+                   "<td Width=\"50\" bgcolor=\"#CCCCCC\">c</td>", "</tr>", "<tr>", "<td bgcolor=\"#FFFFFF\">d</td>",
+                   "<td bgcolor=\"#FFFFFF\">e</td>", "<td bgcolor=\"#FFFFFF\">f</td>", "</tr>", "</table>"}));
   TGridHtml byColumn = SixCells();
   byColumn.ColorByRow = false;
   byColumn.Rows[1][1] = "";
   EXPECT_EQ(byColumn.BuildTable(),
-            (Lines{"<table width=\"100%\" height=\"100%\" border=\"0\" cellpadding=\"5\" cellspacing=\"1\">",
-                   "<tr>",
-                   "<td bgcolor=\"#CCCCCC\">a</td>",
-                   "<td bgcolor=\"#FFFFFF\">b</td>",
-                   "<td bgcolor=\"#CCCCCC\">c</td>",
-                   "</tr>",
-                   "<tr>",
-                   "<td bgcolor=\"#CCCCCC\">d</td>",
-                   "<td bgcolor=\"#FFFFFF\">&nbsp;</td>",
-                   "<td bgcolor=\"#CCCCCC\">f</td>",
-                   "</tr>",
-                   "</table>"}));
+            (Lines{"<table width=\"100%\" height=\"100%\" border=\"0\" cellpadding=\"5\" cellspacing=\"1\">", "<tr>",
+                   "<td bgcolor=\"#CCCCCC\">a</td>", "<td bgcolor=\"#FFFFFF\">b</td>", "<td bgcolor=\"#CCCCCC\">c</td>",
+                   "</tr>", "<tr>", "<td bgcolor=\"#CCCCCC\">d</td>", "<td bgcolor=\"#FFFFFF\">&nbsp;</td>",
+                   "<td bgcolor=\"#CCCCCC\">f</td>", "</tr>", "</table>"}));
 }
 
 TEST(GridHtmlTest, TableTagWidthsAndHeights) {
@@ -124,7 +108,8 @@ TEST(GridHtmlTest, CountsResizeFromTheEndAndNewCellsHoldASpace) {
 std::vector<Lines> Cells(int rows, int columns) {
   std::vector<Lines> cells(static_cast<std::size_t>(rows));
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c) cells[static_cast<std::size_t>(r)].push_back(std::to_string(r) + std::to_string(c));
+    for (int c = 0; c < columns; ++c)
+      cells[static_cast<std::size_t>(r)].push_back(std::to_string(r) + std::to_string(c));
   return cells;
 }
 
@@ -160,18 +145,29 @@ TEST(GridPrintTest, ColumnsGoInRunsBesideColumnZero) {
 TEST(GridPrintTest, PageByteForByteWithColours) {
   std::vector<Lines> cells = {{"", "Bolt"}, {"M8", ""}};
   const GridPrintColors colors{HtmlHexColor(0x0000FF), "", HtmlHexColor(0x00FF00), true};
-  EXPECT_EQ(GridPrintPage(cells, colors, 0),
-            (Lines{"<html>", "<head></head>", "<body >",
-                   "<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">",
-                   "  <tr>",
-                   "     <td bgcolor=\"#FF0000\">", "&nbsp", "      </td>",
-                   "     <td bgcolor=\"#FF0000\">", "Bolt", "      </td>",
-                   "  </tr>",
-                   "  <tr>",
-                   "     <td bgcolor=\"#FF0000\">", "M8", "      </td>",
-                   "     <td bgcolor=\"#00FF00\">", "&nbsp", "      </td>",
-                   "  </tr>",
-                   "</table><p>", "</body>", "</html>"}));
+  EXPECT_EQ(GridPrintPage(cells, colors, 0), (Lines{"<html>",
+                                                    "<head></head>",
+                                                    "<body >",
+                                                    "<table border=\"1\" cellpadding=\"2\" cellspacing=\"0\">",
+                                                    "  <tr>",
+                                                    "     <td bgcolor=\"#FF0000\">",
+                                                    "&nbsp",
+                                                    "      </td>",
+                                                    "     <td bgcolor=\"#FF0000\">",
+                                                    "Bolt",
+                                                    "      </td>",
+                                                    "  </tr>",
+                                                    "  <tr>",
+                                                    "     <td bgcolor=\"#FF0000\">",
+                                                    "M8",
+                                                    "      </td>",
+                                                    "     <td bgcolor=\"#00FF00\">",
+                                                    "&nbsp",
+                                                    "      </td>",
+                                                    "  </tr>",
+                                                    "</table><p>",
+                                                    "</body>",
+                                                    "</html>"}));
 }
 
 }  // namespace

@@ -60,8 +60,9 @@ std::string DeepTablesPage() {
     closes += "</td></tr></table>";
   }
   return "<html><head><link rel=\"stylesheet\" href=\"..\\css\\style.css\"></head><body>"
-         "<p class=\"red\">" + A("Красный текст") + "</p>" + Filler() + opens +
-         "<a name=\"deep\" href=\"a.htm\">bottom</a>" + closes + Filler() + "</body></html>";
+         "<p class=\"red\">" +
+         A("Красный текст") + "</p>" + Filler() + opens + "<a name=\"deep\" href=\"a.htm\">bottom</a>" + closes +
+         Filler() + "</body></html>";
 }
 
 int TableDepth(const QTextFrame& frame) {
@@ -75,12 +76,13 @@ class HtmlViewTest : public ResourceFixture {
   HtmlViewTest() {
     std::vector<ArchiveItem> items = {
         {"css\\style.css", "p.red { color: #ff0000; }"},
-        {"pages\\a.htm",
-         "<html><head><title>" + A("Страница A") +
-             "</title><link rel=\"stylesheet\" href=\"..\\css\\style.css\"></head><body>"
-             "<p class=\"red\">" + A("Красный текст") + "</p>"
-             "<img src=\"pics\\p.png\"><img src=\"pics/b.bmp\"><img src=\"..\\pics\\j.jpg\">"
-             "<img src=\"pics\\gone.png\" width=\"30\" height=\"20\"></body></html>"},
+        {"pages\\a.htm", "<html><head><title>" + A("Страница A") +
+                             "</title><link rel=\"stylesheet\" href=\"..\\css\\style.css\"></head><body>"
+                             "<p class=\"red\">" +
+                             A("Красный текст") +
+                             "</p>"
+                             "<img src=\"pics\\p.png\"><img src=\"pics/b.bmp\"><img src=\"..\\pics\\j.jpg\">"
+                             "<img src=\"pics\\gone.png\" width=\"30\" height=\"20\"></body></html>"},
         {"pages\\pics\\p.png", PictureBytes("PNG", Qt::red, 10, 10)},
         {"pages\\pics\\b.bmp", PictureBytes("BMP", Qt::green, 12, 12)},
         {"pics\\j.jpg", PictureBytes("JPG", Qt::blue, 16, 16)},
@@ -145,8 +147,8 @@ TEST_F(HtmlViewTest, APageTakesItsPicturesAndStyleSheetFromTheArchive) {
   ASSERT_TRUE(red.isValid());
   EXPECT_EQ(red.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
   // Nothing was asked for twice; the style sheet came through its link, not the document.
-  EXPECT_EQ(View->Asked, (std::vector<std::string>{"2:pics\\p.png", "2:pics/b.bmp", "2:..\\pics\\j.jpg",
-                                                   "2:pics\\gone.png"}));
+  EXPECT_EQ(View->Asked,
+            (std::vector<std::string>{"2:pics\\p.png", "2:pics/b.bmp", "2:..\\pics\\j.jpg", "2:pics\\gone.png"}));
 }
 
 // Pictures are decoded at the size they are shown and within the page's budget, while

@@ -8,9 +8,9 @@
 #include <jpeglib.h>
 
 #include "common/TestFolder.h"
+#include "views/StretchPicture.h"
 #include "views/THtmlEx.h"
 #include "views/TSkImage.h"
-#include "views/StretchPicture.h"
 #include "views/ViewFixture.h"
 #include "views/ViewServices.h"
 
@@ -38,11 +38,10 @@ std::string Bmp(const QImage& image) {
 
 // The luminance table libjpeg writes for a quality, from its standard table.
 std::vector<unsigned> LuminanceTableAt(int quality) {
-  static const unsigned standard[64] = {
-      16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-      14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-      18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-      49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+  static const unsigned standard[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                        14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                        18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
   const unsigned scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
   std::vector<unsigned> table;
   for (unsigned q : standard) table.push_back(std::clamp((q * scale + 50) / 100, 1u, 255u));
@@ -147,7 +146,8 @@ TEST_F(Image, FitsItsPictureToTheParentWithinTheZoomRange) {
     EXPECT_EQ(image.Picture().size(), c.Shown);
     EXPECT_EQ(image.size(), c.Shown);
     EXPECT_EQ(image.OrigWidth(), 100);
-    EXPECT_EQ(image.pos(), QPoint((c.Parent.width() - c.Shown.width()) / 2, (c.Parent.height() - c.Shown.height()) / 2));
+    EXPECT_EQ(image.pos(),
+              QPoint((c.Parent.width() - c.Shown.width()) / 2, (c.Parent.height() - c.Shown.height()) / 2));
   }
 }
 
@@ -272,7 +272,8 @@ TEST_F(Image, ASaveThatCannotBeWrittenIsReported) {
 // The data folder stands in for the Windows folder; the test gives it one of its own.
 class DataFolder {
  public:
-  explicit DataFolder(const std::string& native) : Was(qgetenv("XDG_DATA_HOME")), Had(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+  explicit DataFolder(const std::string& native)
+      : Was(qgetenv("XDG_DATA_HOME")), Had(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(native));
   }
   ~DataFolder() {

@@ -16,19 +16,22 @@ TEST(PageHead, FindsTheBaseAndTheLinkedStyleSheetsBeforeTheBody) {
       {"rel in any case, quotes of both kinds, entities decoded",
        "<html><head><LINK REL=StyleSheet href='a.css'><link rel=\"stylesheet\" href=\"css\\b&amp;c.css\">"
        "<base href=\"C:\\man\\pages\\\"></head><body>",
-       "C:\\man\\pages\\", {"a.css", "css\\b&c.css"}},
+       "C:\\man\\pages\\",
+       {"a.css", "css\\b&c.css"}},
       {"other rels, a link without href and a commented link are passed over",
        "<link rel=icon href=i.ico><link rel=stylesheet><!-- <link rel=stylesheet href=x.css> -->"
        "<link href=\"y.css\" rel=\"stylesheet\"/>",
-       "", {"y.css"}},
+       "",
+       {"y.css"}},
       {"nothing after the body is read",
        "<head></head><body><link rel=stylesheet href=late.css><base href=x\\>",
-       "", {}},
+       "",
+       {}},
       {"the first base counts; names that only begin like the tags are no tags",
        "<base href=first\\><base href=second\\><linker rel=stylesheet href=no.css><based href=no>",
-       "first\\", {}},
-      {"a page that ends inside a tag or a comment",
-       "<link rel=stylesheet href=\"open.css", "", {"open.css"}},
+       "first\\",
+       {}},
+      {"a page that ends inside a tag or a comment", "<link rel=stylesheet href=\"open.css", "", {"open.css"}},
       {"an unclosed comment hides the rest", "<!-- <link rel=stylesheet href=a.css>", "", {}},
   };
   for (const Case& c : cases) {

@@ -8,15 +8,18 @@ namespace {
 using Lines = StringList;
 
 const char* const Red =
-    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\" bordercolor=\"#FF0000\"><tr><td>";
+    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\" "
+    "bordercolor=\"#FF0000\"><tr><td>";
 const char* const White =
-    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\"  bordercolor=\"#FFFFFF\"><tr><td>";
+    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\"  "
+    "bordercolor=\"#FFFFFF\"><tr><td>";
 
 TEST(PictureStripTest, EntriesBecomeAbsoluteLowerCaseTargetsWithTheirHints) {
   struct Case {
     std::string line, item, hint;
   } cases[] = {
-      {"thumbs\\t1.jpg=pics\\p1.jpg;Engine", "c:\\app\\pics\\p1.jpg=c:\\app\\thumbs\\t1.jpg", "c:\\app\\pics\\p1.jpg=Engine"},
+      {"thumbs\\t1.jpg=pics\\p1.jpg;Engine", "c:\\app\\pics\\p1.jpg=c:\\app\\thumbs\\t1.jpg",
+       "c:\\app\\pics\\p1.jpg=Engine"},
       {"T2.JPG=D:\\Big\\P2.JPG;Valve;cover", "d:\\big\\p2.jpg=c:\\app\\t2.jpg", "d:\\big\\p2.jpg=Valve;cover"},
       {"only.jpg", "=c:\\app\\only.jpg", "="},
       {"t3.jpg=p3.jpg", "c:\\app\\p3.jpg=c:\\app\\t3.jpg", "c:\\app\\p3.jpg="},
@@ -46,18 +49,15 @@ TStripPage TwoEntries() {
 }
 
 TEST(PictureStripTest, AfterLoadingNoEntryIsRedAndThePreviousMarkIsOff) {
-  EXPECT_EQ(BuildStripLines(TwoEntries()),
-            (Lines{"<html>", "<head></head>", "<body Link=FFFFFF leftMargin=0 topMargin=1 rigthMargin=0>",
-                   "<table border=\"0\"><tr>",
-                   "<td><img src=\"prev_off.gif\"></td>",
-                   "<td>",
-                   std::string(White) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>",
-                   "</td>",
-                   "<td>",
-                   std::string(White) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>",
-                   "</td>",
-                   "<td><a href=\"$next\"><img src=\"next.gif\" Active></a></td>",
-                   "</tr></table>", "</body>", "</html>"}));
+  EXPECT_EQ(
+      BuildStripLines(TwoEntries()),
+      (Lines{"<html>", "<head></head>", "<body Link=FFFFFF leftMargin=0 topMargin=1 rigthMargin=0>",
+             "<table border=\"0\"><tr>", "<td><img src=\"prev_off.gif\"></td>", "<td>",
+             std::string(White) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>",
+             "</td>", "<td>",
+             std::string(White) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>",
+             "</td>", "<td><a href=\"$next\"><img src=\"next.gif\" Active></a></td>", "</tr></table>", "</body>",
+             "</html>"}));
 }
 
 TEST(PictureStripTest, MarksFramesAndCentring) {
@@ -67,16 +67,31 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
     bool centered, sameTargets, noNext, noPrevFirst;
     Lines expected;  // lines 3 onward, before the page end
   } cases[] = {
-      {"the last entry selected: the next mark is off", 1, false, false, false, false,
+      {"the last entry selected: the next mark is off",
+       1,
+       false,
+       false,
+       false,
+       false,
        {"<table border=\"0\"><tr>", "<td><a href=\"$prev\"><img src=\"prev.gif\" Active></a></td>", "<td>",
         std::string(White) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>", "</td>",
         "<td>", std::string(Red) + "<img src=\"c:\\app\\t2.jpg\"></td></tr></table>", "</td>",
         "<td><img src=\"next_off.gif\"></td>", "</tr></table>"}},
-      {"two entries of one target are both red; no next mark; centred", 1, true, true, true, true,
+      {"two entries of one target are both red; no next mark; centred",
+       1,
+       true,
+       true,
+       true,
+       true,
        {"<center>", "<table border=\"0\"><tr>", "<td><a href=\"$prev\"><img src=\"prev.gif\" Active></a></td>", "<td>",
         std::string(Red) + "<img src=\"c:\\app\\t1.jpg\"></td></tr></table>", "</td>", "<td>",
         std::string(Red) + "<img src=\"c:\\app\\t2.jpg\"></td></tr></table>", "</td>", "</tr></table>", "</center>"}},
-      {"the first entry without an off picture keeps the previous link", 0, false, false, false, true,
+      {"the first entry without an off picture keeps the previous link",
+       0,
+       false,
+       false,
+       false,
+       true,
        {"<table border=\"0\"><tr>", "<td><a href=\"$prev\"><img src=\"prev.gif\" Active></a></td>", "<td>",
         std::string(Red) + "<img src=\"c:\\app\\t1.jpg\"></td></tr></table>", "</td>", "<td>",
         std::string(White) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>", "</td>",

@@ -2,17 +2,17 @@
 // Paths on the command line and messages on the terminal are UTF-8; names inside the
 // archive are code page 1251.
 #include <algorithm>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
-#include <iterator>
-#include <memory>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "archive/TDatPack.h"
 #include "archive/DatWriter.h"
+#include "archive/TDatPack.h"
 #include "shell/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
@@ -172,8 +172,8 @@ bool Scrambled(const std::string& name, const std::vector<std::string>& patterns
 
 // Writes the archive to a temporary file beside it and renames that at the end, so a
 // failure leaves no half-written archive.
-bool WriteArchive(const fs::path& archive, const std::vector<PackFile>& files,
-                  const std::vector<std::string>& patterns, int& scrambledCount) {
+bool WriteArchive(const fs::path& archive, const std::vector<PackFile>& files, const std::vector<std::string>& patterns,
+                  int& scrambledCount) {
   std::string temp = archive.string() + ".XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) {
@@ -237,8 +237,7 @@ int Pack(const std::vector<std::string>& args) {
   }
   int scrambled = 0;
   if (!WriteArchive(archive, *files, patterns, scrambled)) return kFailed;
-  std::cout << "packed " << files->size() << " files (" << scrambled << " scrambled) into " << archive.string()
-            << '\n';
+  std::cout << "packed " << files->size() << " files (" << scrambled << " scrambled) into " << archive.string() << '\n';
   return kOk;
 }
 
@@ -282,8 +281,8 @@ int Verify(TDatPack& pack) {
   for (int i = 0; i < pack.EntryCount; ++i) {
     const archive::EntryView e = pack.Entry(i);
     if (InsideFile(e, pack.FileLength())) continue;
-    Error(DisplayName(std::string(e.Name)) + ": " + std::to_string(e.Size) + " bytes at offset " + std::to_string(e.Offset) +
-          " lie outside the file of " + std::to_string(pack.FileLength()) + " bytes");
+    Error(DisplayName(std::string(e.Name)) + ": " + std::to_string(e.Size) + " bytes at offset " +
+          std::to_string(e.Offset) + " lie outside the file of " + std::to_string(pack.FileLength()) + " bytes");
     ++bad;
   }
   if (bad > 0) {
@@ -524,7 +523,9 @@ int Run(const std::vector<std::string>& args) {
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "pack") return Pack(rest);
   if (command == "index") return Index(rest);
-  const std::size_t want = command == "list" || command == "verify" ? 1 : command == "cat" || command == "extract" ? 2 : 0;
+  const std::size_t want = command == "list" || command == "verify"   ? 1
+                           : command == "cat" || command == "extract" ? 2
+                                                                      : 0;
   if (want == 0 || rest.size() != want) return kUsage;
   StderrPrompts prompts;
   TDatPack pack(prompts);

@@ -68,8 +68,7 @@ bool ReadAnswers(QLocalSocket& socket) {
     reader.Append(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     while (auto message = reader.Next()) {
       if (message->Message == remont::kCopyDataMessage) return true;
-      std::printf("%u %llu %llu\n", message->Message,
-                  static_cast<unsigned long long>(message->WParam),
+      std::printf("%u %llu %llu\n", message->Message, static_cast<unsigned long long>(message->WParam),
                   static_cast<unsigned long long>(message->LParam));
       std::fflush(stdout);
     }
@@ -90,9 +89,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "remont-companion: no viewer at %s\n", qPrintable(request->Socket));
     return 1;
   }
-  const std::string frame =
-      remont::EncodeCompanionMessage({remont::kCopyDataMessage, request->Window, 0,
-                                      remont::MakeCompanionBlock(request->Command, request->Name)});
+  const std::string frame = remont::EncodeCompanionMessage(
+      {remont::kCopyDataMessage, request->Window, 0, remont::MakeCompanionBlock(request->Command, request->Name)});
   socket.write(frame.data(), static_cast<qint64>(frame.size()));
   socket.flush();
   if (ReadAnswers(socket)) return 0;

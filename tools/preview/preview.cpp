@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "archive/TDatPack.h"
 #include "archive/Resources.h"
+#include "archive/TDatPack.h"
 #include "controls/TSkForm.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/InterpreterContext.h"
