@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the main build, the
-# whole program under AddressSanitizer and UBSan, and a short run of every fuzz target.
+# format and lint rules, the whole program under AddressSanitizer and UBSan, and a short
+# run of every fuzz target.
 # REMONT_JOBS sets how many jobs build and test at once (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,6 +36,13 @@ run_suite() {  # name build-dir cmake-args...
 }
 
 run_suite "main build" build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DREMONT_WERROR=ON
+# The house rules, read against the main build's compile commands.
+echo "=== style ==="
+if bash scripts/check-style.sh build/ci; then
+  passed=$((passed + 1)); summary+=("style: format and lint clean")
+else
+  failed=$((failed + 1)); summary+=("style: FAILED")
+fi
 # The whole program: its end-to-end run fails on any sanitizer report.
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DREMONT_CORE_ONLY=OFF \
   -DREMONT_SANITIZE=ON -DREMONT_WERROR=ON -DREMONT_BENCH=OFF

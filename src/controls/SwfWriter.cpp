@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "support/CodePage.h"
@@ -79,7 +80,7 @@ std::string Pack(const std::string& rest) {
 
 std::string WriteSwf(const SwfSketch& sketch) {
   std::string rest = Rect(sketch.Width, sketch.Height);
-  PutLe(rest, uint32_t(sketch.FrameRate * 256 + 0.5), 2);
+  PutLe(rest, uint32_t(std::lround(sketch.FrameRate * 256)), 2);
   PutLe(rest, uint32_t(sketch.Frames), 2);
   std::string rgb;
   for (int shift : {16, 8, 0}) rgb += char((sketch.Background >> shift) & 0xFF);

@@ -8,15 +8,17 @@ namespace remont {
 namespace {
 
 constexpr const char* RedFrame =
-    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\" bordercolor=\"#FF0000\"><tr><td>";
+    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\" "
+    "bordercolor=\"#FF0000\"><tr><td>";
 constexpr const char* WhiteFrame =
-    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\"  bordercolor=\"#FFFFFF\"><tr><td>";
+    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\"  "
+    "bordercolor=\"#FFFFFF\"><tr><td>";
 
 std::string Thumbnail(const std::string& item) { return TextAfter(item, "="); }
 
 std::string EntryLine(const TStripPage& strip, const std::string& item) {
   const std::string target = StripTarget(item);
-  const std::string picture = "<img src=\"" + Thumbnail(item) + "\">";
+  std::string picture = "<img src=\"" + Thumbnail(item) + "\">";
   if (target.empty()) return picture;
   if (target == strip.CurrentName) return RedFrame + picture + "</td></tr></table>";
   return WhiteFrame + ("<a href=\"" + target + "\">") + picture + "</a></td></tr></table>";
@@ -64,9 +66,8 @@ StringList BuildStripLines(const TStripPage& strip) {
   }
   lines.push_back("</tr></table>");
   if (strip.Centered) lines.push_back("</center>");
-  HtmlPageBegin(lines, "Link=FFFFFF leftMargin=" + std::to_string(strip.LeftMargin) +
-                           " topMargin=" + std::to_string(strip.TopMargin) +
-                           " rigthMargin=" + std::to_string(strip.RightMargin));
+  HtmlPageBegin(lines, "Link=FFFFFF leftMargin=" + std::to_string(strip.LeftMargin) + " topMargin=" +
+                           std::to_string(strip.TopMargin) + " rigthMargin=" + std::to_string(strip.RightMargin));
   HtmlPageEnd(lines);
   return lines;
 }

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The house rules: every C++ file laid out as .clang-format says, and the sources clean
+# under .clang-tidy.   scripts/check-style.sh BUILD_DIR (a build with compile_commands.json)
+set -uo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/ci}
+jobs=${REMONT_JOBS:-$(nproc)}
+status=0
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+if ! clang-format --dry-run --Werror "${sources[@]}" 2>"$build/format.log"; then
+  echo "format: $(grep -c 'error:' "$build/format.log") places differ from .clang-format; first ones:"
+  grep 'error:' "$build/format.log" | head -n 10
+  status=1
+else
+  echo "format: ${#sources[@]} files as .clang-format lays them out"
+fi
+mapfile -t units < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
+# g++'s own warning options mean nothing to clang.
+if ! printf '%s\n' "${units[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \
+     --extra-arg=-Wno-unknown-warning-option >"$build/tidy.log" 2>&1; then
+  echo "lint: clang-tidy findings:"
+  grep -E 'error:|warning:' "$build/tidy.log" | sort -u | head -n 20
+  status=1
+else
+  echo "lint: ${#units[@]} files clean under .clang-tidy"
+fi
+exit $status
