@@ -5,15 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "shell/CompanionBlock.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

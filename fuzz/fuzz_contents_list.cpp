@@ -3,14 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "controls/ContentsList.h"
 #include "support/Text.h"
 
 namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
 
 void CheckTree(const std::vector<remont::ContentsNode>& nodes, std::size_t lines, remont::ContentsFormat format) {
   Check(nodes.size() == lines);

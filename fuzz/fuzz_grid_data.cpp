@@ -4,16 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "support/Errors.h"
 #include "views/TGridHtml.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Counts large enough to need more memory than the input could fill are no data.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "interpreter/IniReader.h"
 #include "support/FileSystem.h"
 
@@ -21,10 +22,6 @@ struct TempFile {
 const std::string& TempName() {
   static const TempFile file;
   return file.Name;
-}
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
 }
 
 // Names each followed by a NUL fit the list's room; the last one may end on the mark.

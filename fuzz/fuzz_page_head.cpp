@@ -4,16 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "support/Text.h"
 #include "views/PageHead.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view html(reinterpret_cast<const char*>(data), size);

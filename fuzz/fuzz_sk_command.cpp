@@ -3,16 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "support/CodePage.h"
 #include "support/SkCommand.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

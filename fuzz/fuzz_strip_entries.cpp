@@ -4,15 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "views/PictureStrip.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   remont::TStripPage strip;

@@ -3,15 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "controls/SwfMovie.h"
-
-namespace {
-
-void Check(bool ok) {
-  if (!ok) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
