@@ -1,14 +1,19 @@
 // The content controls beside the page view: the bar diagram, the grids and the picture
 // strip.
+#include <QAbstractButton>
+#include <QPointer>
+
 #include "archive/Resources.h"
 #include "controls/SkDiagram.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/SetterKeys.h"
+#include "platform/CursorTable.h"
 #include "platform/QtColor.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
+#include "views/ListImg.h"
 #include "views/SkGrid.h"
 #include "views/SkHtmlGrid.h"
 
@@ -68,6 +73,32 @@ void HtmlGridIntKey(PropertyTarget& t, TskHtmlGrid& g, const std::string& v) {
 // The table is built once, after all its keys.
 void HoldBuild(TSkStract&, QWidget* control) { static_cast<TskHtmlGrid*>(control)->SetBuildEnabled(false); }
 void ReleaseBuild(TSkStract&, QWidget* control) { static_cast<TskHtmlGrid*>(control)->SetBuildEnabled(true); }
+
+// The button's clicks no longer run on the screen: they step the strip.
+template <void (TListImg::*Set)(QAbstractButton*)>
+void StripButtonKey(PropertyTarget& t, TListImg& strip, const std::string& name) {
+  auto* button = qobject_cast<QAbstractButton*>(t.Stract.GetControl(name));
+  if (!button) return;
+  QObject::disconnect(button, &QAbstractButton::clicked, &t.Stract, nullptr);
+  (strip.*Set)(button);
+}
+
+// "first*second": the mark's picture, and the one shown at the end of the strip.
+template <std::string TStripPage::*Mark, std::string TStripPage::*EndMark>
+void StripMarkKey(PropertyTarget&, TListImg& strip, const std::string& v) {
+  strip.Strip.*Mark = StarField(v, 1);
+  strip.Strip.*EndMark = StarField(v, 2);
+}
+
+// The strip's choices run on the screen as the page view's links do.
+void BindStrip(TSkStract& s, QWidget* control) {
+  QPointer<TSkStract> screen(&s);
+  auto* strip = static_cast<TListImg*>(control);
+  strip->ZoomCursor = s.Context().Cursors.Cursor(141);
+  strip->OnAction = [screen](const RHelpAction& action) {
+    if (screen) screen->Guarded([&] { screen->ExecuteAction(action); });
+  };
+}
 
 }  // namespace
 
@@ -130,6 +161,28 @@ ObjectType DiagramType() {
       {"margin", DiagramIntKey<&TskDiagram::Margin>},
       {"separate", DiagramIntKey<&TskDiagram::SeparatorHeight>},
       {"load", DiagramLoadKey},
+  });
+  return row;
+}
+
+ObjectType ListImgType() {
+  ObjectType row = ControlRow<TListImg>("list_img", ObjectList::ListImg);
+  row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* {
+    return new TListImg(s.Context().Loader, ShellOf(s), parent);
+  };
+  row.Bind = BindStrip;
+  row.SetKey = KeyBranch<TListImg, kAnchor>({
+      {"action", TextKey<TListImg, &TListImg::ActionPrefix>},
+      {"color", [](PropertyTarget&, TListImg& l, const std::string& v) { l.SetColor(ToQColor(ParseColor(v))); }},
+      {"center", [](PropertyTarget& t, TListImg& l, const std::string& v) { l.Strip.Centered = t.Bool(v, false); }},
+      {"scroll", [](PropertyTarget& t, TListImg& l, const std::string& v) { l.SetScroll(t.Bool(v, false)); }},
+      {"load", [](PropertyTarget& t, TListImg& l, const std::string& v) {
+         t.Stract.Guarded([&] { l.LoadItems(v); });
+       }},
+      {"next_button", StripButtonKey<&TListImg::SetNextButton>},
+      {"prev_button", StripButtonKey<&TListImg::SetPrevButton>},
+      {"next_gif", StripMarkKey<&TStripPage::NextImage, &TStripPage::NextLastImage>},
+      {"prev_gif", StripMarkKey<&TStripPage::PrevImage, &TStripPage::PrevFirstImage>},
   });
   return row;
 }

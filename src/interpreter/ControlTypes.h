@@ -47,10 +47,11 @@ ObjectType MediaType();
 ObjectType GifType();
 
 // ContentTypes.cpp: the diagram (its data file is read from the disk), the grids and
-// the picture strip.
+// the picture strip, whose choices run on the screen.
 ObjectType GridType();
 ObjectType HtmlGridType();
 ObjectType DiagramType();
+ObjectType ListImgType();
 
 // PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the
 // setter's keys; every item's click goes to ControlClicked.

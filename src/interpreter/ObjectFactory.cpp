@@ -47,7 +47,7 @@ ObjectTypeTable MakeDefaultTable() {
   table.Add(RadioButtonType());
   table.Add(ProgressBarType());
   table.Add(ComboBoxType());
-  // "list_img"
+  table.Add(ListImgType());
   table.Add(PicType());
   table.Add(GridType());
   table.Add(HtmlGridType());

@@ -89,11 +89,6 @@ std::string PictureHtml(const std::string& fullName) { return "<img src=\"" + fu
 
 // The reference as the page wrote it: the document hands it over as a URL, which
 // percent-encodes backslashes and takes a drive letter for a scheme.
-std::string ReferenceText(const QUrl& url) {
-  QString text = QUrl::fromPercentEncoding(url.toEncoded());
-  if (url.scheme().size() == 1 && text.size() >= 2 && text[1] == u':') text[0] = text[0].toUpper();
-  return ToAnsi(text);
-}
 
 // http:, ftp:, data: and the like; a one-letter scheme is a drive.
 bool HasUrlScheme(const QUrl& url) { return url.scheme().size() > 1; }
@@ -107,6 +102,12 @@ void Mirror(QScrollBar& skinned, const QScrollBar& own) {
 }
 
 }  // namespace
+
+std::string ReferenceText(const QUrl& url) {
+  QString text = QUrl::fromPercentEncoding(url.toEncoded());
+  if (url.scheme().size() == 1 && text.size() >= 2 && text[1] == u':') text[0] = text[0].toUpper();
+  return ToAnsi(text);
+}
 
 std::string PageNotFoundText(const std::string& fileName) {
   static const std::string prefix = Utf8ToAnsi("Не найден файл: ").value_or("");

@@ -32,6 +32,8 @@ class PageNotFoundError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 std::string PageNotFoundText(const std::string& fileName);
+// A link's target as the page wrote it, a drive letter upper-cased.
+std::string ReferenceText(const QUrl& url);
 
 struct THtmlHistoryEntry {
   std::string Name;  // full name, with "#" and the fragment when reached through one
