@@ -173,9 +173,15 @@ ObjectType ListImgType() {
   row.Bind = BindStrip;
   row.SetKey = KeyBranch<TListImg, kAnchor>({
       {"action", TextKey<TListImg, &TListImg::ActionPrefix>},
-      {"color", [](PropertyTarget&, TListImg& l, const std::string& v) { l.SetColor(ToQColor(ParseColor(v))); }},
-      {"center", [](PropertyTarget& t, TListImg& l, const std::string& v) { l.Strip.Centered = t.Bool(v, false); }},
-      {"scroll", [](PropertyTarget& t, TListImg& l, const std::string& v) { l.SetScroll(t.Bool(v, false)); }},
+      {"color", [](PropertyTarget&, TListImg& l, const std::string& v) {
+         l.SetColor(ToQColor(ParseColor(v)));
+       }},
+      {"center", [](PropertyTarget& t, TListImg& l, const std::string& v) {
+         l.Strip.Centered = t.Bool(v, false);
+       }},
+      {"scroll", [](PropertyTarget& t, TListImg& l, const std::string& v) {
+         l.SetScroll(t.Bool(v, false));
+       }},
       {"load", [](PropertyTarget& t, TListImg& l, const std::string& v) {
          t.Stract.Guarded([&] { l.LoadItems(v); });
        }},

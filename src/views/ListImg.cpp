@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -134,7 +133,8 @@ void TListImg::SetPrevButton(QAbstractButton* button) {
 }
 
 bool TListImg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != Html || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  if (watched != Html || event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key == Qt::Key_Right) Step(1);
   if (key == Qt::Key_Left) Step(-1);
