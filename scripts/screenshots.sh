@@ -63,17 +63,17 @@ shot() {  # window file [WxH+X+Y]
   echo "written: docs/screens/$2 ($area)"
 }
 
-# --- the program: main menu, viewing screen, workshop reference screen, media screen ---
+# --- the program: main menu, viewing screen, workshop reference screen ------------------
 "$build/bin/remont" >"$work/remont.log" 2>&1 &
 pids+=($!)
 main=$(window 'Светлобор-2415 — руководство')
 settle
 shot "$main" main-menu.png
-click "$main" 387 221  # «Содержание»
+click "$main" 387 213  # «Содержание»
 click "$main" 80 94    # the contents node «Двигатель»
 settle
 shot "$main" viewing-screen.png
-click "$main" 645 88   # «Просмотр»: the print preview of the page
+click "$main" 532 88   # «Просмотр»: the print preview of the page
 print=$(window 'Предварительный просмотр')
 xdotool windowmove --sync "$print" 140 100  # wider than the room right of the main window
 click "$print" 234 48  # «Целиком»
@@ -82,7 +82,7 @@ settle
 shot "$print" print-preview.png
 key "$print" Escape
 key "$main" Escape
-click "$main" 387 325  # «Справочник мастера»
+click "$main" 387 297  # «Справочник мастера»
 tools=$(window 'Справочник мастера')
 settle
 key "$tools" F4        # the pages of the engine, dropped from «Двигатель»
@@ -93,14 +93,24 @@ key "$tools" Escape
 key "$tools" Escape
 
 # --- the media screen, opened from the main menu -------------------------------------
-click "$main" 387 371  # «Мультимедиа»: the video clip and the movie start as it opens
+click "$main" 387 339  # «Мультимедиа»: the video clip and the movie start as it opens
 media=$(window 'мультимедиа')
 sleep 1.5              # the clip and the movie under way, the fan turning
 shot "$media" media-screen.png
 key "$media" Escape
 
+# --- the widgets screen, opened from the main menu -----------------------------------
+click "$main" 387 381  # «Узлы и данные»
+widgets=$(window 'узлы и данные')
+settle
+click "$widgets" 65 129   # «Двигатель»: its parts to check off
+click "$widgets" 903 157  # «>» beside the strip: the second picture, framed in red
+settle
+shot "$widgets" widgets-screen.png
+key "$widgets" Escape
+
 # --- the enlarged picture opened from a picture link, and the picture screen ------------
-click "$main" 387 221  # «Содержание»: the vehicle page
+click "$main" 387 213  # «Содержание»: the vehicle page
 click "$main" 504 405  # the general view in the page
 viewpic=$(window 'Общий вид автомобиля Светлобор-2415')
 settle
@@ -116,7 +126,7 @@ key "$picture" Escape
 key "$main" Escape
 
 # --- search over the viewing screen, the thesaurus, the about window ------------------
-click "$main" 387 221  # «Содержание»
+click "$main" 387 213  # «Содержание»
 key "$main" ctrl+f
 search=$(window 'Поиск по руководству')
 xdotool windowmove --sync "$search" 905 272  # over the right of the viewing screen
@@ -133,7 +143,7 @@ settle
 shot "$tesaurus" thesaurus.png
 key "$tesaurus" Escape
 key "$main" Escape     # the main menu: its «О руководстве» opens the about window
-click "$main" 387 273  # «О руководстве»
+click "$main" 387 255  # «О руководстве»
 about=$(window 'О руководстве')
 settle
 shot "$about" about.png

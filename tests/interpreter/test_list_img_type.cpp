@@ -4,12 +4,12 @@
 #include <QImage>
 #include <QTest>
 
-#include "controls/TSkButton.h"
-#include "controls/TSkSpeedButton.h"
+#include "controls/SkButton.h"
+#include "controls/SkSpeedButton.h"
 #include "interpreter/ScreenFixture.h"
-#include "views/TListImg.h"
-#include "views/TSkHtml.h"
-#include "views/TSkImage.h"
+#include "views/ListImg.h"
+#include "views/SkHtml.h"
+#include "views/SkImage.h"
 
 namespace remont {
 namespace {
@@ -24,13 +24,15 @@ class ListImgTypeTest : public test::ScreenFixture {
     std::string entries;
     for (int i = 1; i <= 3; ++i) {
       const std::string n = std::to_string(repeat && i == 3 ? 1 : i);
-      entries += Picture("T" + std::to_string(i) + ".png") + "=" + Picture("P" + n + ".png") + ";Part " + n + "\n";
+      entries += Picture("T" + std::to_string(i) + ".png") + "=" + Picture("P" + n + ".png");
+      entries += ";Part " + n + "\n";
     }
     Archive({{"screen.txt",
-              "[f]\ntype=form\n[big]\ntype=image\n[next]\ntype=button\n[prev]\ntype=sp_button\n"
+              "[f]\ntype=form\n[big]\ntype=image\n[next]\ntype=button\naction=img_visible*big*0\n"
+              "[prev]\ntype=sp_button\n"
               "[s]\ntype=list_img\nleft=0\ntop=0\nwidth=400\nheight=80\naction=img_load*big\n"
               "prev_gif=prev.gif*prevfirst.gif\nnext_gif=next.gif*nextlast.gif\nload=strip.txt\n"
-              "next_button=next\nprev_button=prev\n"},
+              "next_button=next\nprev_button=prev\ncenter=1\nscroll=0\ncolor=$DDEEFF\n"},
              {"strip.txt", entries}});
     auto s = Screen("screen.txt");
     s->LoadStructure();
@@ -41,7 +43,9 @@ class ListImgTypeTest : public test::ScreenFixture {
     QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(Folder.Native() + "/" + name));
     return Folder.Logical() + name;
   }
-  std::string Target(int n) { return AnsiLowerCase(Folder.Logical() + "p" + std::to_string(n) + ".png"); }
+  std::string Target(int n) {
+    return AnsiLowerCase(Folder.Logical() + "p" + std::to_string(n) + ".png");
+  }
   // The entries the page frames in red, counted from 0.
   static std::vector<int> RedEntries(const TListImg& strip) {
     std::vector<int> red;
@@ -76,6 +80,9 @@ TEST_F(ListImgTypeTest, KeysShapeTheStripAndItsFirstPage) {
   EXPECT_FALSE(strip->View().PicturesInWindow);
   EXPECT_TRUE(strip->View().NoSelect());
   EXPECT_FALSE(strip->View().ShowVertBar());
+  EXPECT_FALSE(strip->View().ShowHorzBar());
+  EXPECT_TRUE(strip->Strip.Centered);
+  EXPECT_EQ(strip->View().palette().color(QPalette::Base), QColor(0xFF, 0xEE, 0xDD));
 }
 
 // Each step is done to the real control; the screen then shows the entry's picture.
@@ -101,10 +108,10 @@ TEST_F(ListImgTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
       {"thumbnail", [&] { link(Target(3)); }, 2, true, false},
       {"left key", [&] { QTest::keyClick(&strip->View(), Qt::Key_Left); }, 1, true, true},
       {"prev button", [&] { QTest::mouseClick(prev, Qt::LeftButton); }, 0, false, true},
-      {"prev at the first", [&] { QTest::mouseClick(prev, Qt::LeftButton); }, 0, false, true},
-      {"right key", [&] { QTest::keyClick(&strip->View(), Qt::Key_Right); }, 1, true, true},
-      {"next mark", [&] { link("$next"); }, 2, true, false},
-      {"next at the last", [&] { QTest::mouseClick(next, Qt::LeftButton); }, 2, true, false},
+      {"prev mark at the first", [&] { link("$prev"); }, 0, false, true},
+      {"next button", [&] { QTest::mouseClick(next, Qt::LeftButton); }, 1, true, true},
+      {"right key", [&] { QTest::keyClick(&strip->View(), Qt::Key_Right); }, 2, true, false},
+      {"next mark at the last", [&] { link("$next"); }, 2, true, false},
       {"prev mark", [&] { link("$prev"); }, 1, true, true},
   };
   for (const Step& step : steps) {
@@ -117,8 +124,9 @@ TEST_F(ListImgTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
     EXPECT_EQ(next->isEnabled(), step.NextOn);
     // The prefix, a star and the target went through the dispatcher.
     EXPECT_EQ(big->PictureName(), Target(step.Index + 1));
+    // The button the strip took no longer runs its own action, which would hide it.
+    EXPECT_TRUE(big->isVisible());
   }
-  // A button the strip took no longer runs its own click on the screen.
   EXPECT_EQ(Errors(), Strings{});
 }
 
@@ -138,7 +146,8 @@ TEST_F(ListImgTypeTest, RepeatedTargetsHoversAndUnknownTargets) {
   // Over a link the zoom cursor and the entry's hint; off it, neither.
   strip->StripHover(Target(2));
   EXPECT_EQ(strip->View().toolTip().toStdString(), "Part 2");
-  EXPECT_EQ(strip->View().viewport()->cursor().pixmap().cacheKey(), Cursors.Cursor(141).pixmap().cacheKey());
+  const QCursor shown = strip->View().viewport()->cursor();
+  EXPECT_EQ(shown.pixmap().cacheKey(), Cursors.Cursor(141).pixmap().cacheKey());
   strip->StripHover("");
   EXPECT_EQ(strip->View().toolTip(), QString());
   EXPECT_NE(strip->View().viewport()->cursor().shape(), Qt::BitmapCursor);

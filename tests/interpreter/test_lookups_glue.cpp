@@ -2,6 +2,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <functional>
+#include <set>
 
 #include "controls/TParentPanel.h"
 #include "controls/TSkButton.h"
@@ -150,6 +151,25 @@ TEST_F(LookupsTest, ATypeIsItsRowAlone) {
   // A control of another type is not found by the dial's look-up.
   EXPECT_EQ(s->Get<QDial>("b"), nullptr);
   EXPECT_EQ(Errors().size(), 1u);
+}
+
+// Every list has its control type in the factory's table; each is made, lands in its own
+// list and is found by name, with no report.
+TEST_F(LookupsTest, EveryControlTypeOfTheTableIsMadeAndFound) {
+  std::set<ObjectList> lists;
+  for (const ObjectType& row : DefaultObjectTypes()) {
+    if (row.Kind != MakeKind::Control) continue;
+    SCOPED_TRACE(row.Keyword);
+    if (row.List) lists.insert(*row.List);
+    // A menu is made from its items.
+    const std::string items = row.Keyword == "pop_menu" ? "caption=a\naction=nil\n" : "";
+    auto s = Build("[x]\ntype=" + row.Keyword + "\n" + items);
+    EXPECT_EQ(Errors(), Strings{});
+    ASSERT_TRUE(row.List.has_value());
+    EXPECT_EQ(s->Objects().List(*row.List).Controls().size(), 1u);
+    EXPECT_NE(s->GetControl("x"), nullptr);
+  }
+  EXPECT_EQ(lists.size(), ObjectListCount);
 }
 
 class WindowGlueTest : public test::ControlFixture {};

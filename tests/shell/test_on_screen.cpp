@@ -13,10 +13,12 @@
 #include <QWindow>
 
 #include "OnScreen.h"
-#include "controls/TSkFlash.h"
-#include "controls/TSkGif.h"
-#include "controls/TSkMedia.h"
-#include "controls/TSkTree.h"
+#include "controls/SkFlash.h"
+#include "controls/SkDiagram.h"
+#include "controls/SkGif.h"
+#include "controls/SkMedia.h"
+#include "controls/SkTree.h"
+#include "controls/SkTreeEx.h"
 #include "controls/TSkinCaption.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/ScreenFixture.h"
@@ -32,6 +34,10 @@
 #include "views/TfrmViewPic.h"
 #include "views/ViewFixture.h"
 
+#include "views/ListImg.h"
+#include "views/SkGrid.h"
+#include "views/SkHtmlGrid.h"
+#include "views/SkImage.h"
 #include "views/SystemMedia.h"
 
 namespace remont::test {
@@ -163,6 +169,7 @@ class OnScreen : public ScreenFixture {
 
   OnScreen() { Context.Media = &Media; }
   void LookAtMediaScreen(TSkForm& media);
+  void LookAtWidgetsScreen(TSkForm& widgets);
 };
 
 TEST_F(OnScreen, MainMenuAndViewingScreenBothWaysMaximizedAndRestored) {
@@ -297,6 +304,48 @@ TEST_F(OnScreen, PrintPreviewOfAPageMaximizedRestoredAndClosedWithEsc) {
   EXPECT_TRUE(closed) << "Esc did not close the preview";
   Check("back on the viewing screen from the preview");
   Context.Printing = nullptr;
+}
+
+void OnScreen::LookAtWidgetsScreen(TSkForm& widgets) {
+  auto* parts = widgets.findChild<TSkTreeEx*>("trxParts");
+  auto* strip = widgets.findChild<TListImg*>("lstPics");
+  auto* specs = widgets.findChild<TskHtmlGrid*>("htgSpec");
+  auto* torques = widgets.findChild<TSkGrid*>("grdTorque");
+  auto* diagram = widgets.findChild<TskDiagram*>("dgmService");
+  ASSERT_TRUE(parts && strip && specs && torques && diagram);
+  EXPECT_EQ(parts->topLevelItemCount(), 3);
+  EXPECT_EQ(strip->Strip.Items.size(), 5u);
+  EXPECT_EQ(torques->rowCount(), 5);
+  EXPECT_EQ(diagram->Bars().size(), 5u) << "the diagram's data file beside the program";
+  Check("the widgets screen built");
+  // The strip's next button moves the red frame and loads the entry's picture.
+  Click(widgets, "butPicNext");
+  EXPECT_EQ(strip->CurrentIndex(), 1);
+  auto* big = widgets.findChild<TSkImage*>("imgBig");
+  ASSERT_NE(big, nullptr);
+  // The name only: the strip's targets are in the program's folder, which is not the
+  // archive's here.
+  EXPECT_EQ(big->PictureName(), strip->CurrentName());
+  EXPECT_TRUE(big->isVisible());
+  Check("the widgets screen with the second picture chosen");
+  MaximizeAndRestore(widgets, "the widgets screen");
+}
+
+// The extended tree, the picture strip, both grids and the diagram on one screen.
+TEST_F(OnScreen, WidgetsScreenMaximizedAndRestored) {
+  Open(SampleArchive());
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+    auto* widgets = qobject_cast<TSkForm*>(QApplication::activeModalWidget());
+    if (!widgets) return;
+    LookAtWidgetsScreen(*widgets);
+    Key(*widgets, Qt::Key_Escape);
+    if (widgets->isVisible()) widgets->close();
+  });
+  Click(*Main, "butWidgets");
+  EXPECT_TRUE(shown);
+  Check("back on the main menu from the widgets screen");
 }
 
 // Chapters of pages, a few thousand lines, on the sample manual's screens.

@@ -1,0 +1,145 @@
+#include "views/ListImg.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "archive/Resources.h"
+#include "platform/QtText.h"
+#include "support/CodePage.h"
+#include "support/Paths.h"
+#include "views/SkHtml.h"
+
+namespace remont {
+
+TListImg::TListImg(ResourceLoader& loader, ShellServices& shell, QWidget* parent)
+    : QWidget(parent), Loader(loader), Html(new TSkHtml(loader, shell, this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Html);
+  Html->PicturesInWindow = false;
+  Html->OnAction = [this](const RHelpAction& action) { StripAction(action); };
+  connect(Html, &QTextBrowser::highlighted, this, [this](const QUrl& url) {
+    StripHover(url.isEmpty() ? std::string() : ReferenceText(url));
+  });
+  Html->installEventFilter(this);
+  Html->SetNoSelect(true);
+  Html->SetShowHorzBar(true);
+  Html->SetShowVertBar(false);
+}
+
+void TListImg::LoadItems(const std::string& name) {
+  std::string text;
+  Loader.LoadResource(text, name);
+  Strip.Items = SplitLines(text);
+  NormalizeStripItems(Strip.Items, Hints, AppDir());
+  BuildStrip();
+}
+
+void TListImg::BuildStrip() {
+  if (Strip.Items.empty()) return;
+  Html->LoadHtmlLines(BuildStripLines(Strip));
+}
+
+void TListImg::SelectIndex(int index) {
+  if (index < 0 || index > LastIndex()) return;
+  Strip.CurrentIndex = index;
+  SelectName(StripTarget(Strip.Items[index]));
+}
+
+int TListImg::FindItem(const std::string& target) const {
+  for (int i = LastIndex(); i >= 0; --i)
+    if (StripTarget(Strip.Items[i]) == target) return i;
+  return -1;
+}
+
+void TListImg::SelectName(const std::string& target) {
+  const int index = FindItem(target);
+  if (index < 0) return;
+  Strip.CurrentName = target;
+  Strip.CurrentIndex = index;
+  const int position = Html->HorzPosition();
+  BuildStrip();
+  UpdateStripButtons();
+  Html->SetHorzPosition(position);
+}
+
+void TListImg::UpdateStripButtons() {
+  if (PrevBtn) PrevBtn->setEnabled(Strip.CurrentIndex != 0);
+  if (NextBtn) NextBtn->setEnabled(Strip.CurrentIndex < LastIndex());
+}
+
+void TListImg::StripAction(const RHelpAction& action) {
+  std::string target = action.Action;
+  if (target == "next" || target == "prev") {
+    SelectIndex(Strip.CurrentIndex + (target == "next" ? 1 : -1));
+    target = Strip.CurrentName;
+  }
+  std::string out = ActionPrefix.empty() ? std::string() : ActionPrefix + "*";
+  // The page is rebuilt under the pointer; no second click may reach it meanwhile.
+  Html->setEnabled(false);
+  SelectName(target);
+  out += target;
+  if (OnAction) OnAction(RHelpAction{out, 0, 0, 0});
+  Html->setEnabled(true);
+  FocusView();
+}
+
+void TListImg::Step(int delta) {
+  SelectIndex(Strip.CurrentIndex + delta);
+  StripAction(RHelpAction{Strip.CurrentName, 0, 0, 0});
+}
+
+void TListImg::FocusView() {
+  if (Html->isVisible()) Html->setFocus();
+}
+
+std::string TListImg::HintOf(const std::string& target) const {
+  for (const std::string& line : Hints)
+    if (SameText(StripTarget(line), target)) return TextAfter(line, "=");
+  return {};
+}
+
+void TListImg::StripHover(const std::string& link) {
+  if (!link.empty()) {
+    Html->viewport()->setCursor(ZoomCursor);
+    Html->setToolTip(ToWide(HintOf(link)));
+  } else {
+    Html->viewport()->unsetCursor();
+    Html->setToolTip({});
+    QToolTip::hideText();
+  }
+}
+
+void TListImg::SetScroll(bool on) { Html->SetShowHorzBar(on); }
+
+void TListImg::SetColor(const QColor& color) {
+  QPalette colours = Html->palette();
+  colours.setColor(QPalette::Base, color);
+  Html->setPalette(colours);
+}
+
+void TListImg::SetNextButton(QAbstractButton* button) {
+  NextBtn = button;
+  if (button) connect(button, &QAbstractButton::clicked, this, [this] { Step(1); });
+  UpdateStripButtons();
+}
+
+void TListImg::SetPrevButton(QAbstractButton* button) {
+  PrevBtn = button;
+  if (button) connect(button, &QAbstractButton::clicked, this, [this] { Step(-1); });
+  UpdateStripButtons();
+}
+
+bool TListImg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Html || event->type() != QEvent::KeyPress)
+    return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key == Qt::Key_Right) Step(1);
+  if (key == Qt::Key_Left) Step(-1);
+  FocusView();
+  return key == Qt::Key_Right || key == Qt::Key_Left;
+}
+
+}  // namespace remont
