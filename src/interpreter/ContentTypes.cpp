@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "archive/Resources.h"
-#include "controls/SkDiagram.h"
+#include "controls/TSkDiagram.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
@@ -13,9 +13,9 @@
 #include "platform/QtColor.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
-#include "views/ListImg.h"
-#include "views/SkGrid.h"
-#include "views/SkHtmlGrid.h"
+#include "views/TListImg.h"
+#include "views/TSkGrid.h"
+#include "views/TSkHtmlGrid.h"
 
 namespace remont {
 namespace {
@@ -137,9 +137,8 @@ ObjectType HtmlGridType() {
       {"color_bordur", HtmlGridTextKey<&TGridHtml::BorderColor>},
       {"color_even", HtmlGridTextKey<&TGridHtml::EvenColor>},
       {"color_noteven", HtmlGridTextKey<&TGridHtml::NotEvenColor>},
-      {"color_line", [](PropertyTarget& t, TskHtmlGrid& g, const std::string& v) {
-         g.Model.ColorByRow = t.Bool(v, true);
-       }},
+      {"color_line",
+       [](PropertyTarget& t, TskHtmlGrid& g, const std::string& v) { g.Model.ColorByRow = t.Bool(v, true); }},
       {"size_bordur", HtmlGridIntKey<&TGridHtml::CellSpacing>},
       {"font_name", [](PropertyTarget&, TskHtmlGrid& g, const std::string& v) { g.SetDefFontName(v); }},
       {"font_size", [](PropertyTarget& t, TskHtmlGrid& g, const std::string& v) { g.SetDefFontSize(t.Int(v)); }},
@@ -173,18 +172,10 @@ ObjectType ListImgType() {
   row.Bind = BindStrip;
   row.SetKey = KeyBranch<TListImg, kAnchor>({
       {"action", TextKey<TListImg, &TListImg::ActionPrefix>},
-      {"color", [](PropertyTarget&, TListImg& l, const std::string& v) {
-         l.SetColor(ToQColor(ParseColor(v)));
-       }},
-      {"center", [](PropertyTarget& t, TListImg& l, const std::string& v) {
-         l.Strip.Centered = t.Bool(v, false);
-       }},
-      {"scroll", [](PropertyTarget& t, TListImg& l, const std::string& v) {
-         l.SetScroll(t.Bool(v, false));
-       }},
-      {"load", [](PropertyTarget& t, TListImg& l, const std::string& v) {
-         t.Stract.Guarded([&] { l.LoadItems(v); });
-       }},
+      {"color", [](PropertyTarget&, TListImg& l, const std::string& v) { l.SetColor(ToQColor(ParseColor(v))); }},
+      {"center", [](PropertyTarget& t, TListImg& l, const std::string& v) { l.Strip.Centered = t.Bool(v, false); }},
+      {"scroll", [](PropertyTarget& t, TListImg& l, const std::string& v) { l.SetScroll(t.Bool(v, false)); }},
+      {"load", [](PropertyTarget& t, TListImg& l, const std::string& v) { t.Stract.Guarded([&] { l.LoadItems(v); }); }},
       {"next_button", StripButtonKey<&TListImg::SetNextButton>},
       {"prev_button", StripButtonKey<&TListImg::SetPrevButton>},
       {"next_gif", StripMarkKey<&TStripPage::NextImage, &TStripPage::NextLastImage>},

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 

@@ -4,12 +4,12 @@
 #include <QImage>
 #include <QTest>
 
-#include "controls/SkButton.h"
-#include "controls/SkSpeedButton.h"
+#include "controls/TSkButton.h"
+#include "controls/TSkSpeedButton.h"
 #include "interpreter/ScreenFixture.h"
-#include "views/ListImg.h"
-#include "views/SkHtml.h"
-#include "views/SkImage.h"
+#include "views/TListImg.h"
+#include "views/TSkHtml.h"
+#include "views/TSkImage.h"
 
 namespace remont {
 namespace {
@@ -43,9 +43,7 @@ class ListImgTypeTest : public test::ScreenFixture {
     QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(Folder.Native() + "/" + name));
     return Folder.Logical() + name;
   }
-  std::string Target(int n) {
-    return AnsiLowerCase(Folder.Logical() + "p" + std::to_string(n) + ".png");
-  }
+  std::string Target(int n) { return AnsiLowerCase(Folder.Logical() + "p" + std::to_string(n) + ".png"); }
   // The entries the page frames in red, counted from 0.
   static std::vector<int> RedEntries(const TListImg& strip) {
     std::vector<int> red;

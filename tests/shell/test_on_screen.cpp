@@ -13,12 +13,12 @@
 #include <QWindow>
 
 #include "OnScreen.h"
-#include "controls/SkFlash.h"
-#include "controls/SkDiagram.h"
-#include "controls/SkGif.h"
-#include "controls/SkMedia.h"
-#include "controls/SkTree.h"
-#include "controls/SkTreeEx.h"
+#include "controls/TSkDiagram.h"
+#include "controls/TSkFlash.h"
+#include "controls/TSkGif.h"
+#include "controls/TSkMedia.h"
+#include "controls/TSkTree.h"
+#include "controls/TSkTreeEx.h"
 #include "controls/TSkinCaption.h"
 #include "controls/TSkinForm.h"
 #include "interpreter/ScreenFixture.h"
@@ -34,11 +34,11 @@
 #include "views/TfrmViewPic.h"
 #include "views/ViewFixture.h"
 
-#include "views/ListImg.h"
-#include "views/SkGrid.h"
-#include "views/SkHtmlGrid.h"
-#include "views/SkImage.h"
 #include "views/SystemMedia.h"
+#include "views/TListImg.h"
+#include "views/TSkGrid.h"
+#include "views/TSkHtmlGrid.h"
+#include "views/TSkImage.h"
 
 namespace remont::test {
 namespace {
