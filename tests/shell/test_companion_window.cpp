@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -58,7 +59,9 @@ class ScopedLocale {
 TEST(CompanionWindow, WindowsWithExactlyTheTitleAreAskedToCloseWhateverTheirEncoding) {
   Display* d = XOpenDisplay(nullptr);
   if (!d) GTEST_SKIP() << "no X display";
-  const std::string utf8 = "Электросхема";
+  // Tests that run beside this one on the display may show windows of the same title.
+  const std::string number = " " + std::to_string(getpid());
+  const std::string utf8 = "Электросхема" + number;
   struct Case {
     const char* name;
     const char* property;
@@ -68,7 +71,7 @@ TEST(CompanionWindow, WindowsWithExactlyTheTitleAreAskedToCloseWhateverTheirEnco
       {"UTF-8 title", "_NET_WM_NAME", "UTF8_STRING", utf8},
       {"legacy title, UTF-8", "WM_NAME", "UTF8_STRING", utf8},
       {"legacy title, compound text", "WM_NAME", "COMPOUND_TEXT",
-       "\x1b-L\xcd\xdb\xd5\xda\xe2\xe0\xde\xe1\xe5\xd5\xdc\xd0"},
+       "\x1b-L\xcd\xdb\xd5\xda\xe2\xe0\xde\xe1\xe5\xd5\xdc\xd0" + number},
       {"legacy title, compound text with UTF-8", "WM_NAME", "COMPOUND_TEXT", "\x1b%G" + utf8 + "\x1b%@"},
       // What Xlib makes of UTF-8 or code-page text in a C locale.
       {"legacy title, UTF-8 labelled Latin-1", "WM_NAME", "STRING", utf8},
@@ -96,7 +99,7 @@ TEST(CompanionWindow, TheSendersWindowIsHiddenAndShownAgain) {
   Display* d = XOpenDisplay(nullptr);
   if (!d) GTEST_SKIP() << "no X display";
   {
-    ForeignWindow sender(d, "_NET_WM_NAME", "UTF8_STRING", "Электросхема");
+    ForeignWindow sender(d, "_NET_WM_NAME", "UTF8_STRING", "Электросхема " + std::to_string(getpid()));
     auto mapState = [&] {
       XSync(d, False);
       XWindowAttributes attributes{};
