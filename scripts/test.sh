@@ -9,6 +9,12 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # shellcheck source=services.sh
 source scripts/services.sh
+# Without a runtime folder Qt and the sound server's client each make one in /tmp; the
+# run keeps its own inside the checkout.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$PWD/build/runtime
+  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+fi
 
 jobs=${REMONT_JOBS:-$(nproc)}
 summary=()
