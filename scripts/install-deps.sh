@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   hyperfine time
+  desktop-file-utils
 )
 
 missing=()

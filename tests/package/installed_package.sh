@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by CPack from the build tree, unpacked into
+# a scratch root (the real system is left alone), its desktop entry validated, and the
+# viewer started by its launcher on PATH on the sample manual it carries. The run stores
+# a favourite and closes normally; nothing may be written inside the installed tree.
+#   installed_package.sh BUILD_DIR WORK_DIR
+set -uo pipefail
+build=$1 work=$2
+if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
+rm -rf "$work"
+mkdir -p "$work/out" "$work/tmp" "$work/cwd"
+mkdir -m 0700 "$work/run"
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/run
+failures=0
+pid=
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+finish() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "(left for a look: $work)"; fi
+  exit $((failures > 0))
+}
+
+# --- the package ------------------------------------------------------------------------
+if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  fail "cpack did not build the package"; cat "$work/cpack.log"; finish
+fi
+deb=$(find "$work/out" -maxdepth 1 -name "remont_*.deb" | head -n 1)
+[ -n "$deb" ] || { fail "no remont_*.deb in $work/out"; finish; }
+pass "package $(basename "$deb")"
+field() { dpkg-deb -f "$deb" "$1"; }
+version=$(sed -nE 's/^CMAKE_PROJECT_VERSION:STATIC=(.*)/\1/p' "$build/CMakeCache.txt")
+[ "$(field Package)" = remont ] && [ "$(field Version)" = "$version" ] && pass "named remont $version" ||
+  fail "package $(field Package) $(field Version), the project is $version"
+[ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no maintainer or description"
+case "$(field Depends)" in
+  *libqt6widgets6*libc6*|*libc6*libqt6widgets6*) pass "dependencies read from the libraries" ;;
+  *) fail "dependencies: $(field Depends)" ;;
+esac
+# Whether apt would find every dependency, asked without installing anything.
+if command -v apt-get >/dev/null; then
+  apt-get -s -q install "$deb" >"$work/apt.log" 2>&1 && pass "apt can install it" ||
+    { fail "apt refuses the package"; tail -n 20 "$work/apt.log"; }
+fi
+
+# --- its files ----------------------------------------------------------------------------
+root=$work/root
+dpkg-deb -x "$deb" "$root" || { fail "dpkg-deb -x failed"; finish; }
+for f in usr/lib/remont/remont usr/lib/remont/interface.dat usr/lib/remont/service.txt \
+         usr/lib/remont/media usr/bin/remont usr/bin/bma usr/bin/remont-companion \
+         usr/share/applications/remont.desktop usr/share/icons/hicolor/scalable/apps/remont.svg; do
+  [ -e "$root/$f" ] || fail "the package has no /$f"
+done
+[ "$(readlink "$root/usr/bin/remont")" = ../lib/remont/remont ] || fail "the launcher is not a link to the program"
+entry=$root/usr/share/applications/remont.desktop
+if ! command -v desktop-file-validate >/dev/null; then
+  fail "desktop-file-validate is missing (package desktop-file-utils)"
+elif desktop-file-validate "$entry"; then
+  pass "the desktop entry is valid"
+else
+  fail "desktop-file-validate rejects the desktop entry"
+fi
+exec_line=$(sed -n 's/^Exec=//p' "$entry") icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$root/usr/bin/${exec_line%% *}" ] || fail "Exec=$exec_line names no program in /usr/bin"
+ls "$root"/usr/share/icons/hicolor/*/apps/"$icon".* >/dev/null 2>&1 || fail "Icon=$icon names no icon"
+
+# --- the installed viewer -------------------------------------------------------------------
+main_window() {  # the window with the manual's title; _NET_WM_NAME is UTF-8 in any locale
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null); do
+    case "$(xdotool getwindowname "$w" 2>/dev/null)" in *Светлобор*) echo "$w"; return 0 ;; esac
+  done
+  return 1
+}
+keys() { local k; for k in "$@"; do xdotool windowfocus --sync "$window" key "$k"; sleep 0.4; done; }
+touch "$work/before"
+sleep 1  # a file written in the same second as the mark would not count as newer
+# Started by name from an unrelated folder: the launcher has to lead it to its manual.
+(cd "$work/cwd" && PATH=$root/usr/bin:$PATH exec remont >"$work/log" 2>&1) &
+pid=$!
+window=
+for _ in $(seq 300); do
+  window=$(main_window) && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  fail "the installed viewer showed no main window"; cat "$work/log"; finish
+fi
+pass "the launcher starts the viewer on its manual"
+# Enter opens the contents, Ctrl+D stores the page shown, Esc goes back, Alt+X ends.
+keys Return ctrl+d Escape alt+x
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "the viewer did not end on Alt+X"
+else
+  wait "$pid"; rc=$?
+  pid=
+  [ "$rc" -eq 0 ] && pass "the viewer ends normally" || fail "the viewer ended with status $rc"
+fi
+grep -qs '^favorite_0=' "$XDG_CONFIG_HOME/remont/Software/Svetlobor/Manual.ini" &&
+  pass "the favourite went to the user's settings" || fail "no favourite in the user's settings"
+changed=$(find "$root" -newer "$work/before")
+[ -z "$changed" ] && pass "nothing written inside the installed tree" || fail "written in the installed tree: $changed"
+finish
