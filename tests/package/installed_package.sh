@@ -76,13 +76,24 @@ keys() { local k; for k in "$@"; do xdotool windowfocus --sync "$window" key "$k
 touch "$work/before"
 sleep 1  # a file written in the same second as the mark would not count as newer
 # Started by name from an unrelated folder: the launcher has to lead it to its manual.
-(cd "$work/cwd" && PATH=$root/usr/bin:$PATH exec remont >"$work/log" 2>&1) &
-pid=$!
-window=
-for _ in $(seq 300); do
-  window=$(main_window) && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+start_viewer() {  # sets pid and window
+  (cd "$work/cwd" && PATH=$root/usr/bin:$PATH exec remont >"$work/log" 2>&1) &
+  pid=$!
+  window=
+  for _ in $(seq 300); do
+    window=$(main_window) && return 0
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# Under heavy load Xvfb now and then refuses a new client, which says nothing about the
+# package: that start is made again.
+for _ in 1 2 3; do
+  start_viewer && break
+  grep -q 'could not connect to display' "$work/log" || break
+  echo "note: the X server refused the viewer's connection; starting it again"
+  sleep 1
 done
 if [ -z "$window" ]; then
   fail "the installed viewer showed no main window"; cat "$work/log"; finish
