@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
 
 #include "controls/TSkDiagram.h"
 #include "controls/TSkEditBox.h"
@@ -62,7 +63,12 @@ class CloseWhenUp {
       Poll.stop();
       Up = true;
       Seen = window;
-      Look(*window);
+      // Nothing may be thrown through the event loop: a control not found is a failure.
+      try {
+        Look(*window);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
       if (Seen && Seen->isVisible()) Seen->close();
     });
     Poll.start();
