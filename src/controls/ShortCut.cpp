@@ -2,49 +2,8 @@
 
 #include <array>
 
-#include "support/CodePage.h"
-
 namespace remont {
 namespace {
-
-struct NamedKey {
-  const char* Name;
-  int Vk;
-};
-
-// The key names the platform's shortcut texts use.
-constexpr std::array<NamedKey, 16> KeyNames{{
-    {"BkSp", 0x08},
-    {"Tab", 0x09},
-    {"Esc", 0x1B},
-    {"Enter", 0x0D},
-    {"Space", 0x20},
-    {"PgUp", 0x21},
-    {"PgDn", 0x22},
-    {"End", 0x23},
-    {"Home", 0x24},
-    {"Left", 0x25},
-    {"Up", 0x26},
-    {"Right", 0x27},
-    {"Down", 0x28},
-    {"Ins", 0x2D},
-    {"Del", 0x2E},
-    {"Num +", 0x6B},
-}};
-
-struct Modifier {
-  const char* Prefix;
-  TShortCut Flag;
-};
-constexpr std::array<Modifier, 3> Modifiers{{{"Shift+", scShift}, {"Ctrl+", scCtrl}, {"Alt+", scAlt}}};
-
-std::string KeyName(int vk) {
-  for (const NamedKey& k : KeyNames)
-    if (k.Vk == vk) return k.Name;
-  if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string(1, char(vk));
-  if (vk >= 0x70 && vk <= 0x87) return "F" + std::to_string(vk - 0x70 + 1);
-  return {};
-}
 
 struct QtKey {
   int Qt;
@@ -61,37 +20,6 @@ constexpr std::array<QtKey, 28> QtKeys{{
 }};
 
 }  // namespace
-
-TShortCut TextToShortCut(std::string_view text) {
-  std::string rest(text);
-  TShortCut flags = 0;
-  for (bool found = true; found;) {
-    found = false;
-    for (const Modifier& m : Modifiers) {
-      std::string_view p = m.Prefix;
-      if (rest.size() >= p.size() && SameTextLatin(std::string_view(rest).substr(0, p.size()), p)) {
-        flags |= m.Flag;
-        rest.erase(0, p.size());
-        found = true;
-      }
-    }
-  }
-  if (rest.empty()) return 0;
-  for (int vk = 0x08; vk <= 0xFF; ++vk) {
-    std::string name = KeyName(vk);
-    if (!name.empty() && SameTextLatin(name, rest)) return TShortCut(flags | vk);
-  }
-  return 0;
-}
-
-std::string ShortCutToText(TShortCut shortCut) {
-  std::string name = KeyName(shortCut & 0xFF);
-  if (name.empty()) return {};
-  std::string text;
-  for (const Modifier& m : Modifiers)
-    if (shortCut & m.Flag) text += m.Prefix;
-  return text + name;
-}
 
 int VirtualKey(int qtKey) {
   if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;

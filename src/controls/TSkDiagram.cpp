@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QResizeEvent>
 
+#include "controls/DiagramData.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
@@ -15,18 +16,6 @@ namespace {
 std::string FileMissingText(const std::string& path) {
   return Utf8ToAnsi("Не найден файл ").value() + "\r\n" + ShownName(path);
 }
-
-// The value of the first line named name, ignoring case.
-std::string FirstValueOf(const StringList& lines, const std::string& name) {
-  for (const std::string& line : lines) {
-    const std::size_t eq = line.find('=');
-    const std::string lineName = line.substr(0, eq);
-    if (SameText(lineName, name)) return eq == std::string::npos ? std::string() : line.substr(eq + 1);
-  }
-  return {};
-}
-
-std::string NameOf(const std::string& line) { return line.substr(0, line.find('=')); }
 
 }  // namespace
 
@@ -53,13 +42,14 @@ void TskDiagram::LoadFile(const std::string& path, UserPrompts& prompts) {
 void TskDiagram::Fill(const StringList& lines) {
   hide();
   Clear();
+  std::vector<std::pair<std::string, double>> bars;
   double maximum = 0;
-  for (const std::string& line : lines) maximum = std::max(maximum, ReadValue(FirstValueOf(lines, NameOf(line))));
-  SetMax(maximum);
-  for (const std::string& line : lines) {
-    const std::string name = NameOf(line);
-    AddBar(name, ReadValue(FirstValueOf(lines, name)));
+  for (DiagramLine& line : ReadDiagramLines(lines)) {
+    bars.emplace_back(std::move(line.Name), ReadValue(line.Value));
+    maximum = std::max(maximum, bars.back().second);
   }
+  SetMax(maximum);
+  for (const auto& [name, value] : bars) AddBar(name, value);
   resize(width(), static_cast<int>(BarList.size()) * RowHeight);
   if (parentWidget()) parentWidget()->update();
   show();
