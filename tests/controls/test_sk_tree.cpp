@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QPushButton>
 #include <QAbstractItemModelTester>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
