@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Runs start-up programs in turn (A, B, C, A, B, C ...) and reports medians.
+"""Runs start-up programs in turn (A, B, C, C, B, A, A, B, C ...) and reports medians.
 
     startup_runs.py [--runs N] [--warmup N] [--cores 0,1] [--min-colours N] NAME=PROGRAM ...
 
@@ -65,7 +65,8 @@ def main():
     times = {name: [] for name, _ in programs}
     load_before = os.getloadavg()
     for round_number in range(a.warmup + a.runs):
-        for name, program in programs:
+        # Every other round backwards, so no program always runs right after the same one.
+        for name, program in programs if round_number % 2 == 0 else reversed(programs):
             needed = 1 if name.endswith("!") else a.min_colours
             result, fault = one_run(program, a.cores, needed)
             if fault:
