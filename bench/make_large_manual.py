@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Makes a large manual for the benchmarks: the sample manual's screens, theme and
-pictures, with PAGES generated pages in chapters of sections, a contents list of three
+"""Makes a large manual for the benchmarks: the sample manual's screens, theme, pages
+and pictures (so every screen opens as in the sample), with PAGES generated pages in chapters of sections, a contents list of three
 levels (chapter, section, operation; one line a page) with pictures on the first two, a
 search index, and several of the sample's pictures on every page.
 
@@ -63,12 +63,10 @@ def main():
     shutil.rmtree(a.out, ignore_errors=True)
     os.makedirs(a.out)
     for item in os.listdir(a.sample):
-        if item in ("src", "html", "contents.txt", "file.ind", "README.md", "CMakeLists.txt", ".gitattributes"):
+        if item in ("src", "contents.txt", "file.ind", "README.md", "CMakeLists.txt", ".gitattributes"):
             continue
         src = os.path.join(a.sample, item)
         (shutil.copytree if os.path.isdir(src) else shutil.copy)(src, os.path.join(a.out, item))
-    shutil.copytree(os.path.join(a.sample, "html", "pics"), os.path.join(a.out, "html", "pics"))
-    shutil.copy(os.path.join(a.sample, "html", "style.css"), os.path.join(a.out, "html", "style.css"))
     chapters = max(1, a.pages // 200)
     per = -(-a.pages // chapters)
     contents, index = [], []
