@@ -1,29 +1,35 @@
 #!/usr/bin/env bash
-# Start-up to the main menu screen drawn, whole process, over several runs:
-#   the empty Qt window, the viewer on the sample manual, the viewer on a generated
-#   manual of PAGES pages. Needs a display (scripts/services.sh starts Xvfb) and hyperfine.
-#   bench/startup.sh BUILD_DIR [PAGES]
+# Start-up to the main menu screen painted: the empty Qt window, the viewer on the sample
+# manual, the viewer on generated manuals of PAGES pages (three contents levels, three
+# pictures a page). Runs are interleaved, each in its own temporary, runtime and settings
+# folder, pinned to two cores, and must really paint (bench/startup_runs.py checks).
+# Needs a display (scripts/services.sh starts Xvfb).
+#   bench/startup.sh BUILD_DIR [PAGES ...]      (default 20000 100000; RUNS, CORES)
 set -euo pipefail
 build=${1:?build folder}
-pages=${2:-20000}
+shift
+if [ $# -gt 0 ]; then pages=("$@"); else pages=(20000 100000); fi
 here=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d /tmp/remont-startup-XXXXXX)
+work=$(mktemp -d "${TMPDIR:-/tmp}/remont-startup-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # The viewer finds interface.dat in its own folder: give each manual a copy of the program.
-mkdir -p "$work/sample" "$work/large"
+mkdir -p "$work/sample"
 cp "$build/bin/remont" "$build/bin/interface.dat" "$work/sample/"
-python3 "$here/bench/make_large_manual.py" "$here/manual" "$work/large-src" --pages "$pages" >/dev/null
-"$build/tools/bma/bma" pack "$work/large-src" "$work/large/interface.dat" \
-  --scramble "html\*.htm" --scramble contents.txt --scramble file.ind >/dev/null
-cp "$build/bin/remont" "$work/large/"
+programs=("empty Qt window!=$build/bench/empty_window" "sample manual=$work/sample/remont")
+for n in "${pages[@]}"; do
+  mkdir -p "$work/large$n"
+  python3 "$here/bench/make_large_manual.py" "$here/manual" "$work/src$n" --pages "$n" >/dev/null
+  "$build/tools/bma/bma" pack "$work/src$n" "$work/large$n/interface.dat" \
+    --scramble "html\*.htm" --scramble contents.txt --scramble file.ind >/dev/null
+  rm -rf "$work/src$n"
+  cp "$build/bin/remont" "$work/large$n/"
+  programs+=("$n pages=$work/large$n/remont")
+done
 
-export REMONT_QUIT_WHEN_SHOWN=1
-hyperfine --warmup 2 --runs "${RUNS:-15}" --export-markdown "$work/result.md" \
-  -n "empty Qt window" "$build/bench/empty_window" \
-  -n "sample manual" "$work/sample/remont" \
-  -n "$pages pages" "$work/large/remont"
-cat "$work/result.md"
-for name in sample large; do
-  /usr/bin/time -f "$name: max RSS %M KB" "$work/$name/remont" 2>&1 | tail -n 1
+python3 "$here/bench/startup_runs.py" --runs "${RUNS:-15}" --cores "${CORES-0,1}" "${programs[@]}"
+echo
+for dir in "$work"/sample "$work"/large*; do
+  TMPDIR=$work XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config REMONT_QUIT_WHEN_SHOWN=1 \
+    /usr/bin/time -f "$(basename "$dir"): max RSS %M KB" "$dir/remont" 2>&1 | grep 'max RSS'
 done

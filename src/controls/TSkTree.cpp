@@ -59,33 +59,18 @@ QIcon NodeIcon(const QImage& picture) {
   return icon;
 }
 
-// A node carries the index of its record, so finding the record needs no lookup, and
-// holds its caption itself: the item's own text storage takes two more allocations a
-// node, which a long contents list pays at start and again at exit.
-class NodeItem : public QTreeWidgetItem {
+// Selections made by the tree itself go unrecorded; recording comes back however the
+// change ends.
+class RecordingPause {
  public:
-  static constexpr int Kind = UserType + 1;
-  NodeItem(QString caption, std::size_t record) : QTreeWidgetItem(Kind), Record(record), Caption(std::move(caption)) {}
-
-  QVariant data(int column, int role) const override {
-    if (IsCaption(column, role)) return Caption;
-    return QTreeWidgetItem::data(column, role);
-  }
-  void setData(int column, int role, const QVariant& value) override {
-    if (!IsCaption(column, role)) return QTreeWidgetItem::setData(column, role, value);
-    QString caption = value.toString();
-    if (caption == Caption) return;
-    Caption = std::move(caption);
-    emitDataChanged();
-  }
-
-  const std::size_t Record;
+  explicit RecordingPause(bool& on) : On(on), Was(on) { On = false; }
+  ~RecordingPause() { On = Was; }
+  RecordingPause(const RecordingPause&) = delete;
+  RecordingPause& operator=(const RecordingPause&) = delete;
 
  private:
-  static bool IsCaption(int column, int role) {
-    return column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole);
-  }
-  QString Caption;
+  bool& On;
+  bool Was;
 };
 
 // The text FillFromLines parses: every line followed by a break, so an empty last
@@ -101,8 +86,9 @@ std::string LinesText(const StringList& lines) {
 
 }  // namespace
 
-TSkTree::TSkTree(ResourceLoader& loader, QWidget* parent) : QTreeWidget(parent), Loader(loader) {
-  setColumnCount(1);
+TSkTree::TSkTree(ResourceLoader& loader, QWidget* parent)
+    : QTreeView(parent), Loader(loader), Model(new ContentsModel(ImageList, this)) {
+  setModel(Model);
   setHeaderHidden(true);
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,10 +102,10 @@ TSkTree::TSkTree(ResourceLoader& loader, QWidget* parent) : QTreeWidget(parent),
   viewport()->setAttribute(Qt::WA_Hover);
   setItemDelegate(new HotRowDelegate(this));
   SetSelectColor(palette().color(QPalette::Active, QPalette::Highlight));
-  connect(this, &QTreeWidget::itemSelectionChanged, this, &TSkTree::SelectionChanged);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TSkTree::SelectionChanged);
   // Expanding or collapsing changes which nodes are visible next to the selection.
-  connect(this, &QTreeWidget::itemExpanded, this, &TSkTree::UpdateNavButtons);
-  connect(this, &QTreeWidget::itemCollapsed, this, &TSkTree::UpdateNavButtons);
+  connect(this, &QTreeView::expanded, this, &TSkTree::UpdateNavButtons);
+  connect(this, &QTreeView::collapsed, this, &TSkTree::UpdateNavButtons);
 }
 
 void TSkTree::LoadContents(const std::string& name) {
@@ -132,36 +118,18 @@ void TSkTree::FillFromLines(const StringList& lines) { Rebuild(LinesText(lines))
 
 void TSkTree::Rebuild(std::string_view contents) {
   // Emptying the tree is no selection of the user's: the history stays as it is.
-  const bool recording = RecordingOn;
-  RecordingOn = false;
-  clear();
-  RecordList.clear();
+  const RecordingPause pause(RecordingOn);
+  std::vector<TData> records;
   // One node a line; a list broken by CR alone only makes the records grow as read.
-  RecordList.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
-  // Each node is made as its line is read and placed under its parent while the
-  // parent is still detached, which costs no model update; the roots then go in at once.
-  QList<QTreeWidgetItem*> roots;
+  records.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
   ReadContentsList(contents, ContentsFormat::Tree, [&](ContentsNode&& node) {
-    auto* item = new NodeItem(ToWide(node.Caption), RecordList.size());
-    if (!node.Picture.empty()) {
-      const int image = ImageIndexOf(node.Picture);
-      if (image >= 0) item->setIcon(0, ImageList[static_cast<std::size_t>(image)]);
-    }
-    if (node.Parent < 0)
-      roots.append(item);
-    else
-      RecordList[static_cast<std::size_t>(node.Parent)].Node->addChild(item);
-    RecordList.push_back({std::move(node.Caption), std::move(node.Page), item});
+    const int image = node.Picture.empty() ? -1 : ImageIndexOf(node.Picture);
+    records.push_back({std::move(node.Caption), std::move(node.Page), image, node.Parent});
   });
   Redraw([&] {
-    // A sorted tree would take the roots one at a time.
-    const bool sorting = isSortingEnabled();
-    if (sorting) setSortingEnabled(false);
-    addTopLevelItems(roots);
+    Model->Reset(std::move(records));
     if (OpenBlockOn) expandAll();
-    if (sorting) setSortingEnabled(true);
   });
-  RecordingOn = recording;
 }
 
 int TSkTree::ImageIndexOf(const std::string& name) {
@@ -182,17 +150,21 @@ int TSkTree::ImageIndexOf(const std::string& name) {
   return index;
 }
 
-QTreeWidgetItem* TSkTree::SelectedNode() const {
-  const QList<QTreeWidgetItem*> selected = selectedItems();
-  return selected.isEmpty() ? nullptr : selected.first();
+QModelIndex TSkTree::SelectedNode() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? QModelIndex() : selected.first();
 }
 
-const TSkTree::TData* TSkTree::RecordOf(const QTreeWidgetItem* node) const {
-  const auto* item = dynamic_cast<const NodeItem*>(node);
-  if (!item || item->Record >= RecordList.size()) return nullptr;
-  const TData& record = RecordList[item->Record];
-  return record.Node == node ? &record : nullptr;
+const TSkTree::TData* TSkTree::RecordOf(const QModelIndex& node) const {
+  const int record = Model->RecordOf(node);
+  return record < 0 ? nullptr : &Records()[static_cast<std::size_t>(record)];
 }
+
+QModelIndex TSkTree::NodeOf(int record) const { return Model->IndexOf(record); }
+
+QModelIndex TSkTree::NodeAt(int row, const QModelIndex& parent) const { return Model->index(row, 0, parent); }
+
+int TSkTree::RootCount() const { return Model->rowCount(); }
 
 std::string TSkTree::SelectedPage() const {
   const TData* record = RecordOf(SelectedNode());
@@ -209,35 +181,39 @@ std::string TSkTree::SelectedCaption() const {
   return record ? record->Caption : std::string();
 }
 
-QTreeWidgetItem* TSkTree::FindByPage(const std::string& name) const {
-  for (const TData& record : RecordList)
-    if (SameTextLatin(record.Page, name)) return record.Node;
-  return nullptr;
+QModelIndex TSkTree::FindByPage(const std::string& name) const {
+  const std::vector<TData>& records = Records();
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (SameTextLatin(records[i].Page, name)) return NodeOf(static_cast<int>(i));
+  return {};
 }
 
-QTreeWidgetItem* TSkTree::FindByAction(const std::string& action) const {
-  for (const TData& record : RecordList)
-    if (!record.Page.empty() && SameTextLatin(FillAction(ActionTemplate, record.Page, false), action))
-      return record.Node;
-  return nullptr;
+QModelIndex TSkTree::FindByAction(const std::string& action) const {
+  const std::vector<TData>& records = Records();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string& page = records[i].Page;
+    if (!page.empty() && SameTextLatin(FillAction(ActionTemplate, page, false), action))
+      return NodeOf(static_cast<int>(i));
+  }
+  return {};
 }
 
 void TSkTree::SearchCaptions(const std::string& text, StringList& results) const {
   if (text.empty()) return;
   const std::string needle = AnsiLowerCase(text);
-  for (const TData& record : RecordList)
+  for (const TData& record : Records())
     if (AnsiLowerCase(record.Caption).find(needle) != std::string::npos)
       results.push_back(record.Caption + "=" + record.Page);
 }
 
-void TSkTree::SelectNode(QTreeWidgetItem* node) {
-  if (!node) {
+void TSkTree::SelectNode(const QModelIndex& node) {
+  if (Model->RecordOf(node) < 0) {
     clearSelection();
-    setCurrentItem(nullptr);
+    setCurrentIndex(QModelIndex());
     return;
   }
-  setCurrentItem(node);
-  scrollToItem(node);
+  setCurrentIndex(node);
+  scrollTo(node);
 }
 
 void TSkTree::SelectPage(const std::string& page) { SelectNode(FindByPage(page)); }
@@ -264,29 +240,25 @@ std::string TSkTree::HistoryAction(int position) const {
 }
 
 void TSkTree::GoHistory(int position) {
-  if (topLevelItemCount() == 0 || position < 0 || position > HistoryCount() - 1) return;
-  struct RecordingOff {
-    bool& On;
-    explicit RecordingOff(bool& on) : On(on) { On = false; }
-    ~RecordingOff() { On = true; }
-  } off(RecordingOn);
+  if (RootCount() == 0 || position < 0 || position > HistoryCount() - 1) return;
+  const RecordingPause pause(RecordingOn);
   HistoryPosition = position;
-  if (QTreeWidgetItem* node = FindByAction(HistoryAction(position))) MoveTo(node);
+  if (const QModelIndex node = FindByAction(HistoryAction(position)); node.isValid()) MoveTo(node);
 }
 
-void TSkTree::MoveTo(QTreeWidgetItem* node) {
+void TSkTree::MoveTo(const QModelIndex& node) {
   SelectNode(node);
   emit Clicked();
 }
 
 void TSkTree::GoNext() {
-  QTreeWidgetItem* selected = SelectedNode();
-  if (QTreeWidgetItem* next = selected ? itemBelow(selected) : nullptr) MoveTo(next);
+  const QModelIndex selected = SelectedNode();
+  if (const QModelIndex next = indexBelow(selected); selected.isValid() && next.isValid()) MoveTo(next);
 }
 
 void TSkTree::GoPrev() {
-  QTreeWidgetItem* selected = SelectedNode();
-  if (QTreeWidgetItem* prev = selected ? itemAbove(selected) : nullptr) MoveTo(prev);
+  const QModelIndex selected = SelectedNode();
+  if (const QModelIndex prev = indexAbove(selected); selected.isValid() && prev.isValid()) MoveTo(prev);
 }
 
 void TSkTree::ShowOrHide() {
@@ -311,7 +283,7 @@ void TSkTree::SetOpenBlock(bool on) {
 
 void TSkTree::ExpandAllNodes() {
   Redraw([this] { expandAll(); });
-  if (QTreeWidgetItem* selected = SelectedNode()) scrollToItem(selected);
+  if (const QModelIndex selected = SelectedNode(); selected.isValid()) scrollTo(selected);
 }
 
 void TSkTree::CollapseAllNodes() {
@@ -329,10 +301,10 @@ void TSkTree::SetPrevButton(QWidget* button) {
 }
 
 void TSkTree::UpdateNavButtons() {
-  QTreeWidgetItem* selected = SelectedNode();
-  if (!selected) return;
-  if (NextBtn) NextBtn->setEnabled(itemBelow(selected) != nullptr);
-  if (PrevBtn) PrevBtn->setEnabled(itemAbove(selected) != nullptr);
+  const QModelIndex selected = SelectedNode();
+  if (!selected.isValid()) return;
+  if (NextBtn) NextBtn->setEnabled(indexBelow(selected).isValid());
+  if (PrevBtn) PrevBtn->setEnabled(indexAbove(selected).isValid());
 }
 
 void TSkTree::SetSelectColor(const QColor& color) {
@@ -347,25 +319,25 @@ void TSkTree::SetSelectColor(const QColor& color) {
 void TSkTree::SetBordered(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
 
 void TSkTree::keyReleaseEvent(QKeyEvent* event) {
-  QTreeWidget::keyReleaseEvent(event);
+  QTreeView::keyReleaseEvent(event);
   if (!event->isAutoRepeat()) emit Clicked();
 }
 
 void TSkTree::mouseReleaseEvent(QMouseEvent* event) {
-  QTreeWidget::mouseReleaseEvent(event);
+  QTreeView::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) emit Clicked();
 }
 
 void TSkTree::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
   // One level only: the children keep their own state.
-  QTreeWidgetItem* selected = SelectedNode();
-  if (!selected) return;
-  Redraw([selected] { selected->setExpanded(!selected->isExpanded()); });
+  const QModelIndex selected = SelectedNode();
+  if (!selected.isValid()) return;
+  Redraw([this, selected] { setExpanded(selected, !isExpanded(selected)); });
 }
 
 void TSkTree::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
   // Always-expanded mode shows no expand buttons.
-  if (!OpenBlockOn) QTreeWidget::drawBranches(painter, rect, index);
+  if (!OpenBlockOn) QTreeView::drawBranches(painter, rect, index);
 }
 
 }  // namespace remont

@@ -5,13 +5,14 @@
 #include <QColor>
 #include <QIcon>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "controls/ContentsList.h"
+#include "controls/ContentsModel.h"
 #include "controls/TPageTree.h"
 #include "support/Text.h"
 
@@ -19,15 +20,12 @@ namespace remont {
 
 class ResourceLoader;
 
-class TSkTree : public QTreeWidget, public TPageTree {
+// A node is an index of the tree's model; an invalid index is no node.
+class TSkTree : public QTreeView, public TPageTree {
   Q_OBJECT
  public:
   // One record per node, in the order of the contents list.
-  struct TData {
-    std::string Caption;
-    std::string Page;  // trimmed; empty when the node opens nothing
-    QTreeWidgetItem* Node = nullptr;
-  };
+  using TData = ContentsRecord;
 
   static constexpr int HistoryMaxCount = 20;
   static constexpr int ImageSize = 16;
@@ -44,16 +42,21 @@ class TSkTree : public QTreeWidget, public TPageTree {
   std::string SelectedPage() const override;
   std::string SelectedAction() const;
   std::string SelectedCaption() const;
-  QTreeWidgetItem* SelectedNode() const;
-  const TData* RecordOf(const QTreeWidgetItem* node) const;
+  QModelIndex SelectedNode() const;
+  const TData* RecordOf(const QModelIndex& node) const;
+  // The node of Records()[record].
+  QModelIndex NodeOf(int record) const;
+  // The row-th child of parent (none: a root node).
+  QModelIndex NodeAt(int row, const QModelIndex& parent = {}) const;
+  int RootCount() const;
   // The page compared ignoring only Latin case.
-  QTreeWidgetItem* FindByPage(const std::string& name) const;
-  QTreeWidgetItem* FindByAction(const std::string& action) const;
+  QModelIndex FindByPage(const std::string& name) const;
+  QModelIndex FindByAction(const std::string& action) const;
   // Caption "=" page of every node whose caption contains text, both lower-cased.
   void SearchCaptions(const std::string& text, StringList& results) const;
 
   // Selects node (none: clears the selection) and brings it into view.
-  void SelectNode(QTreeWidgetItem* node);
+  void SelectNode(const QModelIndex& node);
   void SelectPage(const std::string& page) override;
 
   // Position 0 is the newest entry. Positions outside the history are ignored.
@@ -94,7 +97,7 @@ class TSkTree : public QTreeWidget, public TPageTree {
   const std::vector<QIcon>& Images() const { return ImageList; }
   // Lower-cased, trimmed picture name -> index in Images (-1: could not be loaded).
   const std::map<std::string, int>& ImageNames() const { return ImageIndex; }
-  const std::vector<TData>& Records() const { return RecordList; }
+  const std::vector<TData>& Records() const { return Model->Records(); }
   int SavedLeft = 0;
   int SavedTop = 0;
 
@@ -112,13 +115,12 @@ class TSkTree : public QTreeWidget, public TPageTree {
  private:
   void Rebuild(std::string_view contents);
   void SelectionChanged();
-  void Record(const TData& record);
-  void MoveTo(QTreeWidgetItem* node);
+  void MoveTo(const QModelIndex& node);
   void Redraw(const std::function<void()>& change);
 
   ResourceLoader& Loader;
-  std::vector<TData> RecordList;
   std::vector<QIcon> ImageList;
+  ContentsModel* Model;
   std::map<std::string, int> ImageIndex;
   StringList HistoryActions;
   StringList HistoryCaptions;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <memory>
 
@@ -16,13 +18,14 @@ namespace {
 
 // The tree as text: captions in order ("_" for an empty one), children in braces, "*"
 // after a node with a picture.
-std::string Outline(const QTreeWidgetItem* parent) {
+std::string Outline(const QAbstractItemModel& model, const QModelIndex& parent = {}) {
   std::string text;
-  for (int i = 0; i < parent->childCount(); ++i) {
-    const QTreeWidgetItem* node = parent->child(i);
-    text += node->text(0).isEmpty() ? std::string("_") : ToAnsi(node->text(0));
-    if (!node->icon(0).isNull()) text += '*';
-    if (node->childCount() > 0) text += "{" + Outline(node) + "}";
+  for (int i = 0; i < model.rowCount(parent); ++i) {
+    const QModelIndex node = model.index(i, 0, parent);
+    const QString caption = node.data().toString();
+    text += caption.isEmpty() ? std::string("_") : ToAnsi(caption);
+    if (!node.data(Qt::DecorationRole).value<QIcon>().isNull()) text += '*';
+    if (model.rowCount(node) > 0) text += "{" + Outline(model, node) + "}";
   }
   return text;
 }
@@ -36,7 +39,7 @@ class TreeTest : public ResourceFixture {
     Tree->resize(300, 600);
   }
 
-  std::string Outline() const { return test::Outline(Tree->invisibleRootItem()); }
+  std::string Outline() const { return test::Outline(*Tree->model()); }
 
   // Page nodes "P1".."Pn" opening "p1.htm".."pn.htm", all at the root.
   void FillPages(int count) {
@@ -71,6 +74,25 @@ TEST_F(TreeTest, NodesArePlacedByDepthAgainstTheNodeBefore) {
   }
 }
 
+// The view walks the nodes through the model's index, parent and row counts: they must
+// agree with each other whatever the shape, refilled or emptied.
+TEST_F(TreeTest, TheModelAnswersTheViewConsistently) {
+  QAbstractItemModelTester tester(Tree->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  Tree->FillFromLines({"A", "\tB;b.htm", "\t\tC;c.htm", "\tD", "E", "\tF", "\t\tG", "\t\t\tH", "I"});
+  EXPECT_EQ(Outline(), "A{B{C}D}E{F{G{H}}}I");
+  const QModelIndex h = Tree->NodeOf(7);
+  EXPECT_EQ(Tree->RecordOf(h)->Caption, "H");
+  EXPECT_EQ(h.parent().parent(), Tree->NodeOf(5));
+  EXPECT_EQ(Tree->NodeOf(5).row(), 0);
+  EXPECT_EQ(Tree->NodeOf(3).row(), 1);
+  Tree->expandAll();
+  EXPECT_EQ(Tree->indexBelow(Tree->NodeOf(2)), Tree->NodeOf(3));
+  EXPECT_EQ(Tree->indexAbove(Tree->NodeOf(4)), Tree->NodeOf(3));
+  Tree->FillFromLines({});
+  EXPECT_EQ(Tree->RootCount(), 0);
+  EXPECT_FALSE(Tree->NodeOf(0).isValid());
+}
+
 TEST_F(TreeTest, RecordsKeepTrimmedPagesAndCaptionsAsWritten) {
   Tree->FillFromLines({"\tFirst  ; pages\\a.htm \t", "Second"});
   ASSERT_EQ(Tree->Records().size(), 2u);
@@ -82,20 +104,20 @@ TEST_F(TreeTest, RecordsKeepTrimmedPagesAndCaptionsAsWritten) {
 
 TEST_F(TreeTest, CaptionsReachTheViewAndCanBeChanged) {
   Tree->FillFromLines({"A;a.htm", A("\tБ;b.htm")});
-  QTreeWidgetItem* b = Tree->FindByPage("b.htm");
-  ASSERT_NE(b, nullptr);
-  const QModelIndex index = Tree->indexFromItem(b);
+  const QModelIndex index = Tree->FindByPage("b.htm");
+  ASSERT_TRUE(index.isValid());
   EXPECT_EQ(ToAnsi(Tree->model()->data(index).toString()), A("Б"));
   QSignalSpy changed(Tree->model(), &QAbstractItemModel::dataChanged);
-  b->setText(0, "New");
+  Tree->model()->setData(index, "New");
   EXPECT_EQ(Tree->model()->data(index).toString(), "New");
   EXPECT_EQ(changed.count(), 1);
-  b->setText(0, "New");
+  Tree->model()->setData(index, "New");
   EXPECT_EQ(changed.count(), 1);  // the same text again changes nothing
-  EXPECT_EQ(Tree->RecordOf(b)->Page, "b.htm");
+  EXPECT_EQ(Tree->RecordOf(index)->Page, "b.htm");
   // A node the tree did not make has no record.
-  auto* other = new QTreeWidgetItem(QStringList{"Other"});
-  Tree->addTopLevelItem(other);
+  QStandardItemModel others;
+  others.appendRow(new QStandardItem("Other"));
+  const QModelIndex other = others.index(0, 0);
   EXPECT_EQ(Tree->RecordOf(other), nullptr);
   Tree->SelectNode(other);
   EXPECT_EQ(Tree->SelectedPage(), "");
@@ -147,8 +169,8 @@ TEST_F(TreeTest, AClickOrAReleasedKeyAsksToOpenTheSelectedNode) {
   Tree->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Tree.get()));
   QSignalSpy clicked(Tree.get(), &TSkTree::Clicked);
-  QTreeWidgetItem* page = Tree->FindByPage("pages\\a.htm");
-  QTest::mouseClick(Tree->viewport(), Qt::LeftButton, {}, Tree->visualItemRect(page).center());
+  const QModelIndex page = Tree->FindByPage("pages\\a.htm");
+  QTest::mouseClick(Tree->viewport(), Qt::LeftButton, {}, Tree->visualRect(page).center());
   EXPECT_EQ(clicked.count(), 1);
   EXPECT_EQ(Tree->SelectedNode(), page);
   EXPECT_EQ(Tree->SelectedAction(), Action("pages\\a.htm"));
@@ -180,7 +202,7 @@ TEST_F(TreeTest, NextAndPreviousFollowTheVisibleNodes) {
   EXPECT_EQ(Tree->SelectedPage(), "c.htm");
   EXPECT_EQ(clicked.count(), 2);
 
-  Tree->FindByPage("a.htm")->setExpanded(true);
+  Tree->setExpanded(Tree->FindByPage("a.htm"), true);
   Tree->GoPrev();
   Tree->GoPrev();
   EXPECT_EQ(Tree->SelectedPage(), "a1.htm");
@@ -245,7 +267,7 @@ TEST_F(TreeTest, ATemplateWithoutInsertMakesEveryEntryTheSame) {
 
 TEST_F(TreeTest, NodesWithoutPagesAreNotRecordedButAreFoundByCaption) {
   Tree->FillFromLines({A("Двигатель"), A("\tДвигатель: снятие;pages\\e.htm"), "Other;o.htm"});
-  Tree->SelectNode(Tree->topLevelItem(0));
+  Tree->SelectNode(Tree->NodeAt(0));
   EXPECT_EQ(Tree->HistoryCount(), 0);
   StringList found;
   Tree->SearchCaptions(A("ДВИГ"), found);
@@ -257,12 +279,12 @@ TEST_F(TreeTest, NodesWithoutPagesAreNotRecordedButAreFoundByCaption) {
 
 TEST_F(TreeTest, PagesAndActionsAreFoundIgnoringOnlyLatinCase) {
   Tree->FillFromLines({"A;Pages\\Intro.HTM", A("B;pages\\Схема.htm")});
-  EXPECT_EQ(Tree->FindByPage("pages\\intro.htm"), Tree->topLevelItem(0));
-  EXPECT_EQ(Tree->FindByAction("HTML_LOAD*html_see*pages\\intro.htm"), Tree->topLevelItem(0));
-  EXPECT_EQ(Tree->FindByPage(A("pages\\Схема.htm")), Tree->topLevelItem(1));
-  EXPECT_EQ(Tree->FindByPage(A("pages\\схема.htm")), nullptr);
+  EXPECT_EQ(Tree->FindByPage("pages\\intro.htm"), Tree->NodeAt(0));
+  EXPECT_EQ(Tree->FindByAction("HTML_LOAD*html_see*pages\\intro.htm"), Tree->NodeAt(0));
+  EXPECT_EQ(Tree->FindByPage(A("pages\\Схема.htm")), Tree->NodeAt(1));
+  EXPECT_FALSE(Tree->FindByPage(A("pages\\схема.htm")).isValid());
   Tree->SelectPage("nothing.htm");
-  EXPECT_EQ(Tree->SelectedNode(), nullptr);
+  EXPECT_FALSE(Tree->SelectedNode().isValid());
 }
 
 TEST_F(TreeTest, OpenBlockKeepsEveryNodeExpandedUntilADoubleClick) {
@@ -270,18 +292,18 @@ TEST_F(TreeTest, OpenBlockKeepsEveryNodeExpandedUntilADoubleClick) {
   Tree->FillFromLines({"A", "\tB", "\t\tC;c.htm", "D"});
   Tree->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Tree.get()));
-  QTreeWidgetItem* a = Tree->topLevelItem(0);
-  QTreeWidgetItem* b = a->child(0);
-  EXPECT_TRUE(a->isExpanded());
-  EXPECT_TRUE(b->isExpanded());
+  const QModelIndex a = Tree->NodeAt(0);
+  const QModelIndex b = Tree->NodeAt(0, a);
+  EXPECT_TRUE(Tree->isExpanded(a));
+  EXPECT_TRUE(Tree->isExpanded(b));
   EXPECT_FALSE(Tree->itemsExpandable());
 
   Tree->SelectNode(a);
-  QTest::mouseDClick(Tree->viewport(), Qt::LeftButton, {}, Tree->visualItemRect(a).center());
-  EXPECT_FALSE(a->isExpanded());
-  EXPECT_TRUE(b->isExpanded());  // one level only
-  QTest::mouseDClick(Tree->viewport(), Qt::LeftButton, {}, Tree->visualItemRect(a).center());
-  EXPECT_TRUE(a->isExpanded());
+  QTest::mouseDClick(Tree->viewport(), Qt::LeftButton, {}, Tree->visualRect(a).center());
+  EXPECT_FALSE(Tree->isExpanded(a));
+  EXPECT_TRUE(Tree->isExpanded(b));  // one level only
+  QTest::mouseDClick(Tree->viewport(), Qt::LeftButton, {}, Tree->visualRect(a).center());
+  EXPECT_TRUE(Tree->isExpanded(a));
 }
 
 TEST_F(TreeTest, ShowOrHidePutsTheTreeBackWhereItWas) {

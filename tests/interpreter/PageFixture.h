@@ -75,10 +75,10 @@ class PageFixture : public ActionFixture {
 
   // A click on the node of a page, as the user makes it.
   void ClickNode(const std::string& page) {
-    QTreeWidgetItem* node = Tree().FindByPage(page);
-    ASSERT_NE(node, nullptr) << page;
-    Tree().scrollToItem(node);
-    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, Tree().visualItemRect(node).center());
+    const QModelIndex node = Tree().FindByPage(page);
+    ASSERT_TRUE(node.isValid()) << page;
+    Tree().scrollTo(node);
+    QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, Tree().visualRect(node).center());
   }
 
   TSkStract* Current = nullptr;

@@ -59,13 +59,13 @@ TEST_F(ControlActionsTest, TheSendersClassDecidesTheAction) {
       {"combo box without a selection", [&] { return Get<TSkComboBox>(s, "co_empty"); }, {}},
       {"tree node with a page, appended to a template with insert",
        [&] {
-         Tree->SelectNode(Tree->Records()[0].Node);
+         Tree->SelectNode(Tree->NodeOf(0));
          return Tree;
        },
        {"open*a.htm"}},
       {"tree node without a page",
        [&] {
-         Tree->SelectNode(Tree->Records()[1].Node);
+         Tree->SelectNode(Tree->NodeOf(1));
          return Tree;
        },
        {}},

@@ -52,7 +52,7 @@ TEST_F(PageCommandsTest, AClickOnANodeOpensItsPageAndKeepsTreeTitleAndButtonsInS
     ++n;
     EXPECT_EQ(Shown(), c.Page);
     EXPECT_EQ(TreePage(), c.Page);
-    EXPECT_EQ(Tree().selectedItems().size(), 1);
+    EXPECT_EQ(Tree().selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(Title(), c.Title);
     EXPECT_EQ(prev->isEnabled(), c.PrevEnabled);
     EXPECT_EQ(next->isEnabled(), c.NextEnabled);
@@ -160,10 +160,10 @@ TEST_F(PageCommandsTest, TreeCommandsMoveShowAndFoldTheTree) {
   Run("tree_prev*tree//tree_prev*tree");
   EXPECT_EQ(Shown(), "p1.htm");
   Run("tree_collapse*tree");
-  EXPECT_FALSE(Tree().topLevelItem(0)->isExpanded());
+  EXPECT_FALSE(Tree().isExpanded(Tree().NodeAt(0)));
   Run("tree_expand*tree");
-  EXPECT_TRUE(Tree().topLevelItem(0)->isExpanded());
-  EXPECT_TRUE(Tree().topLevelItem(1)->isExpanded());
+  EXPECT_TRUE(Tree().isExpanded(Tree().NodeAt(0)));
+  EXPECT_TRUE(Tree().isExpanded(Tree().NodeAt(1)));
   Run("tree_show_or_hide*tree");
   EXPECT_TRUE(Tree().isHidden());
   Run("tree_show_or_hide*tree");

@@ -58,7 +58,7 @@ TEST_F(PageTypesTest, TreeAndViewKeysSetWhatTheySay) {
   EXPECT_EQ(Tree().ActionTemplate, "tree_go*tree*insert");
   EXPECT_EQ(Tree().Records().size(), 5u);
   EXPECT_TRUE(Tree().OpenBlock());
-  EXPECT_TRUE(Tree().topLevelItem(1)->isExpanded());
+  EXPECT_TRUE(Tree().isExpanded(Tree().NodeAt(1)));
   EXPECT_EQ(Tree().frameShape(), QFrame::NoFrame);
   EXPECT_EQ(Tree().SelectColor(), QColor(255, 0, 0));
   EXPECT_EQ(Tree().maximumHeight(), 150);

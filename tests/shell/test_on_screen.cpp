@@ -176,7 +176,7 @@ TEST_F(OnScreen, MainMenuAndViewingScreenBothWaysMaximizedAndRestored) {
   Open(SampleArchive());
   OpenContents(false);
   TSkTree& tree = Tree();
-  ClickAt(*Main, *tree.viewport(), tree.visualItemRect(tree.topLevelItem(2)).center());
+  ClickAt(*Main, *tree.viewport(), tree.visualRect(tree.NodeAt(2)).center());
   Check("a contents node clicked");
   Key(*Main, Qt::Key_Escape);
   ASSERT_EQ(Main->CurrentPageIndex(), Main->MainStract->PageIndex());
@@ -371,7 +371,7 @@ TEST_F(OnScreen, ViewingScreenWithALongContentsList) {
   }
   Open(Folder.Write("interface.dat", BuildArchive(items)));
   OpenContents(false);
-  ASSERT_EQ(Tree().topLevelItemCount(), 60);
+  ASSERT_EQ(Tree().RootCount(), 60);
   Tree().expandAll();
   Tree().scrollToBottom();
   Check("every chapter of the long list open, scrolled to the end");

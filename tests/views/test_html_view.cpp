@@ -383,7 +383,8 @@ TEST_F(HtmlViewTest, AFragmentLinkSelectsTheTreeNodeBeforeTheViewScrolls) {
   View->LinkedTree = &tree;
   View->LoadPage("pages\\a.htm");
   std::string fileWhenSelected;
-  QObject::connect(&tree, &QTreeWidget::itemSelectionChanged, [&] { fileWhenSelected = View->CurrentFile(); });
+  QObject::connect(tree.selectionModel(), &QItemSelectionModel::selectionChanged,
+                   [&] { fileWhenSelected = View->CurrentFile(); });
 
   Click("b.htm#s2");
   EXPECT_EQ(tree.SelectedPage(), "pages\\b.htm");
@@ -440,7 +441,7 @@ TEST_F(HtmlViewTest, SyncTreeSelectsThePageInTheExtendedTreeWhenThereIsOne) {
   View->LinkedTreeEx = &extended;
   View->SyncTree("pages\\a.htm");
   EXPECT_EQ(extended.Asked, std::vector<std::string>{"pages\\a.htm"});
-  EXPECT_EQ(tree.SelectedNode(), nullptr);
+  EXPECT_FALSE(tree.SelectedNode().isValid());
   extended.Selected = "PAGES\\A.HTM";
   View->SyncTree("pages\\a.htm");
   EXPECT_EQ(extended.Asked.size(), 1u);

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Runs start-up programs in turn (A, B, C, C, B, A, A, B, C ...) and reports medians.
+
+    startup_runs.py [--runs N] [--warmup N] [--cores 0,1] [--min-colours N] NAME=PROGRAM ...
+
+Each run gets a fresh temporary, runtime and settings folder, so no lock or setting of
+another copy (or of the run before) can end it early or change what it does. The
+program must end by itself after its first paint (REMONT_QUIT_WHEN_SHOWN=1 is set) and
+write the probe line "startup-probe mapped=NS painted=NS colours=N". A run counts only
+if it ended with status 0, wrote that line, and its window showed at least
+--min-colours colours (a NAME ending in "!" needs only one: an empty window). Times are
+from the moment before the program is started: to its window mapped, to its first
+paint done, to the end of the whole process."""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def one_run(program, cores, min_colours):
+    folder = tempfile.mkdtemp(prefix="remont-startup-run-")
+    try:
+        env = dict(os.environ, REMONT_QUIT_WHEN_SHOWN="1")
+        for key, sub in (("TMPDIR", "tmp"), ("XDG_RUNTIME_DIR", "run"), ("XDG_CONFIG_HOME", "config"),
+                         ("XDG_CACHE_HOME", "cache")):
+            os.mkdir(os.path.join(folder, sub), 0o700)
+            env[key] = os.path.join(folder, sub)
+        command = (["taskset", "-c", cores] if cores else []) + [program]
+        start = time.time_ns()
+        child = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        try:
+            _, err = child.communicate(timeout=120)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            child.communicate()
+            return None, "did not end within 120 s"
+        end = time.time_ns()
+        probe = [line for line in err.decode(errors="replace").splitlines() if line.startswith("startup-probe ")]
+        if child.returncode != 0:
+            return None, f"exit status {child.returncode}"
+        if not probe:
+            return None, "no probe line: the window was never painted"
+        fields = dict(part.split("=", 1) for part in probe[0].split()[1:])
+        if int(fields["colours"]) < min_colours:
+            return None, f"window showed {fields['colours']} colours, fewer than {min_colours}: not drawn"
+        ms = lambda ns: (ns - start) / 1e6
+        return (ms(int(fields["mapped"])), ms(int(fields["painted"])), ms(end)), None
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    args = argparse.ArgumentParser()
+    args.add_argument("--runs", type=int, default=15)
+    args.add_argument("--warmup", type=int, default=2)
+    args.add_argument("--cores", default="0,1")
+    args.add_argument("--min-colours", type=int, default=16)
+    args.add_argument("programs", nargs="+")
+    a = args.parse_args()
+    programs = [p.split("=", 1) for p in a.programs]
+    times = {name: [] for name, _ in programs}
+    load_before = os.getloadavg()
+    for round_number in range(a.warmup + a.runs):
+        # Every other round backwards, so no program always runs right after the same one.
+        for name, program in programs if round_number % 2 == 0 else reversed(programs):
+            needed = 1 if name.endswith("!") else a.min_colours
+            result, fault = one_run(program, a.cores, needed)
+            if fault:
+                print(f"{name}: run {round_number + 1} does not count: {fault}", file=sys.stderr)
+                sys.exit(1)
+            if round_number >= a.warmup:
+                times[name].append(result)
+    load_after = os.getloadavg()
+    print(f"{a.runs} interleaved runs each after {a.warmup} warm-up rounds, pinned to cores {a.cores or 'any'}; "
+          f"load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} cores")
+    print()
+    print("| program | window mapped, median ms | first paint done, median ms | whole process, median ms "
+          "| paint vs the first viewer |")
+    print("|---|---|---|---|---|")
+    base = None
+    for name, _ in programs:
+        mapped, painted, whole = (statistics.median(r[i] for r in times[name]) for i in range(3))
+        ratio = ""
+        if not name.endswith("!"):
+            base = base or painted
+            ratio = f"{painted / base:.2f}x"
+        print(f"| {name.rstrip('!')} | {mapped:.1f} | {painted:.1f} | {whole:.1f} | {ratio} |")
+
+
+if __name__ == "__main__":
+    main()
