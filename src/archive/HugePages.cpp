@@ -8,9 +8,7 @@ namespace remont {
 
 void AdviseHugePages(void* data, std::size_t size) {
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  // Below this the unaligned ends are a large part of the buffer.
-  constexpr std::size_t kWorthIt = 2 * kHugePage;
-  if (size < kWorthIt) return;
+  if (size < kHugePage) return;
   const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(data) % kHugePage;
   const std::size_t lead = misalignment ? kHugePage - misalignment : 0;
   const std::size_t length = (size - lead) / kHugePage * kHugePage;

@@ -7,7 +7,7 @@
 namespace remont {
 
 // Only the 2 MB-aligned part inside [data, data + size) is advised, so the buffer takes
-// no more memory than it would without. Does nothing for buffers under a few huge pages.
+// no more memory than it would without.
 void AdviseHugePages(void* data, std::size_t size);
 
 }  // namespace remont

@@ -192,7 +192,7 @@ bool TDatPack::ReadEntryData(std::string& target, int index) {
   target.reserve(wanted);
   // Piece by piece: each is cleared, read and unscrambled while it stays in the cache.
   const bool scrambled = entry.Scrambled == archive::kScrambledFlag;
-  constexpr std::size_t kPiece = std::size_t{64} * 1024;
+  constexpr std::size_t kPiece = std::size_t{256} * 1024;
   std::size_t got = 0;
   while (got < wanted) {
     const std::size_t piece = std::min(kPiece, wanted - got);
