@@ -38,23 +38,43 @@ struct LowerCase {
   // whole words, each with one store so that the hash reads back what was stored; the
   // last one is padded with zero bytes.
   void Apply(std::string_view in, char* out) const {
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     std::size_t i = 0;
     for (; i + 8 <= in.size(); i += 8) {
       std::uint64_t w;
       std::memcpy(&w, in.data() + i, 8);
-      if (AsciiIsLatin && !(w & kHigh)) {
-        // A byte from 'A' (0x41) up gets its top bit from the first sum, one above 'Z'
-        // (0x5A) from the second; the difference marks the capitals.
-        const std::uint64_t capitals = (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
-        w |= capitals >> 2;
-      } else {
-        w = TableWord(in.data() + i, 8);
-      }
+      w = LowerWord(w, in.data() + i, 8);
       std::memcpy(out + i, &w, 8);
     }
-    const std::uint64_t tail = TableWord(in.data() + i, in.size() - i);
+    const std::uint64_t tail = LowerWord(LoadTail(in.data() + i, in.size() - i), in.data() + i, in.size() - i);
     std::memcpy(out + i, &tail, sizeof tail);
+  }
+  // w holds the n bytes at in (zero bytes above them).
+  std::uint64_t LowerWord(std::uint64_t w, const char* in, std::size_t n) const {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    if (!AsciiIsLatin || (w & kHigh)) return TableWord(in, n);
+    // A byte from 'A' (0x41) up gets its top bit from the first sum, one above 'Z'
+    // (0x5A) from the second; the difference marks the capitals.
+    const std::uint64_t capitals = (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
+    return w | capitals >> 2;
+  }
+  // The n bytes (under 8) at in as a word's low bytes, read within them.
+  static std::uint64_t LoadTail(const char* in, std::size_t n) {
+    std::uint64_t w = 0;
+    std::size_t k = 0;
+    if (n & 4) {
+      std::uint32_t four;
+      std::memcpy(&four, in, 4);
+      w = four;
+      k = 4;
+    }
+    if (n & 2) {
+      std::uint16_t two;
+      std::memcpy(&two, in + k, 2);
+      w |= std::uint64_t{two} << (8 * k);
+      k += 2;
+    }
+    if (n & 1) w |= std::uint64_t{static_cast<unsigned char>(in[k])} << (8 * k);
+    return w;
   }
   // n bytes (up to 8) lowered through the table, in a word's low bytes.
   std::uint64_t TableWord(const char* in, std::size_t n) const {
