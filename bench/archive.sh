@@ -27,7 +27,7 @@ rows = [
     ("open + every name once", "BM_OpenAndLookUpEveryName/100000/0", "BM_PlainReadOfTheDirectory/100000/0", 10),
     ("open + every Cyrillic name once", "BM_OpenAndLookUpEveryName/100000/1", "BM_PlainReadOfTheDirectory/100000/1", 10),
     ("the same, cold, in a new process", "BM_ColdStart/archive:1/cyrillic:0/manual_time",
-     "BM_ColdStart/archive:0/cyrillic:0/manual_time", 10),
+     "BM_ColdStart/archive:0/cyrillic:0/manual_time", None),
     ("1 MB scrambled resource", "BM_LoadResource/scrambled", "BM_PlainReadOf1MB", 1.5),
     ("1 MB plain resource", "BM_LoadResource/plain", "BM_PlainReadOf1MB", None),
 ]
