@@ -33,7 +33,7 @@ class EntryIndex {
     std::uint32_t Start = 0;  // of the entry in the directory
     std::uint32_t Entry = 0;  // the entry's index plus one; 0: free
   };
-  // Every kStride-th entry's start is kept; the entries between are walked.
+  // The start of every 64th entry (2 to the kStrideBits) is kept; those between are walked.
   static constexpr std::size_t kStrideBits = 6;
   struct FreeBlock {
     void operator()(void* block) const { std::free(block); }
