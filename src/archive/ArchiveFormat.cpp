@@ -44,16 +44,21 @@ bool DecodeEntry(std::string_view dir, std::size_t& pos, EntryView& entry) {
   return true;
 }
 
-std::int64_t CountEntries(std::string_view dir) {
-  std::int64_t count = 0;
-  std::size_t pos = 0;
-  EntryView entry;
-  // The entry loop runs at least once: an empty directory is a short read too.
-  do {
-    if (!DecodeEntry(dir, pos, entry)) return -1;
+std::size_t SkipEntries(std::string_view dir, std::size_t pos, std::size_t& count) {
+  while (pos < dir.size()) {
+    const std::size_t next = pos + kEntryFixedSize + static_cast<unsigned char>(dir[pos]);
+    if (next > dir.size()) break;
+    pos = next;
     ++count;
-  } while (pos < dir.size());
-  return count;
+  }
+  return pos;
+}
+
+std::int64_t CountEntries(std::string_view dir) {
+  std::size_t count = 0;
+  // An empty directory is a short read too: the entry loop runs at least once.
+  if (dir.empty() || SkipEntries(dir, 0, count) != dir.size()) return -1;
+  return static_cast<std::int64_t>(count);
 }
 
 void EncodeEntry(std::string& out, const EntryView& entry) {
@@ -64,15 +69,16 @@ void EncodeEntry(std::string& out, const EntryView& entry) {
   out += static_cast<char>(entry.Scrambled);
 }
 
-void Scramble(char* data, std::size_t size) {
-  // Whole words first; the compiler turns the loop into vector instructions.
-  constexpr std::uint64_t kKeyWord = 0x0101010101010101ULL * kScrambleKey;
+// 32 bytes at a time: AVX2 where the processor has it, two SSE2 halves elsewhere.
+__attribute__((target_clones("avx2", "default"))) void Scramble(char* data, std::size_t size) {
+  using Block = std::uint8_t __attribute__((vector_size(32)));
+  const Block key = Block{} + kScrambleKey;
   std::size_t i = 0;
-  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
-    std::uint64_t word;
-    std::memcpy(&word, data + i, sizeof word);
-    word ^= kKeyWord;
-    std::memcpy(data + i, &word, sizeof word);
+  for (; i + sizeof(Block) <= size; i += sizeof(Block)) {
+    Block block;
+    std::memcpy(&block, data + i, sizeof block);
+    block ^= key;
+    std::memcpy(data + i, &block, sizeof block);
   }
   for (; i < size; ++i) data[i] = static_cast<char>(data[i] ^ static_cast<char>(kScrambleKey));
 }

@@ -44,6 +44,9 @@ std::string EncodeHeader(std::int32_t dirOffset);
 // Reads the entry starting at pos; false, with pos unchanged, when it would run past
 // the end of dir.
 bool DecodeEntry(std::string_view dir, std::size_t& pos, EntryView& entry);
+// Walks from pos over the whole entries that dir holds, adding them to count; returns
+// where the first entry that does not fit starts (dir.size() when all fit).
+std::size_t SkipEntries(std::string_view dir, std::size_t pos, std::size_t& count);
 // The number of entries when dir is a sequence of whole entries (at least one);
 // -1 when an entry runs past its end.
 std::int64_t CountEntries(std::string_view dir);

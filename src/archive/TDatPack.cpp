@@ -7,6 +7,7 @@
 
 #include "archive/ArchiveFormat.h"
 #include "archive/ArchiveMessages.h"
+#include "archive/HugePages.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
@@ -33,24 +34,54 @@ struct LowerCase {
       if (c < 0x80 && !latinRule) AsciiIsLatin = false;
     }
   }
-  // Eight bytes at a time while they are ASCII, where only A..Z change.
+  // Eight bytes at a time; ASCII words by arithmetic, where only A..Z change. Writes
+  // whole words, each with one store so that the hash reads back what was stored; the
+  // last one is padded with zero bytes.
   void Apply(std::string_view in, char* out) const {
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     std::size_t i = 0;
-    for (; AsciiIsLatin && i + 8 <= in.size(); i += 8) {
+    for (; i + 8 <= in.size(); i += 8) {
       std::uint64_t w;
       std::memcpy(&w, in.data() + i, 8);
-      if (w & kHigh) {
-        for (std::size_t k = i; k < i + 8; ++k) out[k] = Table[static_cast<unsigned char>(in[k])];
-        continue;
-      }
-      // A byte from 'A' (0x41) up gets its top bit from the first sum, one above 'Z'
-      // (0x5A) from the second; the difference marks the capitals.
-      const std::uint64_t capitals = (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
-      w |= capitals >> 2;
+      w = LowerWord(w, in.data() + i, 8);
       std::memcpy(out + i, &w, 8);
     }
-    for (; i < in.size(); ++i) out[i] = Table[static_cast<unsigned char>(in[i])];
+    const std::uint64_t tail = LowerWord(LoadTail(in.data() + i, in.size() - i), in.data() + i, in.size() - i);
+    std::memcpy(out + i, &tail, sizeof tail);
+  }
+  // w holds the n bytes at in (zero bytes above them).
+  std::uint64_t LowerWord(std::uint64_t w, const char* in, std::size_t n) const {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    if (!AsciiIsLatin || (w & kHigh)) return TableWord(in, n);
+    // A byte from 'A' (0x41) up gets its top bit from the first sum, one above 'Z'
+    // (0x5A) from the second; the difference marks the capitals.
+    const std::uint64_t capitals = (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
+    return w | capitals >> 2;
+  }
+  // The n bytes (under 8) at in as a word's low bytes, read within them.
+  static std::uint64_t LoadTail(const char* in, std::size_t n) {
+    std::uint64_t w = 0;
+    std::size_t k = 0;
+    if (n & 4) {
+      std::uint32_t four;
+      std::memcpy(&four, in, 4);
+      w = four;
+      k = 4;
+    }
+    if (n & 2) {
+      std::uint16_t two;
+      std::memcpy(&two, in + k, 2);
+      w |= std::uint64_t{two} << (8 * k);
+      k += 2;
+    }
+    if (n & 1) w |= std::uint64_t{static_cast<unsigned char>(in[k])} << (8 * k);
+    return w;
+  }
+  // n bytes (up to 8) lowered through the table, in a word's low bytes.
+  std::uint64_t TableWord(const char* in, std::size_t n) const {
+    std::uint64_t w = 0;
+    for (std::size_t k = n; k > 0; --k)
+      w = w << 8 | static_cast<unsigned char>(Table[static_cast<unsigned char>(in[k - 1])]);
+    return w;
   }
 
   std::array<char, 256> Table{};
@@ -77,8 +108,7 @@ bool TDatPack::OpenArchive(const std::string& fileName) {
     ArchiveName = fileName;
     const std::size_t slash = fileName.rfind('\\');
     if (slash != std::string::npos) BaseDir = fileName.substr(0, slash + 1);
-    Stream = std::make_unique<std::ifstream>(ResolveNative(fileName), std::ios::binary);
-    if (!Stream->is_open()) throw ArchiveReadError("cannot open");
+    if (!File.Open(ResolveNative(fileName))) throw ArchiveReadError("cannot open");
     ReadDirectory();
     return true;
   } catch (const BadSignature&) {
@@ -93,39 +123,43 @@ bool TDatPack::OpenArchive(const std::string& fileName) {
 void TDatPack::CloseArchive() {
   // Assigning {} would keep the capacity.
   EntriesList = std::vector<TData>();
-  EntryStarts = std::vector<std::uint32_t>();
+  Index.Clear();
   DirBytes.reset();
   DirSize = 0;
-  Index.Clear();
-  Stream.reset();
+  File.Close();
   FileSize = 0;
   EntryCount = 0;
   ArchiveName.clear();
 }
 
-std::string_view TDatPack::ReadDirectoryBytes() {
+std::size_t TDatPack::ReadDirectoryBytes() {
   // Entry positions are 32-bit: a larger directory is not read.
   if (FileSize - DirOffset > std::int64_t{UINT32_MAX}) throw ArchiveReadError("directory too large");
-  const auto size = static_cast<std::size_t>(FileSize - DirOffset);
-  DirBytes.reset(new char[size]);
-  Stream->seekg(DirOffset);
-  Stream->read(DirBytes.get(), static_cast<std::streamsize>(size));
-  if (static_cast<std::size_t>(Stream->gcount()) != size) throw ArchiveReadError("short directory read");
-  DirSize = size;
-  return std::string_view(DirBytes.get(), size);
+  DirSize = static_cast<std::size_t>(FileSize - DirOffset);
+  DirBytes.reset(new char[DirSize]);
+  AdviseHugePages(DirBytes.get(), DirSize);
+  // Read in pieces, each walked for its entries while it is still in the cache.
+  constexpr std::size_t kPiece = std::size_t{256} * 1024;
+  std::size_t have = 0, pos = 0, count = 0;
+  while (have < DirSize) {
+    const std::size_t piece = std::min(kPiece, DirSize - have);
+    if (File.ReadAt(DirOffset + std::int64_t(have), DirBytes.get() + have, piece) != piece)
+      throw ArchiveReadError("short directory read");
+    have += piece;
+    pos = archive::SkipEntries(std::string_view(DirBytes.get(), have), pos, count);
+  }
+  if (pos != DirSize) throw ArchiveReadError("directory entry past the end");
+  return count;
 }
 
 void TDatPack::ReadDirectory() {
-  Stream->seekg(0, std::ios::end);
-  FileSize = Stream->tellg();
+  FileSize = File.Size();
   if (FileSize < 0) throw ArchiveReadError("cannot tell the size");
   // An empty file is an archive without entries.
   if (FileSize == 0) return;
 
   char header[archive::kHeaderSize];
-  Stream->seekg(0);
-  Stream->read(header, sizeof header);
-  const auto got = static_cast<std::size_t>(Stream->gcount());
+  const std::size_t got = File.ReadAt(0, header, sizeof header);
   if (!archive::HasSignature(std::string_view(header, got))) {
     Prompts.ShowMessage(BadSignatureText());
     throw BadSignature(BadSignatureText());
@@ -134,72 +168,59 @@ void TDatPack::ReadDirectory() {
   DirOffset = archive::DecodeHeader(std::string_view(header, got)).DirOffset;
   if (DirOffset < 0 || DirOffset >= FileSize) throw ArchiveReadError("directory outside the file");
 
-  const std::string_view dir = ReadDirectoryBytes();
-  // Counted first, so the positions take exactly the room the entries need.
-  const std::int64_t count = archive::CountEntries(dir);
-  if (count < 0) throw ArchiveReadError("directory entry past the end");
-  EntryStarts.resize(static_cast<std::size_t>(count));
-  std::size_t pos = 0;
-  archive::EntryView view;
-  for (auto& start : EntryStarts) {
-    start = static_cast<std::uint32_t>(pos);
-    archive::DecodeEntry(dir, pos, view);
-  }
+  const std::size_t count = ReadDirectoryBytes();
   EntryCount = static_cast<std::int32_t>(count);
-  Index.Build(dir, EntryStarts);
+  Index.Build(std::string_view(DirBytes.get(), DirSize), count);
 }
 
 archive::EntryView TDatPack::Entry(int index) const {
-  std::size_t pos = EntryStarts[static_cast<std::size_t>(index)];
+  std::size_t pos = Index.Start(static_cast<std::size_t>(index));
   archive::EntryView entry;
   archive::DecodeEntry(std::string_view(DirBytes.get(), DirSize), pos, entry);
   return entry;
 }
 
 const std::vector<TData>& TDatPack::Entries() const {
-  if (EntriesList.size() != EntryStarts.size()) {
+  if (EntriesList.size() != static_cast<std::size_t>(EntryCount)) {
     EntriesList.clear();
-    EntriesList.reserve(EntryStarts.size());
-    for (int i = 0; i < EntryCount; ++i) {
-      const archive::EntryView v = Entry(i);
+    EntriesList.reserve(static_cast<std::size_t>(EntryCount));
+    const std::string_view dir(DirBytes.get(), DirSize);
+    std::size_t pos = 0;
+    archive::EntryView v;
+    while (archive::DecodeEntry(dir, pos, v))
       EntriesList.push_back(
           TData{static_cast<std::uint8_t>(v.Name.size()), std::string(v.Name), v.Offset, v.Size, v.Scrambled});
-    }
   }
   return EntriesList;
 }
 
 int TDatPack::FindEntry(std::string_view name) const {
-  if (!Stream || name.size() > archive::kMaxNameLen) return -1;
-  char lowered[archive::kMaxNameLen];
+  if (!File.IsOpen() || name.size() > archive::kMaxNameLen) return -1;
+  alignas(EntryIndex::kWord) char lowered[archive::kMaxNameLen + EntryIndex::kWord];
   Lower().Apply(name, lowered);
   return Index.Find(std::string_view(lowered, name.size()));
 }
 
 bool TDatPack::ReadEntryData(std::string& target, int index) {
-  if (index < 0 || index >= EntryCount || !Stream) return false;
+  if (index < 0 || index >= EntryCount || !File.IsOpen()) return false;
   const archive::EntryView entry = Entry(index);
-  if (entry.Offset < 0 || entry.Size < 0) {
-    target.clear();
-    return false;
-  }
+  target.clear();
+  if (entry.Offset < 0 || entry.Size < 0) return false;
   // Never more than the file holds, whatever the directory claims.
   const std::int64_t available = std::max<std::int64_t>(0, FileSize - entry.Offset);
   const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(entry.Size, available));
-  target.resize(wanted);
-  Stream->clear();
-  Stream->seekg(entry.Offset);
-  // Scrambled data is unscrambled block by block while the block is still in the cache.
+  target.reserve(wanted);
+  // Piece by piece: each is cleared, read and unscrambled while it stays in the cache.
   const bool scrambled = entry.Scrambled == archive::kScrambledFlag;
-  constexpr std::size_t kBlock = std::size_t{256} * 1024;
+  constexpr std::size_t kPiece = std::size_t{256} * 1024;
   std::size_t got = 0;
   while (got < wanted) {
-    const std::size_t block = scrambled ? std::min(kBlock, wanted - got) : wanted - got;
-    Stream->read(target.data() + got, static_cast<std::streamsize>(block));
-    const auto read = static_cast<std::size_t>(std::max<std::streamsize>(0, Stream->gcount()));
+    const std::size_t piece = std::min(kPiece, wanted - got);
+    target.resize(got + piece);
+    const std::size_t read = File.ReadAt(entry.Offset + std::int64_t(got), target.data() + got, piece);
     if (scrambled) archive::Scramble(target.data() + got, read);
     got += read;
-    if (read < block) break;
+    if (read < piece) break;
   }
   target.resize(got);
   return got == static_cast<std::size_t>(entry.Size);

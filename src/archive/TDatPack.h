@@ -2,7 +2,6 @@
 // The resource archive "interface.dat": header, data, and a directory running to the
 // end of the file. Read only.
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "archive/ArchiveFormat.h"
 #include "archive/EntryIndex.h"
+#include "archive/ReadOnlyFile.h"
 
 namespace remont {
 
@@ -40,7 +40,7 @@ class TDatPack {
   // file gives the bytes the file holds; the result is then false.
   bool ReadEntryData(std::string& target, int index);
 
-  bool IsOpen() const { return Stream != nullptr; }
+  bool IsOpen() const { return File.IsOpen(); }
   // Size of the open archive file in bytes; 0 when closed.
   std::int64_t FileLength() const { return FileSize; }
   // Every entry as a record; for a large directory, prefer Entry and EntryCount.
@@ -55,17 +55,17 @@ class TDatPack {
 
  private:
   void ReadDirectory();
-  // The directory bytes from DirOffset to the end of the file, read in one piece.
-  std::string_view ReadDirectoryBytes();
+  // The directory bytes from DirOffset to the end of the file; returns the number of
+  // entries they hold.
+  std::size_t ReadDirectoryBytes();
 
   UserPrompts& Prompts;
-  std::unique_ptr<std::ifstream> Stream;
+  ReadOnlyFile File;
   std::int64_t FileSize = 0;
-  // The directory as read, and where each entry starts in it: the directory bytes are
-  // the most compact form of the entries, so memory stays near what the file holds.
+  // The directory as read: its bytes are the most compact form of the entries, so
+  // memory stays near what the file holds. The index points into them.
   std::unique_ptr<char[]> DirBytes;
   std::size_t DirSize = 0;
-  std::vector<std::uint32_t> EntryStarts;
   // Entries as records, made on first request: opening, look-ups and reads need only
   // the directory, which saves an allocation per entry.
   mutable std::vector<TData> EntriesList;

@@ -252,19 +252,68 @@ TEST_F(ArchiveFixture, OpenAndCloseKeepTheStateTheCallerExpects) {
 }
 
 TEST_F(ArchiveFixture, IndexAgreesWithAScanFromTheEnd) {
-  std::mt19937 random(7);
-  std::vector<std::string> pool;
-  for (int i = 0; i < 300; ++i) pool.push_back("p" + std::to_string(i) + (i % 3 ? ".htm" : ""));
-  std::vector<ArchiveItem> items;
-  for (int i = 0; i < 3000; ++i) items.push_back({pool[random() % pool.size()], std::to_string(i), 0});
-  ASSERT_TRUE(OpenItems(items));
-  pool.push_back("absent");
-  for (const auto& name : pool) {
-    int expected = -1;
-    for (int i = static_cast<int>(items.size()) - 1; i >= 0 && expected < 0; --i)
-      if (items[static_cast<std::size_t>(i)].Name == name) expected = i;
-    ASSERT_EQ(Pack.FindEntry(name), expected) << name;
+  // Many copies of few names; and short names all distinct, more than a table sized by
+  // the directory's bytes first holds.
+  struct Case {
+    const char* what;
+    int names, entries;
+  } cases[] = {{"few names", 300, 3000}, {"short distinct names", 5000, 5000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::mt19937 random(7);
+    std::vector<std::string> pool;
+    for (int i = 0; i < c.names; ++i) pool.push_back("p" + std::to_string(i) + (i % 3 ? ".htm" : ""));
+    std::vector<ArchiveItem> items;
+    for (int i = 0; i < c.entries; ++i)
+      items.push_back(
+          {c.names == c.entries ? pool[std::size_t(i)] : pool[random() % pool.size()], std::to_string(i), 0});
+    ASSERT_TRUE(OpenItems(items));
+    pool.push_back("absent");
+    for (const auto& name : pool) {
+      int expected = -1;
+      for (int i = static_cast<int>(items.size()) - 1; i >= 0 && expected < 0; --i)
+        if (items[static_cast<std::size_t>(i)].Name == name) expected = i;
+      ASSERT_EQ(Pack.FindEntry(name), expected) << name;
+    }
+    // Every entry by its index, as the records list it.
+    for (int i = 0; i < Pack.EntryCount; ++i) {
+      const TData& record = Pack.Entries()[std::size_t(i)];
+      const archive::EntryView view = Pack.Entry(i);
+      ASSERT_EQ(view.Name, record.EntryName) << i;
+      ASSERT_EQ(view.Offset, record.Offset) << i;
+      std::string data;
+      ASSERT_TRUE(Pack.ReadEntryData(data, i));
+      ASSERT_EQ(data, items[std::size_t(i)].Data);
+    }
   }
+}
+
+// Names are hashed and compared a word at a time: every length around the word
+// boundaries, names that differ only in their last byte or are a byte longer or shorter,
+// Latin and Cyrillic capitals in the query.
+TEST_F(ArchiveFixture, NamesOfEveryLengthAreTold) {
+  std::vector<ArchiveItem> items;
+  const std::string ya = A("я"), bigYa = A("Я");
+  for (std::size_t len = 1; len <= 40; ++len) {
+    items.push_back({std::string(len, 'a'), "a" + std::to_string(len), 0});
+    items.push_back({std::string(len - 1, 'a') + 'b', "b" + std::to_string(len), 0});
+    std::string cyrillic;
+    for (std::size_t k = 0; k < len; ++k) cyrillic += ya;
+    items.push_back({cyrillic.substr(0, len), "c" + std::to_string(len), 0});
+  }
+  ASSERT_TRUE(OpenItems(items));
+  for (std::size_t len = 1; len <= 40; ++len) {
+    SCOPED_TRACE(len);
+    const int first = static_cast<int>(3 * (len - 1));
+    std::string capitals;
+    for (std::size_t k = 0; k < len; ++k) capitals += bigYa;
+    EXPECT_EQ(Pack.FindEntry(std::string(len, 'A')), first);
+    EXPECT_EQ(Pack.FindEntry(std::string(len - 1, 'A') + 'B'), first + 1);
+    EXPECT_EQ(Pack.FindEntry(capitals.substr(0, len)), first + 2);
+    EXPECT_EQ(Pack.FindEntry(std::string(len - 1, 'a') + 'c'), -1);
+    EXPECT_EQ(Pack.FindEntry(std::string(len + 40, 'a')), -1);
+  }
+  EXPECT_EQ(Pack.FindEntry(""), -1);
 }
 
 // Bytes the process holds from the allocator now.
