@@ -22,6 +22,7 @@
 #include "shell/TCompanionLink.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
+#include "support/TempCopyFolder.h"
 #include "views/SystemMedia.h"
 #include "views/TfrmViewPic.h"
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
+  // Sweeps what killed runs left and makes this run's folder, removed again at exit.
+  ProcessTempCopies();
   QtPrompts prompts;
   // Without a lock the program still starts: refusing would leave the user with nothing.
   if (locked == LockResult::Unavailable) prompts.ShowMessage(shell::NoInstanceLock(ToAnsi(lock.FileName())));

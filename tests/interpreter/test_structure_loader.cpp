@@ -12,6 +12,7 @@
 #include "support/Errors.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "support/TempCopyFolder.h"
 
 namespace remont {
 namespace {
@@ -202,7 +203,8 @@ TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
   }
 }
 
-// The structure file is read in memory: no plain copy in the temporary folder.
+// The structure file is read in memory: no plain copy in the temporary folder or in the
+// process's own one.
 TEST_F(StructureLoaderTest, LoadingWritesNoCopyAndDestroyingTheScreenDeletesEachControlOnce) {
   test::TestFolder temp;
   const char* old = std::getenv("TMPDIR");
@@ -211,6 +213,10 @@ TEST_F(StructureLoaderTest, LoadingWritesNoCopyAndDestroyingTheScreenDeletesEach
   auto s = Load("[f]\ntype=form\n[a]\ntype=box\n[a1]\ntype=leaf\nmaster=a\n[b]\ntype=leaf\n");
   old ? setenv("TMPDIR", saved.c_str(), 1) : unsetenv("TMPDIR");
   EXPECT_TRUE(std::filesystem::is_empty(temp.Native()));
+  if (const std::string own = TempCopyDir(); !own.empty()) {
+    for (const auto& e : std::filesystem::directory_iterator(NativePath(DropSlash(own))))
+      EXPECT_EQ(e.path().filename(), "lock");
+  }
   QPointer<QWidget> inner = Control(*s, "a1");
   QPointer<QWidget> outer = Control(*s, "a");
   delete Control(*s, "b");
