@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 namespace remont {
@@ -14,7 +15,8 @@ namespace {
 
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
 
-int WriteEnd = -1;
+// Read by the handler: a sig_atomic_t, so it is never seen half written.
+volatile std::sig_atomic_t WriteEnd = -1;
 std::array<struct sigaction, kSignals.size()> Previous{};
 
 void OnSignal(int signal) {
