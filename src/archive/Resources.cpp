@@ -5,6 +5,7 @@
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "support/TempCopyFolder.h"
 #include "support/UserPrompts.h"
 
 namespace remont {
@@ -44,7 +45,10 @@ bool ResourceLoader::ResourceExists(const std::string& name) const {
 }
 
 std::string ResourceLoader::ExtractToTemp(const std::string& name) {
-  std::string file = TempFileName(AddSlash(DiskPath(TempDir())), "BMA");
+  // Not the shared temporary folder: the copy is plain text that others must not read.
+  const std::string folder = TempCopyDir();
+  if (folder.empty()) return {};
+  std::string file = TempFileName(folder, "BMA");
   if (file.empty()) return file;
   TPack pack(*this, name);
   if (!WriteFileBytes(file, pack.Bytes())) {

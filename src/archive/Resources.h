@@ -20,8 +20,9 @@ class ResourceLoader {
   // there, false and target untouched when not. For callers that must stay quiet.
   bool TryLoadResource(std::string& target, const std::string& name);
   bool ResourceExists(const std::string& name) const;
-  // Copies the resource into a new temporary file whose name begins with "BMA" and
-  // returns its logical name; the caller deletes it.
+  // Copies the resource into a new file whose name begins with "BMA" in the process's
+  // own folder (TempCopyDir) and returns its logical name; the caller deletes it, and
+  // what is left goes with the folder at exit. Empty when no safe folder can be had.
   std::string ExtractToTemp(const std::string& name);
 
   TDatPack& Pack() { return DatPack; }

@@ -1,5 +1,7 @@
 #include "interpreter/IniReader.h"
 
+#include <utility>
+
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 
@@ -43,6 +45,8 @@ IniReader::IniReader(const std::string& fileName) : Name(fileName) {
   std::string bytes;
   if (ReadFileBytes(fileName, bytes)) Parse(bytes);
 }
+
+IniReader::IniReader(std::string name, std::string_view text) : Name(std::move(name)) { Parse(text); }
 
 void IniReader::Parse(std::string_view text) {
   Section* current = nullptr;

@@ -16,6 +16,8 @@ class IniReader {
  public:
   // FileName is a logical path; a missing file reads as empty.
   explicit IniReader(const std::string& fileName);
+  // The same rules over text already in memory, known by name: no copy on disk.
+  IniReader(std::string name, std::string_view text);
 
   StringList ReadSections() const;
   StringList ReadSection(const std::string& section) const;  // key names in file order

@@ -14,7 +14,6 @@
 #include "platform/QtColor.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
-#include "support/FileSystem.h"
 #include "support/UserPrompts.h"
 
 namespace remont {
@@ -60,10 +59,11 @@ void TSkStract::LoadStructure() {
     }
   } splashGuard{*this, built};
 
-  IniReader.reset();
-  if (!TempCopy.empty()) RemoveFile(TempCopy);
-  TempCopy = Ctx.Loader.ExtractToTemp(window->StructName());
-  IniReader = std::make_unique<remont::IniReader>(TempCopy);
+  // Read in memory: an unscrambled copy on disk could be read by others and outlive
+  // the program. A missing file says so and reads as empty.
+  std::string text;
+  Ctx.Loader.LoadResource(text, window->StructName());
+  IniReader = std::make_unique<remont::IniReader>(window->StructName(), text);
   Ctx.Cursors.RegisterProgramCursors();
 
   StringList sections = IniReader->ReadSections();

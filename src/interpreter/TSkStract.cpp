@@ -57,7 +57,6 @@ TSkStract::~TSkStract() {
   delete ThemeEngine.data();
   SkinList.reset();
   SaveFavorites(true);
-  if (!TempCopy.empty()) RemoveFile(TempCopy);
   CloseSplash();
   if (window) window->Skin()->SetPainting(true);
 }

@@ -37,8 +37,7 @@ class TSkStract : public QObject {
  public:
   // Nothing is read yet; the window's frame stops painting until the screen is built.
   TSkStract(TSkForm* window, const std::string& structName, InterpreterContext& context);
-  // Saves what is to be saved, destroys the screen's controls and deletes the
-  // temporary copy of the structure file.
+  // Saves what is to be saved and destroys the screen's controls.
   ~TSkStract() override;
 
   // Builds the screen. ConversionError and the other build errors are not caught here:
@@ -143,8 +142,7 @@ class TSkStract : public QObject {
   QProgressBar* SplashProgress() const { return SplashBar.data(); }
   const QImage* SplashImage() const { return SplashPicture.get(); }
   int SplashStepSize() const { return SplashStep; }
-  // The temporary copy of the structure file, and the screen's page on the window.
-  const std::string& TempCopyPath() const { return TempCopy; }
+  // The screen's page on the window.
   int PageIndex() const { return OwnPage; }
 
  private:
@@ -190,7 +188,6 @@ class TSkStract : public QObject {
   std::vector<WorkEntry> WorkList;
   std::string FormName;
 
-  std::string TempCopy;
   int OwnPage = 0;
   bool SavePos = false;
   std::string HelpTopic;

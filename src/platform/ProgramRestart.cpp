@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/SingleInstance.h"
+#include "support/TempCopyFolder.h"
 
 namespace remont {
 
@@ -14,6 +15,7 @@ void RestartProgram(const std::function<void()>& releaseLock) {
   else
     ReleaseProcessLock();
   QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+  ProcessTempCopies().Close();  // _Exit runs no destructor
   std::_Exit(0);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/DesktopServices.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtText.h"
+#include "platform/QuitSignals.h"
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupProbe.h"
@@ -22,6 +23,7 @@
 #include "shell/TCompanionLink.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmSearch.h"
+#include "support/TempCopyFolder.h"
 #include "views/SystemMedia.h"
 #include "views/TfrmViewPic.h"
 
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
+  // Taken before anything is built; heard once the event loop runs, when a close can end it.
+  QuitSignals quitSignals;
+  // Sweeps what killed runs left and makes this run's folder, removed again at exit.
+  ProcessTempCopies();
   QtPrompts prompts;
   // Without a lock the program still starts: refusing would leave the user with nothing.
   if (locked == LockResult::Unavailable) prompts.ShowMessage(shell::NoInstanceLock(ToAnsi(lock.FileName())));
@@ -78,5 +84,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(TCompanionLink::DefaultSocketName()));
   if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);
   mainWindow.show();
+  quitSignals.Listen([&mainWindow](int) {
+    mainWindow.close();
+    QCoreApplication::quit();  // a hidden main window may have had no close to run
+  });
   return app.exec();
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ArchiveFixture.h"
 #include "archive/ArchiveMessages.h"
@@ -6,11 +7,17 @@
 #include "common/Ansi.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "support/TempCopyFolder.h"
 
 namespace remont {
 namespace {
 
 using test::A;
+
+unsigned ModeOf(const std::string& native) {
+  struct stat st {};
+  return ::lstat(native.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
 
 // An archive in a folder that also holds loose files, as a manual ships.
 class ResourcesTest : public test::ArchiveFixture {
@@ -109,7 +116,8 @@ TEST_F(ResourcesTest, ResourceExistsLooksOnDiskBesideTheProgram) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(ResourcesTest, ExtractToTempWritesANewBmaFile) {
+// The copy is plain: it goes to the process's own folder, never the shared one.
+TEST_F(ResourcesTest, ExtractToTempWritesANewBmaFileOnlyTheUserCanRead) {
   struct Case {
     const char* name;
     std::string bytes;
@@ -120,9 +128,12 @@ TEST_F(ResourcesTest, ExtractToTempWritesANewBmaFile) {
     Prompts.Log.clear();
     const std::string file = Loader.ExtractToTemp(c.name);
     ASSERT_FALSE(file.empty());
-    const std::string folder = AddSlash(DiskPath(TempDir()));
+    const std::string folder = TempCopyDir();
+    ASSERT_FALSE(folder.empty());
     EXPECT_EQ(file.substr(0, folder.size()), folder);
     EXPECT_EQ(file.substr(folder.size(), 3), "BMA");
+    EXPECT_EQ(ModeOf(NativePath(file)), 0600u);
+    EXPECT_EQ(ModeOf(NativePath(DropSlash(folder))), 0700u);
     std::string content = "x";
     EXPECT_TRUE(ReadFileBytes(file, content));
     EXPECT_EQ(content, c.bytes);

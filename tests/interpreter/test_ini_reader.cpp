@@ -121,6 +121,19 @@ TEST_F(IniReaderTest, MissingFileReadsAsEmpty) {
   EXPECT_EQ(ini.FileName(), Folder.Logical() + "absent.txt");
 }
 
+TEST_F(IniReaderTest, TextInMemoryReadsAsTheSameBytesInAFile) {
+  const std::string text("[a]\r\nx=1\0tail\n[b]\ry= 2 \n[A]\nz=3\n", 32);
+  const IniReader file = Read(text);
+  const IniReader memory("struct.txt", text);
+  for (const IniReader* ini : {&file, &memory}) {
+    EXPECT_EQ(ini->ReadSections(), (StringList{"a", "b", "A"}));
+    EXPECT_EQ(ini->ReadSection("a"), (StringList{"x"}));
+    EXPECT_EQ(ini->ReadString("a", "x", "") + "|" + ini->ReadString("b", "y", ""),
+              file.ReadString("a", "x", "") + "|2");
+  }
+  EXPECT_EQ(memory.FileName(), "struct.txt");
+}
+
 // Both lists come out of a 16384-byte buffer: names each followed by a NUL, the last
 // two bytes kept for the closing NULs. A name crossing byte 16382 is cut there.
 struct ListCase {

@@ -1,5 +1,7 @@
 #include <QImage>
 #include <QTest>
+#include <cstdlib>
+#include <filesystem>
 
 #include "controls/TSkinForm.h"
 #include "controls/TTeNotebook.h"
@@ -10,6 +12,7 @@
 #include "support/Errors.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "support/TempCopyFolder.h"
 
 namespace remont {
 namespace {
@@ -200,18 +203,26 @@ TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
   }
 }
 
-TEST_F(StructureLoaderTest, DestroyingTheScreenDeletesItsCopyAndEachControlOnce) {
+// The structure file is read in memory: no plain copy in the temporary folder or in the
+// process's own one.
+TEST_F(StructureLoaderTest, LoadingWritesNoCopyAndDestroyingTheScreenDeletesEachControlOnce) {
+  test::TestFolder temp;
+  const char* old = std::getenv("TMPDIR");
+  const std::string saved = old ? old : "";
+  setenv("TMPDIR", temp.Native().c_str(), 1);
   auto s = Load("[f]\ntype=form\n[a]\ntype=box\n[a1]\ntype=leaf\nmaster=a\n[b]\ntype=leaf\n");
-  std::string copy = s->TempCopyPath();
-  EXPECT_TRUE(FileExists(copy));
-  EXPECT_NE(TextAfter(copy, TempDir()).rfind("BMA", 0), std::string::npos);
+  old ? setenv("TMPDIR", saved.c_str(), 1) : unsetenv("TMPDIR");
+  EXPECT_TRUE(std::filesystem::is_empty(temp.Native()));
+  if (const std::string own = TempCopyDir(); !own.empty()) {
+    for (const auto& e : std::filesystem::directory_iterator(NativePath(DropSlash(own))))
+      EXPECT_EQ(e.path().filename(), "lock");
+  }
   QPointer<QWidget> inner = Control(*s, "a1");
   QPointer<QWidget> outer = Control(*s, "a");
   delete Control(*s, "b");
   EXPECT_EQ(Names(s->Objects().All()), (Strings{"a", "a1"}));
   EXPECT_EQ(s->Objects().List(ObjectList::Button).Count(), 1);
   s.reset();
-  EXPECT_FALSE(FileExists(copy));
   EXPECT_TRUE(inner.isNull());
   EXPECT_TRUE(outer.isNull());
   EXPECT_FALSE(Window.isVisible());

@@ -2,7 +2,7 @@
 # The real program under the X display, driven from outside as a user and a companion
 # program would: single instance, start-up from loose files and from a bad archive,
 # the companion asked to close, its show request through the client tool, favourites and
-# the window position across a restart.
+# the window position across a restart, no plain copy left after SIGTERM, SIGHUP or SIGKILL.
 #   program_e2e.sh PROGRAM_DIR COMPANION BMA CLIENT
 set -uo pipefail
 program_dir=$1 companion=$2 bma=$3 client=$4
@@ -218,6 +218,64 @@ if grep -q '^favorite_0=' "$settings" 2>/dev/null; then
 else
   fail "Ctrl+D on the viewing screen stored no favourite ($(ls -R "$XDG_CONFIG_HOME" 2>/dev/null | tr '\n' ' '))"
 fi
+
+# --- plain copies and the quit signals ---------------------------------------------------
+# A run keeps its copies in a folder of its own, $XDG_RUNTIME_DIR/remont/<pid>-XXXXXX, only
+# the user may enter; nothing plain goes to the shared temporary folder. SIGTERM and SIGHUP
+# close the program as its window does (status 0, the window position saved, the folder
+# gone); what a SIGKILL leaves is swept by the next start, which follows no link.
+copies=$XDG_RUNTIME_DIR/remont
+signal_settings=$work/config-signals/remont/Software/Svetlobor/Manual.ini
+shared_copies() { find "$TMPDIR" -name 'BMA*' 2>/dev/null | tr '\n' ' '; }
+run_folders() { find "$copies" -mindepth 1 -maxdepth 1 -type d -name '[0-9]*-*' 2>/dev/null | tr '\n' ' '; }
+end_by() {  # pid signal
+  kill -s "$2" "$1"
+  wait_exit "$1" 10 || { fail "the program did not end on SIG$2"; return 1; }
+  wait "$1"; rc=$?
+  [ "$rc" -eq 0 ] || { fail "SIG$2 ended the program with status $rc"; return 1; }
+  pass "SIG$2 ends the program with status 0"
+}
+dir=$(make_install copies archive)
+export XDG_CONFIG_HOME=$work/config-signals
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+own=$(find "$copies" -mindepth 1 -maxdepth 1 -name "$pid-*" 2>/dev/null)
+modes=$(stat -c '%a %u' "$copies" "$own" 2>/dev/null | sort -u)
+open=$(find "$copies" -perm /077 2>/dev/null | tr '\n' ' ')
+if [ -n "$own" ] && [ "$modes" = "700 $(id -u)" ] && [ -z "$open" ] && [ -z "$(shared_copies)" ]; then
+  pass "while it runs its copies' folder is the user's alone and the shared folder holds none"
+else
+  fail "copies while running: folder '$own', modes '$modes', open to others '$open', shared '$(shared_copies)'"
+fi
+xdotool windowmove --sync "$(main_window "$pid")" 211 97
+sleep 0.5
+if end_by "$pid" TERM; then
+  grep -q 'pos_.*97;211;' "$signal_settings" 2>/dev/null && pass "SIGTERM saves the window position" ||
+    fail "no position saved on SIGTERM ($(grep pos_ "$signal_settings" 2>/dev/null))"
+  [ -z "$(run_folders)" ] && [ -z "$(shared_copies)" ] && pass "nothing is left after SIGTERM" ||
+    fail "left after SIGTERM: $(run_folders) $(shared_copies)"
+fi
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+kill -KILL "$pid"; wait "$pid" 2>/dev/null
+killed=$(run_folders)
+mkdir -p "$work/victim" && echo keep >"$work/victim/keep"
+ln -s "$work/victim" "$copies/999999999-abcdef"
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+case "$killed" in
+  *"$copies/"*) [ ! -e "${killed%% *}" ] && pass "the next start sweeps what a SIGKILL left" ||
+                  fail "the killed run's folder is still there: $killed" ;;
+  *) fail "a SIGKILL left no folder to sweep" ;;
+esac
+[ -f "$work/victim/keep" ] && [ -L "$copies/999999999-abcdef" ] && pass "the sweep follows no link" ||
+  fail "the sweep went through a link"
+if end_by "$pid" HUP; then
+  [ -z "$(run_folders)" ] && [ -z "$(shared_copies)" ] && pass "nothing is left after SIGHUP" ||
+    fail "left after SIGHUP: $(run_folders) $(shared_copies)"
+fi
+rm -f "$copies/999999999-abcdef"
+export XDG_CONFIG_HOME=$work/config
 
 # --- the companion's show request -------------------------------------------------------
 # The answer names the main window; Ctrl+D then stores the node the request selected,

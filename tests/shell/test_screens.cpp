@@ -83,12 +83,9 @@ TEST_F(Screens, CommandsAHandlerDoesNotAcceptAreShownAsTheyCame) {
 }
 
 TEST_F(Screens, ClosingFreesBothScreensAndTheArchive) {
-  const std::string mainCopy = Main->MainStract->TempCopyPath();
-  ASSERT_TRUE(FileExists(mainCopy));
   Main->close();
   EXPECT_FALSE(Main->MainStract);
   EXPECT_FALSE(Main->ShowStract);
-  EXPECT_FALSE(FileExists(mainCopy));
   EXPECT_FALSE(Pack.IsOpen());
 }
 
@@ -106,7 +103,6 @@ TEST_P(ClosingButtons, TheScreenOutlivesItsActionAndThenGoes) {
   Context.EndProgram = [&exits](int code) { exits.push_back(code); };
   Main->show();
   QPointer<TSkStract> mainScreen = Main->MainStract.get();
-  const std::string mainCopy = mainScreen->TempCopyPath();
   TSkButton* button = mainScreen->Get<TSkButton>(GetParam().Name);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
@@ -115,7 +111,6 @@ TEST_P(ClosingButtons, TheScreenOutlivesItsActionAndThenGoes) {
   EXPECT_FALSE(Main->isVisible());
   EXPECT_FALSE(Main->MainStract);
   EXPECT_FALSE(mainScreen);
-  EXPECT_FALSE(FileExists(mainCopy));
   EXPECT_TRUE(Messages().empty());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -97,35 +98,34 @@ TEST_F(ModalWindows, TheThesaurusFindsTheNextOccurrenceWrapsAroundAndSaysWhatIsM
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
-// Nothing survives an opening, and its interpreter's temporary copy goes with the window.
+// Nothing survives an opening: its interpreter goes with the window.
 TEST_F(ModalWindows, EachOpeningOfTheThesaurusIsBuiltAnewAndLeavesNothingBehind) {
-  std::vector<std::string> copies;
+  std::vector<QPointer<TSkStract>> screens;
   std::vector<std::string> words;
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(WithModal<TfrmTesaurus>(*Main->ShowStract, "GO_TESAURUS", [&](TfrmTesaurus& w) {
-      copies.push_back(w.TesaurusStract->TempCopyPath());
+      screens.emplace_back(w.TesaurusStract.get());
       auto* edit = w.findChild<TSkEditBox*>("edit_find");
       words.push_back(edit->text().toStdString());
       TypeText(edit, "нмт");
-      EXPECT_TRUE(FileExists(copies.back()));
     }));
     EXPECT_FALSE(Main->TesaurusForm);
-    EXPECT_FALSE(FileExists(copies.back()));
+    EXPECT_FALSE(screens.back());
   }
   EXPECT_EQ(words, (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(ModalWindows, TheAboutWindowIsTheSameFromEitherScreenAndGoesWhenClosed) {
   std::vector<std::string> shown;
-  std::vector<std::string> copies;
+  std::vector<QPointer<TSkStract>> screens;
   auto look = [&](TfrmAbout& w) {
     shown.push_back(w.windowTitle().toStdString() + "|" + w.findChild<QLabel*>("lblName")->text().toStdString());
-    copies.push_back(w.AboutStract->TempCopyPath());
+    screens.emplace_back(w.AboutStract.get());
   };
   ASSERT_TRUE(WithModal<TfrmAbout>(*Main->MainStract, "About", look));
   ASSERT_TRUE(WithModal<TfrmAbout>(*Main->ShowStract, "ABOUT", look));
   EXPECT_EQ(shown, (std::vector<std::string>(2, "О руководстве|Светлобор-2415")));
-  for (const std::string& copy : copies) EXPECT_FALSE(FileExists(copy));
+  for (const QPointer<TSkStract>& screen : screens) EXPECT_FALSE(screen);
   EXPECT_FALSE(Main->AboutForm);
   EXPECT_TRUE(Prompts.Log.empty());
 }
