@@ -152,8 +152,8 @@ begin_case() {  # case
 end_case() {  # close-how
   sed 's/^/    box: /; s/\t/: /' "$shown"
   if ! kill -0 "$PID" 2>/dev/null; then
-    fail "$case: the program is gone"
     wait "$PID"
+    fail "$case: the program is gone, status $?"
     return
   fi
   "$1" "$PID"
@@ -272,7 +272,14 @@ if [ -n "$search" ]; then
   xdotool windowfocus --sync "$search" key Return
   answer_boxes "$PID" 10 2
   expect_box 'Не найден файл html\gone\missing.htm' "a page of the index that is missing is named"
-  xdotool windowfocus --sync "$search" key ctrl+w
+  # Esc closes the search window alone; its Ctrl+W is form_close, which ends the program.
+  xdotool windowfocus --sync "$search" key Escape
+  sleep 0.5
+  if [ -z "$(main_window "$PID" '*Поиск*')" ] && [ -n "$(main_window "$PID")" ]; then
+    pass "$case: the search window closes and the viewer stays"
+  else
+    fail "$case: after Esc in the search window"
+  fi
 else
   fail "$case: Ctrl+F opened no search window"
 fi
