@@ -11,8 +11,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  hyperfine time
+  time
   desktop-file-utils
+  dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -26,4 +26,8 @@ std::string NotFoundText(std::string_view name) {
   return prefix + "\r\n" + ShownName(name);
 }
 
+std::string DamagedPictureText(std::string_view name, std::string_view error) {
+  return std::string(error) + ": " + ShownName(name);
+}
+
 }  // namespace remont

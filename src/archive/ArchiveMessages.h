@@ -10,5 +10,7 @@ const std::string& ArchiveInitFailedText();
 // The name as the caller wrote it (a file on disk as the system names it), on a line of
 // its own.
 std::string NotFoundText(std::string_view name);
+// A resource that is there but is no picture the decoder can read: its words and the name.
+std::string DamagedPictureText(std::string_view name, std::string_view error);
 
 }  // namespace remont

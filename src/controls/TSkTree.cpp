@@ -7,11 +7,13 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "archive/ArchiveMessages.h"
 #include "archive/LoadPicture.h"
 #include "archive/Resources.h"
 #include "controls/ControlLook.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
+#include "support/UserPrompts.h"
 
 namespace remont {
 namespace {
@@ -142,8 +144,10 @@ int TSkTree::ImageIndexOf(const std::string& name) {
       ImageList.push_back(NodeIcon(picture));
       index = static_cast<int>(ImageList.size()) - 1;
     }
-  } catch (const PictureError&) {
-    // The node goes without a picture; a missing resource was reported by the loader.
+  } catch (const PictureError& error) {
+    // The node goes without a picture. A missing resource was reported by the loader; one
+    // that is there is damaged, which the author would otherwise never learn.
+    if (Loader.ResourceExists(name)) Loader.Prompts().ShowMessage(DamagedPictureText(name, error.what()));
   }
   // A failure is remembered too, so a missing picture is reported once, not per node.
   ImageIndex[key] = index;

@@ -83,9 +83,18 @@ void TSkStract::LoadStructure() {
   // Each file runs its own load action, not one a file before it left on the window.
   window->SetLoadAction({});
 
-  WindowPass();
-  MenuPass();
-  ObjectPass();
+  try {
+    WindowPass();
+    MenuPass();
+    ObjectPass();
+  } catch (...) {
+    // The building ends here, but what the user saved must still come back: leaving the
+    // screen writes the position and the favourites, and would write the defaults over it.
+    WorkList.clear();
+    ReadFavorite();
+    if (SavePos) RestorePosition();
+    throw;
+  }
   WorkList.clear();
 
   ExecuteActionText(window->LoadAction());

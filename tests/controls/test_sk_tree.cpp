@@ -138,6 +138,20 @@ TEST_F(TreeTest, EachPictureIsLoadedOncePerName) {
   EXPECT_EQ(Prompts.Log.size(), 1u);
 }
 
+// A picture that is there but cannot be read is named, once, with the decoder's words.
+TEST_F(TreeTest, APictureThatIsNoPictureIsNamedOnceAndItsNodesGoWithout) {
+  Archive({{"pics\\n.bmp", PictureBytes("BMP", Qt::blue, 16, 16)},
+           {"pics\\bad.bmp", "BM but no bitmap"},
+           {"pics\\bad.jpg", "no JPEG either"}});
+  Tree->FillFromLines(
+      {"A;a.htm;pics\\bad.bmp", "B;b.htm;pics\\bad.bmp", "C;c.htm;pics\\bad.jpg", "D;d.htm;pics\\n.bmp"});
+  EXPECT_EQ(Outline(), "ABCD*");
+  ASSERT_EQ(Prompts.Log.size(), 2u);
+  EXPECT_EQ(Prompts.Log[0].Text, "Bitmap image is not valid: pics\\bad.bmp");
+  EXPECT_EQ(Prompts.Log[1].Text.rfind("JPEG error: ", 0), 0u);
+  EXPECT_NE(Prompts.Log[1].Text.find("pics\\bad.jpg"), std::string::npos);
+}
+
 // A list whose every node names another missing picture: one box, then one that ends
 // the flood, within the one operation that fills the tree.
 TEST_F(TreeTest, AFloodOfMissingPicturesCanBeEndedAtTheSecondBox) {

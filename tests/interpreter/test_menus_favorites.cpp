@@ -287,6 +287,27 @@ TEST_F(SavedPositionTest, APositionOffEveryScreenIsNeitherRestoredNorSaved) {
   EXPECT_EQ(Settings.Read(RegPath, "pos_frmMain"), "50;40;300;200;0");
 }
 
+// A whole-number key that is no number ends the building; what the user saved before
+// must still come back, or leaving the screen would write the defaults over it.
+TEST_F(SavedPositionTest, ABuildingCutShortStillTakesThePositionAndFavouritesSaved) {
+  const std::string broken = std::string(PositionScreen) +
+                             "[fav]\ntype=pop_menu\nfavorite=1\nglob_action=open_page*html_see\n"
+                             "[lbl]\ntype=label\nleft=12px\n";
+  Settings.Write(RegPath, "pos_frmMain", "50;40;300;200;0");
+  Settings.Write(RegPath, "favorite_0", "Page one=p1.htm");
+  Window.setGeometry(1, 2, 150, 160);
+  {
+    Archive({{"s.txt", broken}});
+    auto s = Screen("s.txt");
+    EXPECT_THROW(s->LoadStructure(), ConversionError);
+    EXPECT_EQ(Window.geometry(), QRect(40, 50, 300, 200));
+    ASSERT_TRUE(s->FavoriteEntries());
+    EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page one=p1.htm"}));
+  }
+  EXPECT_EQ(Settings.Read(RegPath, "pos_frmMain"), "50;40;300;200;0");
+  EXPECT_EQ(StoredFavorites(), (Strings{"0:Page one=p1.htm"}));
+}
+
 TEST_F(SavedPositionTest, APartThatIsNoNumberIsAConversionErrorAndAMissingPartSkipsTheValue) {
   Settings.Write(RegPath, "pos_frmMain", "10;2x;300;200;0");
   Archive({{"s.txt", PositionScreen}});

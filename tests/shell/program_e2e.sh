@@ -8,28 +8,10 @@ set -uo pipefail
 program_dir=$1 companion=$2 bma=$3 client=$4
 if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
 work=$(mktemp -d -t remont-e2e-XXXXXX)
-# Own settings, data, runtime and temporary folders: the single-instance lock lives in
-# the runtime folder, so a viewer the user has open does not get in the way.
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/run
-mkdir -p "$TMPDIR"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-failures=0
-: >"$work/log"
-pids=()
-
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
+# shellcheck source=tests/shell/program_helpers.sh
+source "$(dirname "$0")/program_helpers.sh"
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-  [ -s "$work/log" ] && { echo "--- what the program printed:"; grep -v XDG_RUNTIME_DIR "$work/log" | tail -n 20; }
-}
-pass() { echo "ok: $*"; }
+use_own_folders "$work"
 
 # A folder with the program and, optionally, the archive or the loose files.
 make_install() {  # name archive|loose|bad
@@ -43,72 +25,6 @@ make_install() {  # name archive|loose|bad
          printf 'XYZ this is not an archive' >"$dir/interface.dat" ;;
   esac
   echo "$dir"
-}
-
-visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
-
-start() {  # dir; sets PID
-  local try from
-  for try in 1 2 3; do
-    from=$(wc -c <"$work/log" 2>/dev/null || echo 0)
-    (cd "$1" && exec ./remont >>"$work/log" 2>&1) &
-    PID=$!
-    pids+=("$PID")
-    # Under heavy load Xvfb now and then refuses a new client; that start says nothing
-    # about the program, so it is made again.
-    for _ in $(seq 50); do
-      [ "$(visible_windows "$PID")" -ge 1 ] && return 0
-      kill -0 "$PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$PID" 2>/dev/null && return 0
-    tail -c +"$((from + 1))" "$work/log" | grep -q 'could not connect to display' || return 0
-    echo "note: the X server refused the program's connection; starting it again"
-    sleep 1
-  done
-}
-
-
-wait_visible() {  # pid count seconds
-  for _ in $(seq $(($3 * 10))); do
-    [ "$(visible_windows "$1")" -ge "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-wait_exit() {  # pid seconds
-  for _ in $(seq $(($2 * 10))); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# A sanitized build reports a fault on its output and ends with another status.
-sanitizer_lines='^==[0-9]+==ERROR: |^SUMMARY: [A-Za-z]+Sanitizer|runtime error: '
-sanitizer_said() { grep -qE "$sanitizer_lines" "$work/log"; }
-
-# The main window by its title. xdotool's search by name reads the legacy WM_NAME, which
-# the program writes in Latin-1 when it runs in a C locale; getwindowname gives the bytes of
-# _NET_WM_NAME, which are UTF-8 in any locale.
-main_window() {  # pid
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
-    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
-      *Светлобор*) echo "$w"; return 0 ;;
-    esac
-  done
-}
-
-# Alt+X on the main menu screen runs form_close; the program must end with status 0.
-close_viewer() {  # pid
-  local w rc
-  w=$(main_window "$1")
-  [ -n "$w" ] && xdotool windowfocus --sync "$w" key alt+x
-  wait_exit "$1" 10 || { fail "the program did not end on Alt+X"; return 1; }
-  wait "$1"; rc=$?
-  [ "$rc" -eq 0 ] || { fail "the program ended with status $rc"; return 1; }
 }
 
 # --- one copy at a time -------------------------------------------------------------
@@ -197,12 +113,6 @@ close_viewer "$pid"
 # --- a favourite survives a restart ----------------------------------------------------
 # Enter opens the contents, Ctrl+D adds the page shown, Esc goes back to the main menu.
 settings=$XDG_CONFIG_HOME/remont/Software/Svetlobor/Manual.ini
-keys() {  # pid keys...
-  local w
-  w=$(main_window "$1")
-  shift
-  for k in "$@"; do xdotool windowfocus --sync "$w" key "$k"; sleep 0.4; done
-}
 dir=$(make_install favourite archive)
 start "$dir"; pid=$PID
 wait_visible "$pid" 1 20
