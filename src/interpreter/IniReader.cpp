@@ -44,6 +44,13 @@ IniReader::IniReader(const std::string& fileName) : Name(fileName) {
   if (ReadFileBytes(fileName, bytes)) Parse(bytes);
 }
 
+IniReader IniReader::FromText(const std::string& fileName, std::string_view text) {
+  IniReader reader;
+  reader.Name = fileName;
+  reader.Parse(text);
+  return reader;
+}
+
 void IniReader::Parse(std::string_view text) {
   Section* current = nullptr;
   for (const std::string& raw : SplitLines(text)) {

@@ -16,6 +16,8 @@ class IniReader {
  public:
   // FileName is a logical path; a missing file reads as empty.
   explicit IniReader(const std::string& fileName);
+  // The same rules over text held in memory, named fileName.
+  static IniReader FromText(const std::string& fileName, std::string_view text);
 
   StringList ReadSections() const;
   StringList ReadSection(const std::string& section) const;  // key names in file order
@@ -31,6 +33,7 @@ class IniReader {
   static constexpr std::size_t ListRoom = 16384 - 2;
 
  private:
+  IniReader() = default;
   struct Key {
     std::string Name;
     std::string Value;
