@@ -16,6 +16,7 @@
 #include "archive/TDatPack.h"
 #include "controls/ContentsList.h"
 #include "controls/ShortCut.h"
+#include "controls/TSkCheckBox.h"
 #include "controls/TSkForm.h"
 #include "controls/TSkTree.h"
 #include "controls/TSkTreeEx.h"
@@ -32,6 +33,7 @@
 #include "support/CodePage.h"
 #include "support/SkCommand.h"
 #include "support/UserPrompts.h"
+#include "views/TSkHtml.h"
 
 namespace remont {
 namespace {
@@ -200,9 +202,31 @@ class FileCheck {
       // The viewer tells it only once a favourite is added, long after loading.
       if (type == "pop_menu" && k == "favorite" && ParseBool(value, false) && !File.Ini.ValueExists(s, "glob_action"))
         Add(s, key, true, messages::NoGlobAction(s));
+      if (IsOfClass(type, TSkCheckBox::staticMetaObject) && k == "enable_control") EnabledControls(s, key, value);
+      if (type == "pop_menu" && (k == "history_back" || k == "history_prev" || k == "history_full"))
+        HistoryTarget(s, key, value);
       if (k == "load" && IsOfClass(type, TSkTree::staticMetaObject)) ContentsPages(s, key, value, false);
       if (k == "load" && IsOfClass(type, TSkTreeEx::staticMetaObject)) ContentsPages(s, key, value, true);
     }
+  }
+
+  // Looked up at a click, when every object of the screen is there; split as the box does.
+  void EnabledControls(const std::string& s, const std::string& key, const std::string& value) {
+    TSkCheckBox box(nullptr);
+    box.AddEnableNames(value);
+    for (const std::string& name : box.EnableNames) {
+      const ObjectType* row = DefaultObjectTypes().Find(TypeOf(File, name));
+      if (!Order.Made(name) || !row || row->Kind != MakeKind::Control)
+        Add(s, key, true, messages::ControlNotFound(name) + " (no control named " + Quoted(name) + " is made)");
+    }
+  }
+
+  // Looked up, quietly, each time the menu opens: a page view or a contents tree.
+  void HistoryTarget(const std::string& s, const std::string& key, const std::string& name) {
+    const std::string type = TypeOf(File, name);
+    if (Order.Made(name) && (IsOfClass(type, TSkHtml::staticMetaObject) || IsOfClass(type, TSkTree::staticMetaObject)))
+      return;
+    Add(s, key, true, Quoted(name) + " names no page view or contents tree made on this screen; the menu stays empty");
   }
 
   // The tree's own box for a picture it could not load says less than the line for it.

@@ -75,6 +75,13 @@ const std::vector<BrokenManual>& Cases() {
        {{"s.txt", Screen("[l]\ntype=label\n[s1]\ntype=sp_button\nmenu=nomenu\n[s2]\ntype=sp_button\nmenu=l\n"
                          "[s3]\ntype=sp_button\nbut_next_tree=t\n[t]\ntype=tree\n")}},
        {"s.txt: [s1] menu: error: ", "s.txt: [s2] menu: error: ", "s.txt: [s3] but_next_tree: error: "}},
+      {"names looked up only when used: by a check box's click, by a history menu",
+       {{"s.txt", Screen("[c]\ntype=check_box\nenable_control=later;nothing;\n[later]\ntype=label\n"
+                         "[m1]\ntype=pop_menu\nhistory_back=later\ncaption=a\naction=nil\n"
+                         "[m2]\ntype=pop_menu\nhistory_full=view\ncaption=a\naction=nil\n[view]\ntype=html\n")}},
+       {"s.txt: [c] enable_control: error: GetControl. Не найден контрол: nothing",
+        "s.txt: [c] enable_control: error: GetControl. Не найден контрол: (no control named \"\" is made)",
+        "s.txt: [m1] history_back: error: \"later\" names no page view or contents tree"}},
       {"values the setter rejects",
        {{"s.txt", Screen("[b]\ntype=button\nleft=abc\nfont=Arial*big\nanchor=1 x 2 3\n"
                          "[pp]\ntype=parent_panel\nwidth=half%\n")}},
