@@ -27,6 +27,7 @@ ObjectTypeTable MakeDefaultTable() {
   ObjectTypeTable table;
   ObjectType form = TypeRow("form", MakeKind::Window);
   form.SetKey = SetWindowKey;
+  form.SetKey.Values = WindowKeyValues();
   table.Add(form);
   table.Add(ButtonType());
   table.Add(SpeedButtonType());

@@ -157,8 +157,6 @@ bool IsOfClass(const std::string& type, const QMetaObject& cls) {
   return row && row->Class && row->Class->inherits(&cls);
 }
 
-bool IsActionKey(const std::string& key) { return key == "action" || key == "glob_action" || key == "but_help"; }
-
 class FileCheck {
  public:
   FileCheck(const StructureFile& file, ResourceLoader& loader, const StringList& owner,
@@ -191,22 +189,39 @@ class FileCheck {
 
   void CheckSection(const std::string& s) {
     const std::string type = TypeOf(File, s);
-    if (DefaultObjectTypes().Find(type) && !Order.Made(s)) Add(s, "", false, Order.WhyNotMade(s));
+    const ObjectType* row = DefaultObjectTypes().Find(type);
+    if (!row) return;  // the factory reports it
+    if (!Order.Made(s)) Add(s, "", false, Order.WhyNotMade(s));
     for (const std::string& key : File.Ini.ReadSection(s)) {
       const std::string k = AnsiLowerCase(key), value = File.Ini.ReadString(s, key, "");
-      if (type == "hot_key" && k != "type") CheckHotKey(s, key, value);
-      if (type == "pop_menu" && (k == "action" || k == "last_action")) CheckEach(s, key, value, &FileCheck::Action);
-      if (type == "pop_menu" && (k == "key" || k == "last_key")) CheckEach(s, key, value, &FileCheck::ShortCut);
-      if (type != "pop_menu" && IsActionKey(k)) Action(s, key, value);
-      if (type == "pop_menu" && k == "glob_action") Action(s, key, value);
-      // The viewer tells it only once a favourite is added, long after loading.
-      if (type == "pop_menu" && k == "favorite" && ParseBool(value, false) && !File.Ini.ValueExists(s, "glob_action"))
-        Add(s, key, true, messages::NoGlobAction(s));
-      if (IsOfClass(type, TSkCheckBox::staticMetaObject) && k == "enable_control") EnabledControls(s, key, value);
-      if (type == "pop_menu" && (k == "history_back" || k == "history_prev" || k == "history_full"))
-        HistoryTarget(s, key, value);
-      if (k == "load" && IsOfClass(type, TSkTree::staticMetaObject)) ContentsPages(s, key, value, false);
-      if (k == "load" && IsOfClass(type, TSkTreeEx::staticMetaObject)) ContentsPages(s, key, value, true);
+      if (row->Kind == MakeKind::HotKeys && k != "type")
+        CheckHotKey(s, key, value);
+      else
+        CheckValue(s, key, value, row->ValueOf(k), *row);
+    }
+    // The viewer tells it only once a favourite is added, long after loading.
+    if (row->List == ObjectList::PopMenu && ParseBool(File.Ini.ReadString(s, "favorite", ""), false) &&
+        !File.Ini.ValueExists(s, "glob_action"))
+      Add(s, "favorite", true, messages::NoGlobAction(s));
+  }
+
+  void CheckValue(const std::string& s, const std::string& key, const std::string& value, KeyValue kind,
+                  const ObjectType& row) {
+    switch (kind) {
+      case KeyValue::Plain:
+        return;
+      case KeyValue::Action:
+        return Action(s, key, value);
+      case KeyValue::Actions:
+        return CheckEach(s, key, value, &FileCheck::Action);
+      case KeyValue::ShortCuts:
+        return CheckEach(s, key, value, &FileCheck::ShortCut);
+      case KeyValue::ContentsList:
+        return ContentsPages(s, key, value, row.Class && row.Class->inherits(&TSkTreeEx::staticMetaObject));
+      case KeyValue::ControlNames:
+        return EnabledControls(s, key, value);
+      case KeyValue::HistoryTarget:
+        return HistoryTarget(s, key, value);
     }
   }
 
