@@ -38,8 +38,6 @@
 namespace remont {
 namespace {
 
-// The files the main window loads onto its one window.
-const StringList kMainWindowFiles{"struct_main.txt", "struct_show.txt"};
 constexpr const char* kSearchIndex = "file.ind";
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -328,8 +326,7 @@ std::string FormatFinding(const CheckFinding& f) {
   return line + (f.Error ? " error: " : " warning: ") + OneLine(f.Message);
 }
 
-TManualCheck::TManualCheck(TDatPack& pack, std::map<std::string, StringList> owners)
-    : Pack(pack), Owners(std::move(owners)) {}
+TManualCheck::TManualCheck(TDatPack& pack, FixedScreens screens) : Pack(pack), Screens(std::move(screens)) {}
 
 std::vector<CheckFinding> TManualCheck::Run() {
   std::vector<CheckFinding> findings;
@@ -357,8 +354,8 @@ std::vector<CheckFinding> TManualCheck::Run() {
   TSkForm mainWindow;
   std::vector<std::unique_ptr<TSkStract>> mainScreens;
   for (const StructureFile& file : files) {
-    const bool onMain =
-        std::find(kMainWindowFiles.begin(), kMainWindowFiles.end(), file.Name) != kMainWindowFiles.end();
+    const StringList& mainFiles = Screens.MainWindowFiles;
+    const bool onMain = std::find(mainFiles.begin(), mainFiles.end(), file.Name) != mainFiles.end();
     std::unique_ptr<TSkForm> own = onMain ? nullptr : std::make_unique<TSkForm>();
     const std::size_t first = findings.size();
     recorder.Start(file.Name);
@@ -370,8 +367,8 @@ std::vector<CheckFinding> TManualCheck::Run() {
       recorder.Failed(e.what());
     }
     static const StringList none;
-    const auto owner = Owners.find(file.Name);
-    FileCheck(file, loader, owner == Owners.end() ? none : owner->second, findings).Run(first);
+    const auto owner = Screens.OwnerCommands.find(file.Name);
+    FileCheck(file, loader, owner == Screens.OwnerCommands.end() ? none : owner->second, findings).Run(first);
     if (onMain) mainScreens.push_back(std::move(screen));
   }
 

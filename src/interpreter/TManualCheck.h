@@ -23,17 +23,24 @@ struct CheckFinding {
 // "file: [section] key: error: message"; the parts that are empty are left out.
 std::string FormatFinding(const CheckFinding& finding);
 
+// What the program's fixed screens are, as the shell knows them.
+struct FixedScreens {
+  // The commands each fixed screen's owner knows, by structure file name.
+  std::map<std::string, StringList> OwnerCommands;
+  // The files loaded onto the main window, one page each.
+  StringList MainWindowFiles;
+};
+
 class TManualCheck {
  public:
-  // owners: the commands each fixed screen's owner knows, by structure file name.
-  TManualCheck(TDatPack& pack, std::map<std::string, StringList> owners);
+  TManualCheck(TDatPack& pack, FixedScreens screens);
 
   // Every finding, file by file in name order.
   std::vector<CheckFinding> Run();
 
  private:
   TDatPack& Pack;
-  std::map<std::string, StringList> Owners;
+  FixedScreens Screens;
 };
 
 }  // namespace remont

@@ -39,7 +39,8 @@ std::vector<std::string> CheckLines(const Files& files) {
   TDatPack pack(prompts);
   EXPECT_TRUE(pack.OpenArchive(folder.Write("interface.dat", BuildArchive(items))));
   std::vector<std::string> lines;
-  for (const CheckFinding& f : TManualCheck(pack, {{"struct_main.txt", {"go_main"}}}).Run())
+  for (const CheckFinding& f :
+       TManualCheck(pack, {{{"struct_main.txt", {"go_main"}}}, {"struct_main.txt", "struct_show.txt"}}).Run())
     lines.push_back(AnsiToUtf8(FormatFinding(f)));
   return lines;
 }

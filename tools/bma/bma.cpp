@@ -26,7 +26,7 @@
 #include "archive/DatWriter.h"
 #include "archive/TDatPack.h"
 #include "interpreter/TManualCheck.h"
-#include "shell/FixedScreenOwners.h"
+#include "shell/ProgramScreens.h"
 #include "shell/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
@@ -599,7 +599,7 @@ int Check(const std::vector<std::string>& args) {
   // Names are taken as the viewer beside its archive takes them.
   pack.BaseDir = AppDir();
   int errors = 0, warnings = 0;
-  for (const CheckFinding& f : TManualCheck(pack, FixedScreenOwnerCommands()).Run()) {
+  for (const CheckFinding& f : TManualCheck(pack, ProgramScreens()).Run()) {
     std::cout << AnsiToUtf8(FormatFinding(f)) << '\n';
     ++(f.Error ? errors : warnings);
   }
