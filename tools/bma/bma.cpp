@@ -85,7 +85,8 @@ check    Builds every structure file as the viewer would and prints one line
          Status 1 when there is an error.
 
 Exit status: 0 success; 1 a damaged or missing archive, a refused, missing or
-damaged entry, or a file that cannot be read or written; 2 wrong usage.
+damaged entry, a file that cannot be read or written, or a manual with errors;
+2 wrong usage.
 )";
 
 void Error(const std::string& utf8) { std::cerr << "bma: " << utf8 << '\n'; }
