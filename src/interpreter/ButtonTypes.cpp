@@ -42,7 +42,7 @@ ObjectType ButtonType() {
       {"text_align", [](PropertyTarget&, TSkButton& b, const std::string& v) { b.SetTextAlign(ParseTextAlign(v)); }},
       {"transparent", TransparentKey<TSkButton>},
       {"word_wrap", [](PropertyTarget& t, TSkButton& b, const std::string& v) { b.SetWordWrap(t.Bool(v, false)); }},
-      {"action", TextKey<TSkButton, &TSkButton::ClickAction>},
+      {"action", TextKey<TSkButton, &TSkButton::ClickAction>, KeyValue::Action},
       {"font", FontKey<TSkButton, QPalette::ButtonText>},
   });
   row.Click = ClickUnder<TSkButton>();
@@ -56,7 +56,7 @@ ObjectType SpeedButtonType() {
   row.DefaultTheme = true;
   row.SetKey = KeyBranch<TSkSpeedButton, kAnchor | kHint | kCaption | kSkinObject>({
       {"transparent", TransparentKey<TSkSpeedButton>},
-      {"action", TextKey<TSkSpeedButton, &TSkSpeedButton::ClickAction>},
+      {"action", TextKey<TSkSpeedButton, &TSkSpeedButton::ClickAction>, KeyValue::Action},
       {"group", [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) { b.SetGroupIndex(t.Int(v)); }},
       {"but_next_tree",
        [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) {
@@ -83,9 +83,10 @@ ObjectType CheckBoxType() {
     BindClick(s, box, &TSkCheckBox::clicked);
   };
   row.SetKey = KeyBranch<TSkCheckBox, kAnchor | kHint | kCaption>({
-      {"action", TextKey<TSkCheckBox, &TSkCheckBox::ActionTemplate>},
+      {"action", TextKey<TSkCheckBox, &TSkCheckBox::ActionTemplate>, KeyValue::Action},
       {"check", CheckKey<TSkCheckBox>},
-      {"enable_control", [](PropertyTarget&, TSkCheckBox& b, const std::string& v) { b.AddEnableNames(v); }},
+      {"enable_control", [](PropertyTarget&, TSkCheckBox& b, const std::string& v) { b.AddEnableNames(v); },
+       KeyValue::ControlNames},
   });
   row.Click = ClickOf<TSkCheckBox>(CheckBoxAction);
   return row;

@@ -42,6 +42,11 @@ class TCommandTable {
       if (row.Name == name) return &row;
     return nullptr;
   }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const Row& row : Rows) names.push_back(row.Name);
+    return names;
+  }
 
  private:
   std::vector<Row> Rows;

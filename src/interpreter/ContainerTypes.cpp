@@ -21,7 +21,7 @@ ObjectType PanelType() {
        [](PropertyTarget& t, TSkPanel& p, const std::string& v) {
          if (t.Bool(v, true)) p.ShowOrHide();
        }},
-      {"action", TextKey<TSkPanel, &TSkPanel::ClickAction>},
+      {"action", TextKey<TSkPanel, &TSkPanel::ClickAction>, KeyValue::Action},
       {"min_width", MinWidthKey<TSkPanel>},
       {"max_width", MaxWidthKey<TSkPanel>},
       {"min_height", MinHeightKey<TSkPanel>},

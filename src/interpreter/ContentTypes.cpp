@@ -105,7 +105,7 @@ void BindStrip(TSkStract& s, QWidget* control) {
 ObjectType GridType() {
   ObjectType row = ControlRow<TSkGrid>("grid", ObjectList::Grid);
   row.SetKey = KeyBranch<TSkGrid, kAnchor | kSkinObject>({
-      {"action", TextKey<TSkGrid, &TSkGrid::Action>},
+      {"action", TextKey<TSkGrid, &TSkGrid::Action>, KeyValue::Action},
       {"font_fix", GridFontKey<&TSkGrid::FixFont>},
       {"font_cell", GridFontKey<&TSkGrid::CellFont>},
       {"color_noteven", GridColorKey<&TSkGrid::NotEvenColor>},
@@ -171,7 +171,7 @@ ObjectType ListImgType() {
   };
   row.Bind = BindStrip;
   row.SetKey = KeyBranch<TListImg, kAnchor>({
-      {"action", TextKey<TListImg, &TListImg::ActionPrefix>},
+      {"action", TextKey<TListImg, &TListImg::ActionPrefix>, KeyValue::Action},
       {"color", [](PropertyTarget&, TListImg& l, const std::string& v) { l.SetColor(ToQColor(ParseColor(v))); }},
       {"center", [](PropertyTarget& t, TListImg& l, const std::string& v) { l.Strip.Centered = t.Bool(v, false); }},
       {"scroll", [](PropertyTarget& t, TListImg& l, const std::string& v) { l.SetScroll(t.Bool(v, false)); }},

@@ -45,7 +45,7 @@ ObjectType ImageType() {
   };
   row.Bind = ClicksRun<TSkImage, &TSkImage::Clicked>;
   row.SetKey = KeyBranch<TSkImage, kAnchor>({
-      {"action", TextKey<TSkImage, &TSkImage::ClickAction>},
+      {"action", TextKey<TSkImage, &TSkImage::ClickAction>, KeyValue::Action},
       {"load", LoadKey},
       {"scale", [](PropertyTarget& t, TSkImage& i, const std::string& v) { i.SetScale(t.Bool(v, false)); }},
       {"max_scale", PercentKey<&TSkImage::MaxScale>},

@@ -13,7 +13,7 @@ ObjectType ListBoxType() {
   ObjectType row = ControlRow<TSkListBox>("list_box", ObjectList::ListBox);
   row.DefaultTheme = true;
   row.SetKey = KeyBranch<TSkListBox, kAnchor | kSkinObject>({
-      {"action", TextKey<TSkListBox, &TSkListBox::ActionTemplate>},
+      {"action", TextKey<TSkListBox, &TSkListBox::ActionTemplate>, KeyValue::Action},
       {"load",
        [](PropertyTarget& t, TSkListBox& l, const std::string& v) { l.LoadList(t.Stract.Context().Loader, v); }},
       {"multiselect",
@@ -31,7 +31,7 @@ ObjectType ComboBoxType() {
   ObjectType row = ControlRow<TSkComboBox>("combo_box", ObjectList::ComboBox);
   row.Bind = ClicksRun<TSkComboBox, &TSkComboBox::Changed>;
   row.SetKey = KeyBranch<TSkComboBox, kAnchor | kSkinFile>({
-      {"action", TextKey<TSkComboBox, &TSkComboBox::ActionTemplate>},
+      {"action", TextKey<TSkComboBox, &TSkComboBox::ActionTemplate>, KeyValue::Action},
       {"count_line", [](PropertyTarget& t, TSkComboBox& c, const std::string& v) { c.setMaxVisibleItems(t.Int(v)); }},
       {"load",
        [](PropertyTarget& t, TSkComboBox& c, const std::string& v) {

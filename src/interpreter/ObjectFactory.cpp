@@ -2,12 +2,15 @@
 // control of the screen.
 #include "interpreter/ObjectFactory.h"
 
+#include <exception>
+
 #include "controls/TSkForm.h"
 #include "controls/TThemeLink.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
+#include "interpreter/LoadWatch.h"
 #include "interpreter/TSkStract.h"
 #include "interpreter/WindowKeys.h"
 #include "platform/QtText.h"
@@ -24,6 +27,7 @@ ObjectTypeTable MakeDefaultTable() {
   ObjectTypeTable table;
   ObjectType form = TypeRow("form", MakeKind::Window);
   form.SetKey = SetWindowKey;
+  form.SetKey.Values = WindowKeyValues();
   table.Add(form);
   table.Add(ButtonType());
   table.Add(SpeedButtonType());
@@ -88,6 +92,23 @@ void TSkStract::CheckComponentName(QWidget* owner, const std::string& name) cons
 }
 
 QWidget* TSkStract::MakeObject(QWidget* parent, const std::string& name, const std::string& type) {
+  if (!Watch) return MakeObjectNow(parent, name, type);
+  QWidget* made = nullptr;
+  Watched(name, "", [&] { made = MakeObjectNow(parent, name, type); });
+  return made;
+}
+
+void TSkStract::Watched(const std::string& section, const std::string& key, const std::function<void()>& work) {
+  if (!Watch) return work();
+  Watch->Applying(section, key);
+  try {
+    work();
+  } catch (const std::exception& e) {
+    Watch->Failed(e.what());
+  }
+}
+
+QWidget* TSkStract::MakeObjectNow(QWidget* parent, const std::string& name, const std::string& type) {
   std::string keyword = AnsiLowerCase(type);
   const ObjectType* row = Ctx.Types.Find(keyword);
   if (!row) {
@@ -126,7 +147,8 @@ QWidget* TSkStract::MakeObject(QWidget* parent, const std::string& name, const s
 
 void TSkStract::RegisterHotKeys(const std::string& name) {
   for (const std::string& key : IniReader->ReadSection(name))
-    if (AnsiLowerCase(key) != "type") WindowForm->AddHotKey(IniReader->ReadString(name, key, ""));
+    if (AnsiLowerCase(key) != "type")
+      Watched(name, key, [&] { WindowForm->AddHotKey(IniReader->ReadString(name, key, "")); });
 }
 
 }  // namespace remont

@@ -31,6 +31,40 @@ enum class MakeKind {
 using ClickRun = std::function<std::optional<RHelpAction>(TSkStract& stract, QObject* sender)>;
 using KeyRun = std::function<std::optional<RHelpAction>(TSkStract& stract, QObject* sender, int virtualKey)>;
 
+// What a key's value names besides what the setter makes of it: the manual checker reads
+// the value by it. Most keys are plain values the setter reads itself.
+enum class KeyValue {
+  Plain,
+  Action,         // an action string or template
+  Actions,        // action strings separated by ";" (a menu's items)
+  ShortCuts,      // shortcut texts separated by ";" (a menu's items)
+  ContentsList,   // a contents list, whose pages and pictures must be there
+  ControlNames,   // controls of the screen, looked up when used
+  HistoryTarget,  // a page view or contents tree, looked up each time a menu opens
+};
+
+struct KeyValueRow {
+  std::string_view Key;
+  KeyValue Value;
+};
+
+// A type's branch of the setter: applies one key, false for keys it does not know; and
+// the keys whose value is not plain.
+struct KeySetter {
+  using Apply = std::function<bool(PropertyTarget& target, const std::string& key, const std::string& value)>;
+  KeySetter() = default;
+  // Not explicit: a row's branch is assigned a plain function or a lambda.
+  template <class F>
+  requires std::is_invocable_r_v<bool, F&, PropertyTarget&, const std::string&, const std::string&> KeySetter(F apply)
+      : Set(std::move(apply)) {}
+  explicit operator bool() const { return static_cast<bool>(Set); }
+  bool operator()(PropertyTarget& target, const std::string& key, const std::string& value) const {
+    return Set(target, key, value);
+  }
+  Apply Set;
+  std::vector<KeyValueRow> Values;
+};
+
 struct ObjectType {
   std::string Keyword;  // lower case
   MakeKind Kind = MakeKind::Control;
@@ -56,8 +90,14 @@ struct ObjectType {
   std::function<QWidget*(QWidget* container)> ChildParent;
   // An "anchor" with both fields of a side "*" centres it on that side.
   bool Centrable = false;
-  // The type's branch of the setter: applies one key, false for keys it does not know.
-  std::function<bool(PropertyTarget& target, const std::string& key, const std::string& value)> SetKey;
+  // The type's branch of the setter.
+  KeySetter SetKey;
+  // What the value of one of its keys names.
+  KeyValue ValueOf(std::string_view key) const {
+    for (const KeyValueRow& v : SetKey.Values)
+      if (v.Key == key) return v.Value;
+    return KeyValue::Plain;
+  }
   // "width"/"height" given as a percentage ("50%"), for types that take one.
   std::function<void(PropertyTarget& target, bool width, int percent)> SetPercent;
   ClickRun Click;

@@ -110,8 +110,9 @@ ObjectType TreeType() {
       {"min_height", MinHeightKey<TSkTree>},
       {"max_width", MaxWidthKey<TSkTree>},
       {"max_height", MaxHeightKey<TSkTree>},
-      {"action", TextKey<TSkTree, &TSkTree::ActionTemplate>},
-      {"load", [](PropertyTarget&, TSkTree& tree, const std::string& v) { tree.LoadContents(v); }},
+      {"action", TextKey<TSkTree, &TSkTree::ActionTemplate>, KeyValue::Action},
+      {"load", [](PropertyTarget&, TSkTree& tree, const std::string& v) { tree.LoadContents(v); },
+       KeyValue::ContentsList},
       {"bordur", [](PropertyTarget& t, TSkTree& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
       {"open_block",
        [](PropertyTarget& t, TSkTree& tree, const std::string& v) { tree.SetOpenBlock(t.Bool(v, false)); }},
@@ -135,8 +136,9 @@ ObjectType TreeExType() {
   row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* { return new TSkTreeEx(s.Context().Loader, parent); };
   row.Bind = BindTreeEx;
   row.SetKey = KeyBranch<TSkTreeEx, kAnchor>({
-      {"action", TextKey<TSkTreeEx, &TSkTreeEx::ActionTemplate>},
-      {"load", [](PropertyTarget&, TSkTreeEx& tree, const std::string& v) { tree.LoadContents(v); }},
+      {"action", TextKey<TSkTreeEx, &TSkTreeEx::ActionTemplate>, KeyValue::Action},
+      {"load", [](PropertyTarget&, TSkTreeEx& tree, const std::string& v) { tree.LoadContents(v); },
+       KeyValue::ContentsList},
       {"min_width", MinWidthKey<TSkTreeEx>},
       {"min_height", MinHeightKey<TSkTreeEx>},
       {"color_bg", TreeExColorKey<&TSkTreeEx::SetBackColor>},
@@ -173,7 +175,7 @@ ObjectType HtmlType() {
   };
   row.Bind = BindLinks;
   row.SetKey = KeyBranch<TSkHtml, kAnchor>({
-      {"action", TextKey<TSkHtml, &TSkHtml::ActionPrefix>},
+      {"action", TextKey<TSkHtml, &TSkHtml::ActionPrefix>, KeyValue::Action},
       {"move_cursor", [](PropertyTarget& t, TSkHtml& h, const std::string& v) { h.SetDragScroll(t.Bool(v, false)); }},
       {"load", LoadPageKey},
       {"menu",

@@ -20,7 +20,17 @@ namespace {
 struct MenuKey {
   const char* Key;
   void (*Apply)(TSkStract& s, TSkPopMenu& m, const std::string& menu, const std::string& value);
+  KeyValue Value = KeyValue::Plain;
 };
+
+// The keys of one run of items: captions, actions and shortcuts matched by position.
+struct ItemKeys {
+  const char* Caption;
+  const char* Action;
+  const char* Key;
+};
+constexpr ItemKeys FixedItems{"caption", "action", "key"};
+constexpr ItemKeys LastItems{"last_caption", "last_action", "last_key"};
 
 void ShowHistory(TSkPopMenu& m, const std::string& target, bool TSkPopMenu::*flag) {
   m.HistoryTarget = target;
@@ -28,7 +38,8 @@ void ShowHistory(TSkPopMenu& m, const std::string& target, bool TSkPopMenu::*fla
 }
 
 const std::array<MenuKey, 8> MenuKeys{{
-    {"glob_action", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; }},
+    {"glob_action", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
+     KeyValue::Action},
     {"check", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
     {"menu_system",
      [](TSkStract& s, TSkPopMenu& m, const std::string&, const std::string& v) {
@@ -42,12 +53,21 @@ const std::array<MenuKey, 8> MenuKeys{{
        if (!ParseBool(v, false)) return;
        s.AddFavoriteMenu(menu);
      }},
-    {"history_back", [](TSkStract&, TSkPopMenu& m, const std::string&,
-                        const std::string& v) { ShowHistory(m, v, &TSkPopMenu::ShowBack); }},
-    {"history_prev", [](TSkStract&, TSkPopMenu& m, const std::string&,
-                        const std::string& v) { ShowHistory(m, v, &TSkPopMenu::ShowForward); }},
-    {"history_full", [](TSkStract&, TSkPopMenu& m, const std::string&,
-                        const std::string& v) { ShowHistory(m, v, &TSkPopMenu::ShowFull); }},
+    {"history_back",
+     [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &TSkPopMenu::ShowBack);
+     },
+     KeyValue::HistoryTarget},
+    {"history_prev",
+     [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &TSkPopMenu::ShowForward);
+     },
+     KeyValue::HistoryTarget},
+    {"history_full",
+     [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &TSkPopMenu::ShowFull);
+     },
+     KeyValue::HistoryTarget},
 }};
 
 bool HasKey(const StringList& keys, const char* key) {
@@ -58,11 +78,10 @@ bool HasKey(const StringList& keys, const char* key) {
 
 // One item per caption piece, matched by position with the action and key pieces; an
 // item without its own action takes the menu's template.
-int AddItems(TSkStract& s, const IniReader& ini, TSkPopMenu& menu, const std::string& section, const char* captionKey,
-             const char* actionKey, const char* keyKey) {
-  std::string captions = ini.ReadString(section, captionKey, "");
-  std::string actions = ini.ReadString(section, actionKey, "");
-  std::string keys = ini.ReadString(section, keyKey, "");
+int AddItems(TSkStract& s, const IniReader& ini, TSkPopMenu& menu, const std::string& section, const ItemKeys& run) {
+  std::string captions = ini.ReadString(section, run.Caption, "");
+  std::string actions = ini.ReadString(section, run.Action, "");
+  std::string keys = ini.ReadString(section, run.Key, "");
   int count = 0;
   while (!captions.empty()) {
     std::string caption = CutToken(captions, ";");
@@ -89,6 +108,13 @@ ObjectType PopMenuType() {
     });
   };
   row.ApplyKeys = false;
+  // Built from its section, not by the setter: the branch only names what values name.
+  for (const MenuKey& k : MenuKeys)
+    if (k.Value != KeyValue::Plain) row.SetKey.Values.push_back({k.Key, k.Value});
+  for (const ItemKeys& run : {FixedItems, LastItems}) {
+    row.SetKey.Values.push_back({run.Action, KeyValue::Actions});
+    row.SetKey.Values.push_back({run.Key, KeyValue::ShortCuts});
+  }
   row.AfterKeys = [](TSkStract& s, QWidget* control) {
     auto* menu = static_cast<TSkPopMenu*>(control);
     s.BuildMenu(menu, ToAnsi(control->objectName()));
@@ -106,7 +132,7 @@ ObjectType PopMenuType() {
 void TSkStract::BuildMenu(TSkPopMenu* menu, const std::string& name) {
   StringList keys = IniReader->ReadSection(name);
   if (keys.empty()) return;
-  if (!HasKey(keys, "glob_action") && (!HasKey(keys, "caption") || !HasKey(keys, "action"))) {
+  if (!HasKey(keys, "glob_action") && (!HasKey(keys, FixedItems.Caption) || !HasKey(keys, FixedItems.Action))) {
     Ctx.Prompts.ShowMessage(messages::MenuNeedsItems(name));
     return;
   }
@@ -115,8 +141,8 @@ void TSkStract::BuildMenu(TSkPopMenu* menu, const std::string& name) {
     for (const MenuKey& mk : MenuKeys)
       if (k == mk.Key) mk.Apply(*this, *menu, name, IniReader->ReadString(name, key, ""));
   }
-  menu->FixedCount = AddItems(*this, *IniReader, *menu, name, "caption", "action", "key");
-  menu->LastCount = AddItems(*this, *IniReader, *menu, name, "last_caption", "last_action", "last_key");
+  menu->FixedCount = AddItems(*this, *IniReader, *menu, name, FixedItems);
+  menu->LastCount = AddItems(*this, *IniReader, *menu, name, LastItems);
   if (menu->CheckIndex != -1)
     if (TSkItem* item = menu->ItemAt(menu->CheckIndex)) item->SetChecked(true);
 }

@@ -8,6 +8,7 @@
 #include "controls/ControlPlacement.h"
 #include "controls/TSkForm.h"
 #include "interpreter/IniReader.h"
+#include "interpreter/LoadWatch.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/TSkStract.h"
 #include "platform/CursorTable.h"
@@ -137,8 +138,11 @@ void TSkStract::SetProperty(QWidget* control, const std::string& name, const std
   PropertyTarget target{*this, control, name, *row};
   for (const std::string& key : keys) {
     std::string k = AnsiLowerCase(key);
-    if (k == "type" || k == "master" || !row->SetKey) continue;
-    row->SetKey(target, k, IniReader->ReadString(name, key, ""));
+    if (k == "type" || k == "master") continue;
+    // A key whose value throws is known.
+    bool own = static_cast<bool>(row->SetKey);
+    if (own) Watched(name, key, [&] { own = row->SetKey(target, k, IniReader->ReadString(name, key, "")); });
+    if (!own && Watch && !FindCommonKey(k)) Watch->UnknownKey(name, key);
   }
   if (placed && remembered != 0 && AnchorsOf(control) == 0) SetAnchors(control, remembered);
 }
@@ -148,7 +152,7 @@ void TSkStract::SetCommonProperties(QWidget* control, const std::string& name, c
   PropertyTarget target{*this, control, name, type};
   for (auto it = keys.rbegin(); it != keys.rend(); ++it)
     if (const CommonKey* common = FindCommonKey(AnsiLowerCase(*it)))
-      common->Apply(target, IniReader->ReadString(name, *it, ""));
+      Watched(name, *it, [&] { common->Apply(target, IniReader->ReadString(name, *it, "")); });
 }
 
 }  // namespace remont

@@ -22,13 +22,17 @@ template <class T>
 struct ControlKey {
   std::string_view Key;
   void (*Apply)(PropertyTarget& t, T& control, const std::string& value);
+  KeyValue Value = KeyValue::Plain;
 };
 
 // The branch of a type: a key of the table acts on a control of class T; a control of
 // another class knows no key.
 template <class T>
-auto KeyBranch(std::vector<ControlKey<T>> keys) {
-  return [keys = std::move(keys)](PropertyTarget& t, const std::string& key, const std::string& value) {
+KeySetter KeyBranch(std::vector<ControlKey<T>> keys) {
+  std::vector<KeyValueRow> values;
+  for (const ControlKey<T>& k : keys)
+    if (k.Value != KeyValue::Plain) values.push_back({k.Key, k.Value});
+  KeySetter branch = [keys = std::move(keys)](PropertyTarget& t, const std::string& key, const std::string& value) {
     T* control = qobject_cast<T*>(t.Control);
     if (!control) return false;
     for (const ControlKey<T>& k : keys) {
@@ -38,6 +42,8 @@ auto KeyBranch(std::vector<ControlKey<T>> keys) {
     }
     return false;
   };
+  branch.Values = std::move(values);
+  return branch;
 }
 
 // The first "*"-field, when not empty, becomes the theme object.

@@ -61,7 +61,7 @@ ObjectType EditBoxType() {
     BindKeyDown(s, box);
   };
   row.SetKey = KeyBranch<TSkEditBox, kAnchor | kHint>({
-      {"action", TextKey<TSkEditBox, &TSkEditBox::EnterAction>},
+      {"action", TextKey<TSkEditBox, &TSkEditBox::EnterAction>, KeyValue::Action},
       {"only_number", [](PropertyTarget& t, TSkEditBox& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
       {"min_link",
        [](PropertyTarget& t, TSkEditBox& e, const std::string& v) { e.SetMinLink(t.Stract.Get<TSkEditBox>(v)); }},

@@ -9,6 +9,7 @@
 #include "controls/TTeNotebook.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
+#include "interpreter/LoadWatch.h"
 #include "interpreter/TSkStract.h"
 #include "platform/CursorTable.h"
 #include "platform/QtColor.h"
@@ -97,7 +98,10 @@ void TSkStract::LoadStructure() {
   }
   WorkList.clear();
 
-  ExecuteActionText(window->LoadAction());
+  // A screen built for checking runs nothing.
+  if (!Watch) ExecuteActionText(window->LoadAction());
+  // The favourites are the form's matter ("reg_dat").
+  if (Watch) Watch->Applying(FormName, "");
   ReadFavorite();
   if (SplashAutoClose)
     CloseSplash();

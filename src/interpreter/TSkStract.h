@@ -24,6 +24,7 @@
 namespace remont {
 
 class IniReader;
+class LoadWatch;
 class TSkComboBox;
 class TSkPopMenu;
 class TSkSkin;
@@ -108,6 +109,9 @@ class TSkStract : public QObject {
   void AddFavorite(const std::string& entry);
   void DeleteFavorite(const std::string& target);
 
+  // Builds the screen for checking (LoadWatch); none for a screen in use.
+  void SetWatch(LoadWatch* watch) { Watch = watch; }
+
   const ScreenObjects& Objects() const { return Made; }
   TTePage* Page() const;
   TSkForm* Window() const { return WindowForm.data(); }
@@ -161,6 +165,9 @@ class TSkStract : public QObject {
   void ObjectPass();
   void MakeChildren(QWidget* container, const std::string& name);
   std::string TypeOf(const std::string& name) const;
+  QWidget* MakeObjectNow(QWidget* parent, const std::string& name, const std::string& type);
+  // Runs work, or, while watched, tells the watch and turns a fault into a report.
+  void Watched(const std::string& section, const std::string& key, const std::function<void()>& work);
   void CheckComponentName(QWidget* owner, const std::string& name) const;
   void SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys, const ObjectType& type);
   void LoadSplashPicture(const std::string& picture);
@@ -204,6 +211,7 @@ class TSkStract : public QObject {
   std::optional<StringList> Favorites;
   std::string FavoriteMenus;
   std::string RegPath;
+  LoadWatch* Watch = nullptr;
 };
 
 // Frees screen at once, unless one of its actions is running (a window closed by the

@@ -58,6 +58,7 @@ void ApplySkin(PropertyTarget& t, TSkForm& w, const std::string& value) {
 struct WindowKey {
   const char* Key;
   Handler Apply;
+  KeyValue Value = KeyValue::Plain;
 };
 
 const std::array<WindowKey, 28> WindowKeys{{
@@ -68,7 +69,8 @@ const std::array<WindowKey, 28> WindowKeys{{
      [](PropertyTarget&, TSkForm& w, const std::string& v) {
        w.SetHelpButton(true);
        w.SetHelpAction(v);
-     }},
+     },
+     KeyValue::Action},
     {"save_pos",
      [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSavePosition(ParseBool(v, false)); }},
     {"min_width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.Skin()->SetMinWidth(t.Extent(v)); }},
@@ -79,7 +81,7 @@ const std::array<WindowKey, 28> WindowKeys{{
     {"left", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetLeft(&w, t.Int(v)); }},
     {"width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetWidth(&w, t.Int(v)); }},
     {"height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetHeight(&w, t.Int(v)); }},
-    {"action", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetLoadAction(v); }},
+    {"action", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetLoadAction(v); }, KeyValue::Action},
     {"reg_dat", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSettingsPath(v); }},
     {"visible", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setVisible(ParseBool(v, true)); }},
     {"size", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
@@ -108,6 +110,13 @@ const std::array<WindowKey, 28> WindowKeys{{
 }};
 
 }  // namespace
+
+std::vector<KeyValueRow> WindowKeyValues() {
+  std::vector<KeyValueRow> values;
+  for (const WindowKey& k : WindowKeys)
+    if (k.Value != KeyValue::Plain) values.push_back({k.Key, k.Value});
+  return values;
+}
 
 bool SetWindowKey(PropertyTarget& target, const std::string& key, const std::string& value) {
   auto* window = qobject_cast<TSkForm*>(target.Control);

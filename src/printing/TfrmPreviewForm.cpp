@@ -74,6 +74,8 @@ QWidget* MakePanel(QWidget* parent, QPalette::ColorRole role, QRect place) {
 
 }  // namespace
 
+StringList PreviewCommandNames() { return PreviewCommands().Names(); }
+
 TfrmPreviewForm::TfrmPreviewForm() {
   setObjectName("frmPreviewForm");
   setWindowTitle(ToWide(print::PreviewCaption()));

@@ -10,6 +10,7 @@
 #include "printing/TMetaFilePrinter.h"
 #include "printing/TPageBox.h"
 #include "support/SkCommand.h"
+#include "support/Text.h"
 
 class QMouseEvent;
 class QPainter;
@@ -23,6 +24,9 @@ class TSkSpeedButton;
 class TSkStract;
 class TTeScrollBox;
 struct InterpreterContext;
+
+// The commands the preview window's owner knows.
+StringList PreviewCommandNames();
 
 class TfrmPreviewForm : public TSkForm {
   Q_OBJECT

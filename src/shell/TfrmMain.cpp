@@ -48,6 +48,9 @@ void OpenModal(QPointer<TSkForm>& slot, QWidget* owner, InterpreterContext& cont
 
 }  // namespace
 
+StringList MainScreenCommandNames() { return MainScreenCommands().Names(); }
+StringList ShowScreenCommandNames() { return ShowScreenCommands().Names(); }
+
 TfrmMain::TfrmMain(InterpreterContext& context, TDatPack& pack) : Context(context), Pack(pack) {
   setObjectName("frmMain");
   setWindowTitle(ToWide(shell::MainCaption()));

@@ -7,6 +7,7 @@
 
 #include "controls/TSkForm.h"
 #include "support/SkCommand.h"
+#include "support/Text.h"
 
 namespace remont {
 
@@ -14,6 +15,10 @@ class TDatPack;
 class TSkStract;
 class TfrmSearch;
 struct InterpreterContext;
+
+// The commands the owners of the main menu and viewing screens know.
+StringList MainScreenCommandNames();
+StringList ShowScreenCommandNames();
 
 class TfrmMain : public TSkForm {
   Q_OBJECT

@@ -51,6 +51,8 @@ constexpr const char* ScopeNames[] = {"radio_all", "radio_chap", "radio_curent"}
 
 }  // namespace
 
+StringList SearchCommandNames() { return SearchCommands().Names(); }
+
 TfrmSearch::TfrmSearch(TfrmMain& main, InterpreterContext& context) : Main(main), Context(context) {
   setObjectName("frmSearch");
   setWindowTitle(ToWide(shell::SearchCaption()));

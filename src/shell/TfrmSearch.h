@@ -18,6 +18,9 @@ class TSkStract;
 class TfrmMain;
 struct InterpreterContext;
 
+// The commands the search window's owner knows.
+StringList SearchCommandNames();
+
 class TfrmSearch : public TSkForm {
   Q_OBJECT
  public:

@@ -20,6 +20,8 @@ const TOwnerCommands<TfrmTesaurus>& TesaurusCommands() {
 
 }  // namespace
 
+StringList TesaurusCommandNames() { return TesaurusCommands().Names(); }
+
 TfrmTesaurus::TfrmTesaurus(QWidget* owner, InterpreterContext& context) : TSkForm(owner), Context(context) {
   setObjectName("frmTesaurus");
   setWindowTitle(ToWide(shell::TesaurusCaption()));

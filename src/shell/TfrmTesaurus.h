@@ -6,11 +6,15 @@
 
 #include "controls/TSkForm.h"
 #include "support/SkCommand.h"
+#include "support/Text.h"
 
 namespace remont {
 
 class TSkStract;
 struct InterpreterContext;
+
+// The commands the thesaurus window's owner knows.
+StringList TesaurusCommandNames();
 
 class TfrmTesaurus : public TSkForm {
   Q_OBJECT

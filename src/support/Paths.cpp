@@ -31,7 +31,17 @@ std::string ParentFolder(const std::string& folder) {
 
 }  // namespace
 
+namespace {
+std::string& AppDirOverride() {
+  static std::string dir;
+  return dir;
+}
+}  // namespace
+
+void SetAppDir(const std::string& logicalFolder) { AppDirOverride() = AddSlash(logicalFolder); }
+
 std::string AppDir() {
+  if (!AppDirOverride().empty()) return AppDirOverride();
   static const std::string dir = [] {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);

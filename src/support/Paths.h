@@ -8,6 +8,9 @@
 namespace remont {
 
 std::string AppDir();
+// Files are looked for beside another folder from now on (a tool that checks a manual
+// kept elsewhere than beside itself).
+void SetAppDir(const std::string& logicalFolder);
 std::string TempDir();
 // The application's data folder (stands in for the Windows folder).
 std::string WindowsDir();

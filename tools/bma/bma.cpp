@@ -21,11 +21,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
+
 #include "archive/DatWriter.h"
 #include "archive/TDatPack.h"
+#include "interpreter/TManualCheck.h"
+#include "shell/ProgramScreens.h"
 #include "shell/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
+#include "support/Paths.h"
 #include "support/UserPrompts.h"
 
 namespace fs = std::filesystem;
@@ -43,6 +48,7 @@ constexpr const char* kUsageText = R"(usage: bma pack FOLDER ARCHIVE [--scramble
        bma extract ARCHIVE FOLDER
        bma verify ARCHIVE
        bma index FOLDER|ARCHIVE [--contents NAME] [--output FILE]
+       bma check FOLDER|ARCHIVE [--beside FOLDER]
 
 pack     Stores every file under FOLDER in a new ARCHIVE. Each name is stored
          relative to FOLDER, lower-cased, in code page 1251, with "\" between
@@ -69,9 +75,18 @@ index    Writes a search index ("file.ind"): one line per HTML page (.htm,
          contents list in its order; otherwise every page in name order. To
          standard output, or to FILE with --output. A page the contents list
          names but the manual lacks is reported and left out (status 1).
+check    Builds every structure file as the viewer would and prints one line
+         for each fault: "file: [section] key: error: message" (or
+         "warning:"). Errors are what the viewer would reject or never find;
+         warnings what it passes over in silence (a key no type knows, an
+         object that is never made). Files the viewer reads from disk are
+         looked for beside the archive, in the checked folder itself, or, with
+         --beside, in FOLDER (where the program and its archive will stand).
+         Status 1 when there is an error.
 
 Exit status: 0 success; 1 a damaged or missing archive, a refused, missing or
-damaged entry, or a file that cannot be read or written; 2 wrong usage.
+damaged entry, a file that cannot be read or written, or a manual with errors;
+2 wrong usage.
 )";
 
 void Error(const std::string& utf8) { std::cerr << "bma: " << utf8 << '\n'; }
@@ -517,12 +532,89 @@ int Index(const std::vector<std::string>& args) {
   return index.Missing.empty() ? kOk : kFailed;
 }
 
+// ---- check
+
+// A folder is checked as the archive it would be packed into.
+class PackedFolder {
+ public:
+  explicit PackedFolder(const fs::path& folder) {
+    std::string dir = (fs::temp_directory_path() / "bma-check-XXXXXX").string();
+    if (!mkdtemp(dir.data())) return;
+    Dir = dir;
+    const auto files = CollectFiles(folder, {});
+    int scrambled = 0;
+    if (files && WriteArchive(Dir / "interface.dat", *files, {}, scrambled)) Archive = Dir / "interface.dat";
+  }
+  ~PackedFolder() {
+    std::error_code ec;
+    if (!Dir.empty()) fs::remove_all(Dir, ec);
+  }
+  PackedFolder(const PackedFolder&) = delete;
+  PackedFolder& operator=(const PackedFolder&) = delete;
+  fs::path Archive;
+
+ private:
+  fs::path Dir;
+};
+
+// The toolkit's own notes on the screens it builds off screen say nothing of the manual.
+void QuietToolkit(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "bma: " << text.toStdString() << '\n';
+}
+
+int Check(const std::vector<std::string>& args) {
+  std::string from, besideFolder;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--beside" && i + 1 < args.size())
+      besideFolder = args[++i];
+    else if (from.empty() && args[i] != "--beside")
+      from = args[i];
+    else
+      return kUsage;
+  }
+  if (from.empty()) return kUsage;
+  // The screens are built, never shown: no display is needed.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "bma";
+  char* argv[] = {name, nullptr};
+  qInstallMessageHandler(QuietToolkit);
+  QApplication app(argc, argv);
+  std::error_code ec;
+  std::optional<PackedFolder> packed;
+  std::string archive = from;
+  // The viewer looks on disk beside itself, that is beside its archive; an unpacked
+  // manual stands for that folder unless told otherwise.
+  const fs::path beside = !besideFolder.empty()           ? fs::absolute(besideFolder)
+                          : fs::is_directory(archive, ec) ? fs::absolute(archive)
+                                                          : fs::absolute(archive).parent_path();
+  if (const auto logical = LogicalPath(beside.string())) SetAppDir(*logical);
+  if (fs::is_directory(archive, ec)) {
+    packed.emplace(archive);
+    if (packed->Archive.empty()) return kFailed;
+    archive = packed->Archive.string();
+  }
+  StderrPrompts prompts;
+  TDatPack pack(prompts);
+  if (!OpenArchive(pack, archive)) return kFailed;
+  // Names are taken as the viewer beside its archive takes them.
+  pack.BaseDir = AppDir();
+  int errors = 0, warnings = 0;
+  for (const CheckFinding& f : TManualCheck(pack, ProgramScreens()).Run()) {
+    std::cout << AnsiToUtf8(FormatFinding(f)) << '\n';
+    ++(f.Error ? errors : warnings);
+  }
+  std::cout << errors << " errors, " << warnings << " warnings\n";
+  return errors == 0 ? kOk : kFailed;
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) return kUsage;
   const std::string& command = args[0];
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "pack") return Pack(rest);
   if (command == "index") return Index(rest);
+  if (command == "check") return Check(rest);
   const std::size_t want = command == "list" || command == "verify"   ? 1
                            : command == "cat" || command == "extract" ? 2
                                                                       : 0;
