@@ -8,15 +8,12 @@ set -uo pipefail
 build=$1 work=$2
 if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
 rm -rf "$work"
-mkdir -p "$work/out" "$work/tmp" "$work/cwd"
-mkdir -m 0700 "$work/run"
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp XDG_RUNTIME_DIR=$work/run
-failures=0
-pid=
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+mkdir -p "$work/out" "$work/cwd"
+# shellcheck source=../shell/program_helpers.sh
+source "$(dirname "$0")/../shell/program_helpers.sh"
+use_own_folders "$work"
 finish() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
   if [ "$failures" -eq 0 ]; then rm -rf "$work"; else echo "(left for a look: $work)"; fi
   exit $((failures > 0))
 }
@@ -65,50 +62,23 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry") icon=$(sed -n 's/^Icon=//p' "$entry")
 ls "$root"/usr/share/icons/hicolor/*/apps/"$icon".* >/dev/null 2>&1 || fail "Icon=$icon names no icon"
 
 # --- the installed viewer -------------------------------------------------------------------
-main_window() {  # the window with the manual's title; _NET_WM_NAME is UTF-8 in any locale
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null); do
-    case "$(xdotool getwindowname "$w" 2>/dev/null)" in *Светлобор*) echo "$w"; return 0 ;; esac
-  done
-  return 1
-}
-keys() { local k; for k in "$@"; do xdotool windowfocus --sync "$window" key "$k"; sleep 0.4; done; }
 touch "$work/before"
 sleep 1  # a file written in the same second as the mark would not count as newer
 # Started by name from an unrelated folder: the launcher has to lead it to its manual.
-start_viewer() {  # sets pid and window
-  (cd "$work/cwd" && PATH=$root/usr/bin:$PATH exec remont >"$work/log" 2>&1) &
-  pid=$!
-  window=
-  for _ in $(seq 300); do
-    window=$(main_window) && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-# Under heavy load Xvfb now and then refuses a new client, which says nothing about the
-# package: that start is made again.
-for _ in 1 2 3; do
-  start_viewer && break
-  grep -q 'could not connect to display' "$work/log" || break
-  echo "note: the X server refused the viewer's connection; starting it again"
-  sleep 1
+export PATH=$root/usr/bin:$PATH
+start "$work/cwd" remont
+window=
+for _ in $(seq 300); do
+  window=$(main_window "$PID")
+  [ -n "$window" ] && break
+  kill -0 "$PID" 2>/dev/null || break
+  sleep 0.1
 done
-if [ -z "$window" ]; then
-  fail "the installed viewer showed no main window"; cat "$work/log"; finish
-fi
+[ -n "$window" ] || { fail "the installed viewer showed no main window"; finish; }
 pass "the launcher starts the viewer on its manual"
 # Enter opens the contents, Ctrl+D stores the page shown, Esc goes back, Alt+X ends.
-keys Return ctrl+d Escape alt+x
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then
-  fail "the viewer did not end on Alt+X"
-else
-  wait "$pid"; rc=$?
-  pid=
-  [ "$rc" -eq 0 ] && pass "the viewer ends normally" || fail "the viewer ended with status $rc"
-fi
+keys "$PID" Return ctrl+d Escape alt+x
+expect_exit "$PID" Alt+X && pass "the viewer ends normally"
 grep -qs '^favorite_0=' "$XDG_CONFIG_HOME/remont/Software/Svetlobor/Manual.ini" &&
   pass "the favourite went to the user's settings" || fail "no favourite in the user's settings"
 changed=$(find "$root" -newer "$work/before")

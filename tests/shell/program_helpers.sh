@@ -32,11 +32,11 @@ use_own_folders() {  # folder
 
 visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
 
-start() {  # dir; sets PID
+start() {  # dir [program, ./remont when not given]; sets PID
   local from
   for _ in 1 2 3; do
     from=$(wc -c <"$work/log" 2>/dev/null || echo 0)
-    (cd "$1" && exec ./remont >>"$work/log" 2>&1) &
+    (cd "$1" && exec "${2:-./remont}" >>"$work/log" 2>&1) &
     PID=$!
     pids+=("$PID")
     # Under heavy load Xvfb now and then refuses a new client; that start says nothing
