@@ -38,22 +38,31 @@ constexpr EntityTable MakeEntityTable() {
 
 constexpr EntityTable kEntities = MakeEntityTable();
 
+// A name of up to seven bytes packed into one number with its length, so a look-up
+// compares numbers, not strings; the set names are at most six bytes long.
+constexpr std::uint64_t NameKey(std::string_view name) {
+  std::uint64_t key = static_cast<std::uint64_t>(name.size()) << 56;
+  for (std::size_t i = 0; i < name.size(); ++i) key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  return key;
+}
+constexpr std::size_t kMaxKeyName = 7;
+
 struct NamedCode {
-  std::string_view name;
+  std::uint64_t key;
   unsigned char code;
-  constexpr bool operator<(const NamedCode& other) const { return name < other.name; }
+  constexpr bool operator<(const NamedCode& other) const { return key < other.key; }
 };
 
-// The set names sorted, for a binary search by name.
+// The set names sorted by key, for a binary search.
 constexpr auto kByName = [] {
   std::array<NamedCode, 100> byName{};
   std::size_t n = 0;
   for (std::size_t code = 0; code < kEntities.size(); ++code)
-    if (!kEntities[code].empty()) byName[n++] = {kEntities[code], static_cast<unsigned char>(code)};
+    if (!kEntities[code].empty()) byName[n++] = {NameKey(kEntities[code]), static_cast<unsigned char>(code)};
   std::sort(byName.begin(), byName.end());
   return byName;
 }();
-static_assert(kByName.front().name == "AElig", "an unset slot would sort first");
+static_assert(kByName.front().key != 0, "an unset slot would sort first");
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
@@ -102,8 +111,10 @@ int ReferenceCode(std::string_view ref) {
     int n = ReadNumber(ref.substr(1), 10);
     return n < 0 ? -1 : n & 0xFF;
   }
-  const auto* found = std::lower_bound(kByName.begin(), kByName.end(), NamedCode{ref, 0});
-  return found != kByName.end() && found->name == ref ? found->code : -1;
+  if (ref.size() > kMaxKeyName) return -1;
+  const std::uint64_t key = NameKey(ref);
+  const auto* found = std::lower_bound(kByName.begin(), kByName.end(), NamedCode{key, 0});
+  return found != kByName.end() && found->key == key ? found->code : -1;
 }
 
 void DecodeTo(std::string_view s, std::string& out) {
@@ -164,6 +175,8 @@ std::string TLegHtmlParser::Decode(std::string_view text) {
   return out;
 }
 
+void TLegHtmlParser::DecodeInto(std::string_view text, std::string& out) { DecodeTo(text, out); }
+
 std::string_view TLegHtmlParser::EntityName(unsigned char code) { return kEntities[code]; }
 
 void TLegHtmlParser::SetContent(StringList lines) {
@@ -199,12 +212,11 @@ void TLegHtmlParser::Parse() {
   if (text_.empty() && !EndParser) text_ = JoinWithLineBreaks(content_);
   length_ = static_cast<std::ptrdiff_t>(text_.size());
   doc_ = text_;
-  attributes_.reserve(200);
   mode_ = Mode::Normal;
   pos_ = 0;
   error_ = 0;
   while (length_ >= 0 && pos_ < static_cast<std::size_t>(length_)) {
-    attributes_.clear();
+    attributes_.Clear();
     Token();
     if (error_ != 0 && OnError) {
       bool abort = false;
@@ -214,7 +226,7 @@ void TLegHtmlParser::Parse() {
     // Reset even without a handler: a silent error must not stop the next tag's attributes.
     error_ = 0;
   }
-  attributes_.clear();
+  attributes_.Clear();
   doc_ = {};
 }
 
@@ -241,8 +253,11 @@ void TLegHtmlParser::TagToken() {
   if (!scanned) return FailAtEnd(ErrUnfinished);
   const std::string_view name = doc_.substr(nameStart, pos_ - nameStart);
   if (!declaration && !name.empty()) {
-    if (!ReadAttributes()) return FailAtEnd(ErrUnfinished);
-    if (SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
+    const std::size_t attributesStart = pos_;
+    if (!THtmlAttributes::Skip(doc_, pos_)) return FailAtEnd(ErrUnfinished);
+    // Translate as it stands now: a block handler that changes it must not change this tag.
+    attributes_.Reset(doc_, attributesStart, Translate);
+    if (name.size() == 6 && SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
   }
   if (pos_ >= doc_.size()) return FailAtEnd(ErrUnfinished);
   const std::string_view tag = doc_.substr(tagStart, pos_ - tagStart + 1);
@@ -312,48 +327,6 @@ void TLegHtmlParser::ScriptToken() {
   if (OnScript) OnScript(*this, body);
   pos_ = end;
   mode_ = Mode::Normal;
-}
-
-// Only attributes with a value are listed. An empty name (a "=" where a name should be)
-// ends the reading without an error; the tag then ends at that character.
-bool TLegHtmlParser::ReadAttributes() {
-  while (pos_ < doc_.size() && doc_[pos_] != '>') {
-    if (!SkipBlanks()) return false;
-    std::size_t nameStart = pos_;
-    if (!ScanTo([](char c) { return IsBlank(c) || c == '=' || c == '>'; })) return false;
-    const std::string_view name = doc_.substr(nameStart, pos_ - nameStart);
-    if (name.empty()) return true;
-    if (!SkipBlanks()) return false;
-    if (doc_[pos_] != '=') continue;
-    ++pos_;
-    if (!SkipBlanks()) return false;
-    std::string_view value;
-    if (const char quote = doc_[pos_]; quote == '"' || quote == '\'') {
-      std::size_t close = doc_.find(quote, pos_ + 1);
-      if (close == std::string_view::npos) return false;
-      value = doc_.substr(pos_ + 1, close - pos_ - 1);
-      pos_ = close + 1;
-    } else {
-      std::size_t valueStart = pos_;
-      if (!ScanTo([](char c) { return IsBlank(c) || c == '>'; })) return false;
-      value = doc_.substr(valueStart, pos_ - valueStart);
-    }
-    // Only a tag handler reads them; the search has none.
-    if (OnTag) AddAttribute(name, value);
-  }
-  return true;
-}
-
-void TLegHtmlParser::AddAttribute(std::string_view name, std::string_view value) {
-  std::string& line = attributes_.emplace_back();
-  line.reserve(name.size() + 1 + value.size());
-  if (Translate) {
-    DecodeTo(name, line);
-    line += '=';
-    DecodeTo(value, line);
-  } else {
-    line.append(name).append("=").append(value);
-  }
 }
 
 bool TLegHtmlParser::SkipBlanks() {
