@@ -1,38 +1,11 @@
 #include "support/THtmlAttributes.h"
 
-#include <array>
-#include <cstdint>
-
+#include "support/ByteScan.h"
 #include "support/TLegHtmlParser.h"
 
 namespace remont {
 
 namespace {
-
-enum CharClass : std::uint8_t { kBlank = 1, kEquals = 2, kTagEnd = 4 };
-
-constexpr std::array<std::uint8_t, 256> kClasses = [] {
-  std::array<std::uint8_t, 256> c{};
-  for (unsigned char b : {' ', '\r', '\n', '\t'}) c[b] = kBlank;
-  c['='] = kEquals;
-  c['>'] = kTagEnd;
-  return c;
-}();
-
-// Index of the first character at or after pos of one of the classes, or doc.size().
-std::size_t ScanTo(std::string_view doc, std::size_t pos, std::uint8_t classes) {
-  const char* p = doc.data() + pos;
-  const char* end = doc.data() + doc.size();
-  while (p != end && (kClasses[static_cast<unsigned char>(*p)] & classes) == 0) ++p;
-  return static_cast<std::size_t>(p - doc.data());
-}
-
-std::size_t SkipBlanks(std::string_view doc, std::size_t pos) {
-  const char* p = doc.data() + pos;
-  const char* end = doc.data() + doc.size();
-  while (p != end && kClasses[static_cast<unsigned char>(*p)] == kBlank) ++p;
-  return static_cast<std::size_t>(p - doc.data());
-}
 
 // Only attributes with a value are handed to add. An empty name (a "=" where a name
 // should be) ends the reading without an error; the tag then ends at that character.
@@ -40,14 +13,14 @@ template <class Add>
 bool Read(std::string_view doc, std::size_t& pos, Add add) {
   const std::size_t size = doc.size();
   while (pos < size && doc[pos] != '>') {
-    if ((pos = SkipBlanks(doc, pos)) == size) return false;
+    if ((pos = SkipHtmlBlanks(doc, pos)) == size) return false;
     const std::size_t nameStart = pos;
-    if ((pos = ScanTo(doc, pos, kBlank | kEquals | kTagEnd)) == size) return false;
+    if ((pos = ScanToClass(doc, pos, kHtmlBlank | kHtmlEquals | kHtmlTagEnd)) == size) return false;
     if (pos == nameStart) return true;
     const std::string_view name = doc.substr(nameStart, pos - nameStart);
-    if ((pos = SkipBlanks(doc, pos)) == size) return false;
+    if ((pos = SkipHtmlBlanks(doc, pos)) == size) return false;
     if (doc[pos] != '=') continue;
-    if ((pos = SkipBlanks(doc, pos + 1)) == size) return false;
+    if ((pos = SkipHtmlBlanks(doc, pos + 1)) == size) return false;
     std::string_view value;
     if (const char quote = doc[pos]; quote == '"' || quote == '\'') {
       const std::size_t close = doc.find(quote, pos + 1);
@@ -59,7 +32,7 @@ bool Read(std::string_view doc, std::size_t& pos, Add add) {
       pos = close + 1;
     } else {
       const std::size_t valueStart = pos;
-      if ((pos = ScanTo(doc, pos, kBlank | kTagEnd)) == size) return false;
+      if ((pos = ScanToClass(doc, pos, kHtmlBlank | kHtmlTagEnd)) == size) return false;
       value = doc.substr(valueStart, pos - valueStart);
     }
     add(name, value);

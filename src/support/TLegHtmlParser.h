@@ -73,9 +73,12 @@ class TLegHtmlParser {
   void ScriptToken();
 
   bool SkipBlanks();
-  template <class Stop>
-  bool ScanTo(Stop stop);
-  void SkipLineBreak();
+  void SkipLineBreak() {
+    if (pos_ < doc_.size() && doc_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < doc_.size() && doc_[pos_] == '\n') ++pos_;
+    }
+  }
   void Fail(int error, std::size_t index);
   void FailAtEnd(int error);
   std::string_view Translated(std::string_view s, std::string& buffer) const;
