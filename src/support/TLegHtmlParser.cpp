@@ -121,9 +121,8 @@ int ReferenceCode(std::string_view ref) {
 // Each "&" is looked at up to the first ";" or "&" after it, so the pass stays linear. An
 // "&" with no ";" after it is copied as it stands, as is every "&" up to the last one.
 void DecodeTo(std::string_view s, std::string& out) {
-  constexpr auto npos = std::string_view::npos;
   std::size_t from = 0;
-  for (std::size_t amp; (amp = s.find('&', from)) != npos;) {
+  for (std::size_t amp; (amp = FindInRange(s, from, s.size(), '&')) != s.size();) {
     std::size_t end = amp + 1;
     while (end < s.size() && s[end] != ';' && s[end] != '&') ++end;
     if (end == s.size()) break;
@@ -254,7 +253,8 @@ void TLegHtmlParser::TagToken() {
   if (!declaration && name.empty()) attributes_.Clear();
   if (!declaration && !name.empty()) {
     const std::size_t attributesStart = pos;
-    if (!THtmlAttributes::Skip(doc_, pos) || pos == size) return FailAtEnd(ErrUnfinished);
+    // Most tags have no attributes: no call for them.
+    if (doc_[pos] != '>' && (!THtmlAttributes::Skip(doc_, pos) || pos == size)) return FailAtEnd(ErrUnfinished);
     // Translate as it stands now: a block handler that changes it must not change this tag.
     attributes_.Reset(doc_, attributesStart, Translate);
     if (name.size() == 6 && SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
