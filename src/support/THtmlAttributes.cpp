@@ -23,8 +23,8 @@ bool Read(std::string_view doc, std::size_t& pos, Add add) {
     if ((pos = SkipHtmlBlanks(doc, pos + 1)) == size) return false;
     std::string_view value;
     if (const char quote = doc[pos]; quote == '"' || quote == '\'') {
-      const std::size_t close = doc.find(quote, pos + 1);
-      if (close == std::string_view::npos) {
+      const std::size_t close = FindFirstOf(doc, pos + 1, quote, quote, quote);
+      if (close == size) {
         pos = size;
         return false;
       }
