@@ -159,6 +159,17 @@ TEST(LegHtmlParser, TranslateOffReportsTextsAsWritten) {
   EXPECT_EQ(Events({"<a t=&lt;>&amp;<!&gt;>"}, false, false), (Log{"tag:a[t=&lt;]", "text:&amp;", "dtd:&gt;"}));
 }
 
+// The list is read after the block handler ran, but as Translate stood when the tag was met.
+TEST(LegHtmlParser, TranslateTurnedOffByABlockHandlerLeavesTheTagsListDecoded) {
+  TLegHtmlParser p;
+  Recorder r;
+  r.Attach(p);
+  p.OnBlock = [](TLegHtmlParser& sender, std::string_view) { sender.Translate = false; };
+  p.SetContent({"<a&amp; t=&lt;><b u=&gt;>"});
+  p.Parse();
+  EXPECT_EQ(r.log, (Log{"tag:a&amp;[t=<]", "tag:b[u=&gt;]"}));
+}
+
 TEST(LegHtmlParser, DecodesReferences) {
   struct DecodeCase {
     std::string in, out;
