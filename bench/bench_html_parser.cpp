@@ -1,11 +1,18 @@
-// Tokenizer speed on a large manual-like document: pages of Russian text (code page 1251)
-// with tables, links, pictures, entities, comments and a script, glued together.
+// Tokenizer speed on two documents: the sample manual's pages glued together, and a large
+// generated one of Russian text (code page 1251) with tables, links, pictures, entities,
+// comments and a script. The memchr scan for '<' over the same bytes is the yardstick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/CodePage.h"
 #include "support/TLegHtmlParser.h"
@@ -102,38 +109,83 @@ std::string Page(int page_no) {
   return page;
 }
 
-// About 8 MB of pages, split into lines as the search loads a page.
-const StringList& Document() {
-  static const StringList lines = [] {
-    std::string text;
-    for (int i = 0; text.size() < 8u * 1024 * 1024; ++i) text += Page(i);
-    return remont::SplitLines(text);
-  }();
-  return lines;
+std::string Generated() {
+  std::string text;
+  for (int i = 0; text.size() < 8u * 1024 * 1024; ++i) text += Page(i);
+  return text;
 }
 
-std::int64_t DocumentBytes() {
-  std::int64_t size = 0;
-  for (const auto& line : Document()) size += static_cast<std::int64_t>(line.size()) + 2;
-  return size;
+// Every page of the sample manual, in path order so the figure does not depend on the disk.
+std::string Samples() {
+  std::vector<std::filesystem::path> pages;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(REMONT_MANUAL_DIR "/html"))
+    if (entry.path().extension() == ".htm") pages.push_back(entry.path());
+  std::sort(pages.begin(), pages.end());
+  std::string text;
+  for (const auto& page : pages) {
+    std::ifstream in(page, std::ios::binary);
+    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return text;
 }
 
-void RunParse(benchmark::State& state, TLegHtmlParser& parser) {
-  parser.SetContent(Document());
+enum class Doc { Samples, Generated };
+
+// The lines as the search loads a page, and the text the parser stores for them.
+struct Document {
+  StringList lines;
+  std::string text;
+};
+
+const Document& Get(Doc doc) {
+  static const auto make = [](const std::string& raw) {
+    Document d{remont::SplitLines(raw), {}};
+    for (const auto& line : d.lines) {
+      if (&line != &d.lines.front()) d.text += "\r\n";
+      d.text += line;
+    }
+    return d;
+  };
+  static const Document samples = make(Samples());
+  static const Document generated = make(Generated());
+  return doc == Doc::Samples ? samples : generated;
+}
+
+void RunParse(benchmark::State& state, TLegHtmlParser& parser, Doc doc = Doc::Generated) {
+  parser.SetContent(Get(doc).lines);
   parser.Parse();  // stores the text; the runs below time the pass alone
   for (auto _ : state) parser.Parse();
-  state.SetBytesProcessed(state.iterations() * DocumentBytes());
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Get(doc).text.size()));
 }
 
+// The least any tokenizer must do: find every '<'.
+void BM_MemchrScan(benchmark::State& state, Doc doc) {
+  const std::string& text = Get(doc).text;
+  std::size_t seen = 0;
+  for (auto _ : state) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)))) != nullptr) {
+      ++seen;
+      ++p;
+    }
+    benchmark::DoNotOptimize(seen);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK_CAPTURE(BM_MemchrScan, samples, Doc::Samples)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemchrScan, generated, Doc::Generated)->Unit(benchmark::kMillisecond);
+
 // What the search attaches: only OnText.
-void BM_ParseWithOnText(benchmark::State& state) {
+void BM_ParseWithOnText(benchmark::State& state, Doc doc) {
   TLegHtmlParser parser;
   std::size_t seen = 0;
   parser.OnText = [&](TLegHtmlParser&, std::string_view text) { seen += text.size(); };
-  RunParse(state, parser);
+  RunParse(state, parser, doc);
   benchmark::DoNotOptimize(seen);
 }
-BENCHMARK(BM_ParseWithOnText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParseWithOnText, samples, Doc::Samples)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParseWithOnText, generated, Doc::Generated)->Unit(benchmark::kMillisecond);
 
 void BM_ParseNoHandlers(benchmark::State& state) {
   TLegHtmlParser parser;
@@ -164,10 +216,10 @@ void BM_LoadAndParse(benchmark::State& state) {
   std::size_t seen = 0;
   parser.OnText = [&](TLegHtmlParser&, std::string_view text) { seen += text.size(); };
   for (auto _ : state) {
-    parser.SetContent(Document());
+    parser.SetContent(Get(Doc::Generated).lines);
     parser.Parse();
   }
-  state.SetBytesProcessed(state.iterations() * DocumentBytes());
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Get(Doc::Generated).text.size()));
   benchmark::DoNotOptimize(seen);
 }
 BENCHMARK(BM_LoadAndParse)->Unit(benchmark::kMillisecond);

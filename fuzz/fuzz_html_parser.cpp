@@ -1,9 +1,13 @@
 // Arbitrary bytes as a page: lines into Content, every event attached. The first byte
 // picks the options so the corpus reaches Translate off, StopParse, abort and reruns.
+// Without StopParse the run is repeated with only text and error handlers, and with a
+// tag handler that reads every other attribute list late: texts, errors and the lists
+// read must be those of the full run.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/TLegHtmlParser.h"
 #include "support/Text.h"
@@ -11,12 +15,19 @@
 namespace {
 
 using remont::StringList;
+using remont::THtmlAttributes;
 using remont::TLegHtmlParser;
+
+struct Seen {
+  std::vector<std::string> texts, errors, tags;
+  bool operator==(const Seen&) const = default;
+};
 
 struct Checks {
   std::size_t docSize = 0;
   std::size_t events = 0;
   std::size_t stopAfter = 0;
+  Seen seen;
 
   void Count(TLegHtmlParser& p) {
     if (stopAfter != 0 && ++events == stopAfter) p.StopParse();
@@ -30,6 +41,8 @@ unsigned Sum(std::string_view s) {
   return sum;
 }
 
+void AttachErrors(TLegHtmlParser& p, Checks& checks, bool abortOnError);
+
 void Attach(TLegHtmlParser& p, Checks& checks, bool abortOnError, volatile unsigned& sink) {
   auto token = [&](TLegHtmlParser& sender, std::string_view t) {
     sink = sink + Sum(t);
@@ -39,21 +52,56 @@ void Attach(TLegHtmlParser& p, Checks& checks, bool abortOnError, volatile unsig
   p.OnComment = token;
   p.OnScript = token;
   p.OnDTDTag = token;
-  p.OnText = [token](TLegHtmlParser& sender, std::string_view t) {
+  p.OnText = [token, &checks](TLegHtmlParser& sender, std::string_view t) {
     if (t.empty()) std::abort();
+    checks.seen.texts.emplace_back(t);
     token(sender, t);
   };
   p.OnTag = [&](TLegHtmlParser& sender, std::string_view name, const StringList& attributes) {
-    for (const auto& a : attributes)
+    std::string line(name);
+    for (const auto& a : attributes) {
       if (a.find('=') == std::string::npos) std::abort();
+      if (checks.seen.tags.size() % 2 == 0) line += "|" + a;
+    }
+    checks.seen.tags.push_back(line);
     sink = sink + Sum(name) + static_cast<unsigned>(attributes.size());
     checks.Count(sender);
   };
-  p.OnError = [&, abortOnError](TLegHtmlParser&, int error, int pos, bool& abort) {
+  AttachErrors(p, checks, abortOnError);
+}
+
+void AttachErrors(TLegHtmlParser& p, Checks& checks, bool abortOnError) {
+  p.OnError = [&checks, abortOnError](TLegHtmlParser&, int error, int pos, bool& abort) {
     const bool known = error == 1 || error == 2 || error == 4 || error == 5 || error == 6;
     if (!known || pos < 1 || static_cast<std::size_t>(pos) > checks.docSize + 1 || abort) std::abort();
+    checks.seen.errors.push_back(std::to_string(error) + "@" + std::to_string(pos));
     abort = abortOnError;
   };
+}
+
+// The passes that skip tags or read their attributes late, on the same lines.
+void CompareLeanPasses(const StringList& lines, const Checks& full, bool translate, bool abortOnError) {
+  TLegHtmlParser p;
+  p.Translate = translate;
+  Checks lean;
+  lean.docSize = full.docSize;
+  p.OnText = [&](TLegHtmlParser&, std::string_view t) { lean.seen.texts.emplace_back(t); };
+  AttachErrors(p, lean, abortOnError);
+  p.SetContent(lines);
+  p.Parse();
+  Seen expected = full.seen;
+  expected.tags.clear();
+  if (!(lean.seen == expected)) std::abort();
+
+  lean.seen = {};
+  p.OnTag = [&](TLegHtmlParser&, std::string_view name, const THtmlAttributes& attributes) {
+    std::string line(name);
+    if (lean.seen.tags.size() % 2 == 0)
+      for (const auto& a : attributes) line += "|" + a;
+    lean.seen.tags.push_back(line);
+  };
+  p.Parse();
+  if (!(lean.seen == full.seen)) std::abort();
 }
 
 }  // namespace
@@ -72,8 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   checks.stopAfter = (options & 2) ? (options >> 4) + 1 : 0;
   volatile unsigned sink = 0;
   Attach(parser, checks, (options & 4) != 0, sink);
-  parser.SetContent(std::move(lines));
+  parser.SetContent(lines);
   parser.Parse();
+  if ((options & 2) == 0) CompareLeanPasses(lines, checks, parser.Translate, (options & 4) != 0);
   if (options & 8) {
     parser.EndParser = true;
     parser.Parse();

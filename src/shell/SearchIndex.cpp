@@ -24,7 +24,7 @@ std::string Caption(std::string text) {
 class TitleReader {
  public:
   TitleReader() {
-    Parser.OnTag = [this](TLegHtmlParser& sender, std::string_view tag, const StringList&) { Tag(sender, tag); };
+    Parser.OnTag = [this](TLegHtmlParser& sender, std::string_view tag, const THtmlAttributes&) { Tag(sender, tag); };
     Parser.OnText = [this](TLegHtmlParser&, std::string_view text) {
       if (InTitle) Append(TitleText, text);
       if (InHeading) Append(HeadingText, text);

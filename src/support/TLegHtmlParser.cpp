@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "support/ByteScan.h"
 #include "support/CodePage.h"
 
 namespace remont {
@@ -38,22 +39,31 @@ constexpr EntityTable MakeEntityTable() {
 
 constexpr EntityTable kEntities = MakeEntityTable();
 
+// A name of up to seven bytes packed into one number with its length, so a look-up
+// compares numbers, not strings; the set names are at most six bytes long.
+constexpr std::uint64_t NameKey(std::string_view name) {
+  std::uint64_t key = static_cast<std::uint64_t>(name.size()) << 56;
+  for (std::size_t i = 0; i < name.size(); ++i) key |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  return key;
+}
+constexpr std::size_t kMaxKeyName = 7;
+
 struct NamedCode {
-  std::string_view name;
+  std::uint64_t key;
   unsigned char code;
-  constexpr bool operator<(const NamedCode& other) const { return name < other.name; }
+  constexpr bool operator<(const NamedCode& other) const { return key < other.key; }
 };
 
-// The set names sorted, for a binary search by name.
+// The set names sorted by key, for a binary search.
 constexpr auto kByName = [] {
   std::array<NamedCode, 100> byName{};
   std::size_t n = 0;
   for (std::size_t code = 0; code < kEntities.size(); ++code)
-    if (!kEntities[code].empty()) byName[n++] = {kEntities[code], static_cast<unsigned char>(code)};
+    if (!kEntities[code].empty()) byName[n++] = {NameKey(kEntities[code]), static_cast<unsigned char>(code)};
   std::sort(byName.begin(), byName.end());
   return byName;
 }();
-static_assert(kByName.front().name == "AElig", "an unset slot would sort first");
+static_assert(kByName.front().key != 0, "an unset slot would sort first");
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
@@ -102,32 +112,31 @@ int ReferenceCode(std::string_view ref) {
     int n = ReadNumber(ref.substr(1), 10);
     return n < 0 ? -1 : n & 0xFF;
   }
-  const auto* found = std::lower_bound(kByName.begin(), kByName.end(), NamedCode{ref, 0});
-  return found != kByName.end() && found->name == ref ? found->code : -1;
+  if (ref.size() > kMaxKeyName) return -1;
+  const std::uint64_t key = NameKey(ref);
+  const auto* found = std::lower_bound(kByName.begin(), kByName.end(), NamedCode{key, 0});
+  return found != kByName.end() && found->key == key ? found->code : -1;
 }
 
+// Each "&" is looked at up to the first ";" or "&" after it, so the pass stays linear. An
+// "&" with no ";" after it is copied as it stands, as is every "&" up to the last one.
 void DecodeTo(std::string_view s, std::string& out) {
-  constexpr auto npos = std::string_view::npos;
   std::size_t from = 0;
-  // The ";" found for one "&" serves the following ones up to it, so the pass stays linear.
-  std::size_t semi = npos;
-  for (std::size_t amp; (amp = s.find('&', from)) != npos;) {
-    out.append(s.substr(from, amp - from));
-    from = amp;
-    if (semi == npos || semi < amp) semi = s.find(';', amp + 1);
-    if (semi == npos) break;
-    std::size_t next = s.substr(0, semi).find('&', amp + 1);
-    if (next != npos) {
-      out.append(s.substr(amp, next - amp));
-      from = next;
+  for (std::size_t amp; (amp = FindInRange(s, from, s.size(), '&')) != s.size();) {
+    std::size_t end = amp + 1;
+    while (end < s.size() && s[end] != ';' && s[end] != '&') ++end;
+    if (end == s.size()) break;
+    if (s[end] == '&') {
+      out.append(s.substr(from, end - from));
+      from = end;
       continue;
     }
-    int code = ReferenceCode(s.substr(amp + 1, semi - amp - 1));
-    if (code >= 0)
+    out.append(s.substr(from, amp - from));
+    if (const int code = ReferenceCode(s.substr(amp + 1, end - amp - 1)); code >= 0)
       out.push_back(static_cast<char>(code));
     else
-      out.append(s.substr(amp, semi + 1 - amp));
-    from = semi + 1;
+      out.append(s.substr(amp, end + 1 - amp));
+    from = end + 1;
   }
   out.append(s.substr(from));
 }
@@ -164,6 +173,8 @@ std::string TLegHtmlParser::Decode(std::string_view text) {
   return out;
 }
 
+void TLegHtmlParser::DecodeInto(std::string_view text, std::string& out) { DecodeTo(text, out); }
+
 std::string_view TLegHtmlParser::EntityName(unsigned char code) { return kEntities[code]; }
 
 void TLegHtmlParser::SetContent(StringList lines) {
@@ -199,12 +210,10 @@ void TLegHtmlParser::Parse() {
   if (text_.empty() && !EndParser) text_ = JoinWithLineBreaks(content_);
   length_ = static_cast<std::ptrdiff_t>(text_.size());
   doc_ = text_;
-  attributes_.reserve(200);
   mode_ = Mode::Normal;
   pos_ = 0;
   error_ = 0;
   while (length_ >= 0 && pos_ < static_cast<std::size_t>(length_)) {
-    attributes_.clear();
     Token();
     if (error_ != 0 && OnError) {
       bool abort = false;
@@ -214,7 +223,7 @@ void TLegHtmlParser::Parse() {
     // Reset even without a handler: a silent error must not stop the next tag's attributes.
     error_ = 0;
   }
-  attributes_.clear();
+  attributes_.Clear();
   doc_ = {};
 }
 
@@ -227,26 +236,32 @@ void TLegHtmlParser::Token() {
     TextToken();
 }
 
+// The scans run on a local position: kept in a register, not stored at every byte.
 void TLegHtmlParser::TagToken() {
-  const std::size_t tagStart = pos_++;
+  const std::size_t tagStart = pos_;
+  const std::size_t size = doc_.size();
+  std::size_t pos = tagStart + 1;
   // Byte by byte: a call to compare costs more than the tag itself on pages of small tags.
-  if (pos_ + 2 < doc_.size() && doc_[pos_] == '!' && doc_[pos_ + 1] == '-' && doc_[pos_ + 2] == '-')
-    return CommentToken(tagStart);
-  if (!SkipBlanks()) return FailAtEnd(ErrUnfinished);
-  const bool declaration = doc_[pos_] == '!';
-  if (declaration) ++pos_;
-  const std::size_t nameStart = pos_;
-  bool scanned =
-      declaration ? ScanTo([](char c) { return c == '>'; }) : ScanTo([](char c) { return IsBlank(c) || c == '>'; });
-  if (!scanned) return FailAtEnd(ErrUnfinished);
-  const std::string_view name = doc_.substr(nameStart, pos_ - nameStart);
+  if (pos + 2 < size && doc_[pos] == '!' && doc_[pos + 1] == '-' && doc_[pos + 2] == '-') return CommentToken(tagStart);
+  if ((pos = SkipHtmlBlanks(doc_, pos)) == size) return FailAtEnd(ErrUnfinished);
+  const bool declaration = doc_[pos] == '!';
+  if (declaration) ++pos;
+  const std::size_t nameStart = pos;
+  pos = declaration ? std::min(doc_.find('>', pos), size) : ScanToClass(doc_, pos, kHtmlBlank | kHtmlTagEnd);
+  if (pos == size) return FailAtEnd(ErrUnfinished);
+  const std::string_view name(doc_.data() + nameStart, pos - nameStart);
+  if (!declaration && name.empty()) attributes_.Clear();
   if (!declaration && !name.empty()) {
-    if (!ReadAttributes()) return FailAtEnd(ErrUnfinished);
-    if (SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
+    const std::size_t attributesStart = pos;
+    // Most tags have no attributes: no call for them.
+    if (doc_[pos] != '>' && (!THtmlAttributes::Skip(doc_, pos) || pos == size)) return FailAtEnd(ErrUnfinished);
+    // Translate as it stands now: a block handler that changes it must not change this tag.
+    attributes_.Reset(doc_, attributesStart, Translate);
+    if (name.size() == 6 && SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
   }
-  if (pos_ >= doc_.size()) return FailAtEnd(ErrUnfinished);
-  const std::string_view tag = doc_.substr(tagStart, pos_ - tagStart + 1);
-  if (std::size_t lt = tag.find('<', 1); lt != std::string_view::npos) return Fail(ErrLtInTag, tagStart + lt);
+  pos_ = pos;
+  if (std::size_t lt = FindInRange(doc_, tagStart + 1, pos + 1, '<'); lt <= pos) return Fail(ErrLtInTag, lt);
+  const std::string_view tag(doc_.data() + tagStart, pos - tagStart + 1);
   if (OnBlock) OnBlock(*this, tag);
   if (declaration) {
     if (OnDTDTag) OnDTDTag(*this, Translated(name, nameBuffer_));
@@ -280,19 +295,28 @@ void TLegHtmlParser::CommentToken(std::size_t tagStart) {
   SkipLineBreak();
 }
 
+// One scan finds the run's end, a ">" that spoils it and whether it needs decoding.
 void TLegHtmlParser::TextToken() {
   const std::size_t start = pos_;
-  pos_ = doc_.find('<', start);
-  if (pos_ == std::string_view::npos) pos_ = doc_.size();
-  std::string_view text = doc_.substr(start, pos_ - start);
-  if (std::size_t gt = text.find('>'); gt != std::string_view::npos) return Fail(ErrGtInText, start + gt);
-  text = WithoutTrailingLineBreak(text);
+  std::size_t stop = FindFirstOf(doc_, start, '<', '>', '&');
+  const bool references = stop < doc_.size() && doc_[stop] == '&';
+  if (references) stop = FindFirstOf(doc_, stop + 1, '<', '>', '<');
+  if (stop < doc_.size() && doc_[stop] == '>') {
+    pos_ = std::min(doc_.find('<', stop), doc_.size());
+    return Fail(ErrGtInText, stop);
+  }
+  pos_ = stop;
+  std::string_view text = WithoutTrailingLineBreak(std::string_view(doc_.data() + start, stop - start));
   if (text.empty()) return;
   if (OnBlock) OnBlock(*this, text);
   if (!OnText) return;
   text = TrimControls(text);
   if (text.empty()) return;
-  text = Translated(text, textBuffer_);
+  if (references && Translate) {
+    textBuffer_.clear();
+    DecodeTo(text, textBuffer_);
+    text = textBuffer_;
+  }
   if (!text.empty()) OnText(*this, text);
 }
 
@@ -314,64 +338,9 @@ void TLegHtmlParser::ScriptToken() {
   mode_ = Mode::Normal;
 }
 
-// Only attributes with a value are listed. An empty name (a "=" where a name should be)
-// ends the reading without an error; the tag then ends at that character.
-bool TLegHtmlParser::ReadAttributes() {
-  while (pos_ < doc_.size() && doc_[pos_] != '>') {
-    if (!SkipBlanks()) return false;
-    std::size_t nameStart = pos_;
-    if (!ScanTo([](char c) { return IsBlank(c) || c == '=' || c == '>'; })) return false;
-    const std::string_view name = doc_.substr(nameStart, pos_ - nameStart);
-    if (name.empty()) return true;
-    if (!SkipBlanks()) return false;
-    if (doc_[pos_] != '=') continue;
-    ++pos_;
-    if (!SkipBlanks()) return false;
-    std::string_view value;
-    if (const char quote = doc_[pos_]; quote == '"' || quote == '\'') {
-      std::size_t close = doc_.find(quote, pos_ + 1);
-      if (close == std::string_view::npos) return false;
-      value = doc_.substr(pos_ + 1, close - pos_ - 1);
-      pos_ = close + 1;
-    } else {
-      std::size_t valueStart = pos_;
-      if (!ScanTo([](char c) { return IsBlank(c) || c == '>'; })) return false;
-      value = doc_.substr(valueStart, pos_ - valueStart);
-    }
-    // Only a tag handler reads them; the search has none.
-    if (OnTag) AddAttribute(name, value);
-  }
-  return true;
-}
-
-void TLegHtmlParser::AddAttribute(std::string_view name, std::string_view value) {
-  std::string& line = attributes_.emplace_back();
-  line.reserve(name.size() + 1 + value.size());
-  if (Translate) {
-    DecodeTo(name, line);
-    line += '=';
-    DecodeTo(value, line);
-  } else {
-    line.append(name).append("=").append(value);
-  }
-}
-
 bool TLegHtmlParser::SkipBlanks() {
   while (pos_ < doc_.size() && IsBlank(doc_[pos_])) ++pos_;
   return pos_ < doc_.size();
-}
-
-template <class Stop>
-bool TLegHtmlParser::ScanTo(Stop stop) {
-  while (pos_ < doc_.size() && !stop(doc_[pos_])) ++pos_;
-  return pos_ < doc_.size();
-}
-
-void TLegHtmlParser::SkipLineBreak() {
-  if (pos_ < doc_.size() && doc_[pos_] == '\r') {
-    ++pos_;
-    if (pos_ < doc_.size() && doc_[pos_] == '\n') ++pos_;
-  }
 }
 
 void TLegHtmlParser::Fail(int error, std::size_t index) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/THtmlAttributes.h"
 #include "support/Text.h"
 
 namespace remont {
@@ -14,9 +15,11 @@ namespace remont {
 class TLegHtmlParser;
 
 // Tokens and attribute lists belong to the parser and are valid only during the event.
+// A tag handler that takes the attributes as a StringList has them read for every tag;
+// one that takes THtmlAttributes has them read only when it looks at them.
 using THtmlTokenEvent = std::function<void(TLegHtmlParser& sender, std::string_view token)>;
 using THtmlTagEvent =
-    std::function<void(TLegHtmlParser& sender, std::string_view htmlTag, const StringList& attributes)>;
+    std::function<void(TLegHtmlParser& sender, std::string_view htmlTag, const THtmlAttributes& attributes)>;
 // abort comes in false; setting it ends Parse at once.
 using THtmlErrorEvent = std::function<void(TLegHtmlParser& sender, int error, int posError, bool& abort)>;
 
@@ -55,6 +58,8 @@ class TLegHtmlParser {
 
   // Character references decoded as in every reported text, whatever Translate says.
   static std::string Decode(std::string_view text);
+  // The same, appended to out.
+  static void DecodeInto(std::string_view text, std::string& out);
   // Entity name of a byte; empty for the codes that have none.
   static std::string_view EntityName(unsigned char code);
 
@@ -66,13 +71,14 @@ class TLegHtmlParser {
   void CommentToken(std::size_t tagStart);
   void TextToken();
   void ScriptToken();
-  bool ReadAttributes();
-  void AddAttribute(std::string_view name, std::string_view value);
 
   bool SkipBlanks();
-  template <class Stop>
-  bool ScanTo(Stop stop);
-  void SkipLineBreak();
+  void SkipLineBreak() {
+    if (pos_ < doc_.size() && doc_[pos_] == '\r') {
+      ++pos_;
+      if (pos_ < doc_.size() && doc_[pos_] == '\n') ++pos_;
+    }
+  }
   void Fail(int error, std::size_t index);
   void FailAtEnd(int error);
   std::string_view Translated(std::string_view s, std::string& buffer) const;
@@ -88,7 +94,7 @@ class TLegHtmlParser {
   std::string_view doc_;
   std::size_t pos_ = 0;
   Mode mode_ = Mode::Normal;
-  StringList attributes_;
+  THtmlAttributes attributes_;
   int error_ = 0;
   int errorPos_ = 0;
   std::string nameBuffer_;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -155,6 +159,17 @@ TEST(LegHtmlParser, TranslateOffReportsTextsAsWritten) {
   EXPECT_EQ(Events({"<a t=&lt;>&amp;<!&gt;>"}, false, false), (Log{"tag:a[t=&lt;]", "text:&amp;", "dtd:&gt;"}));
 }
 
+// The list is read after the block handler ran, but as Translate stood when the tag was met.
+TEST(LegHtmlParser, TranslateTurnedOffByABlockHandlerLeavesTheTagsListDecoded) {
+  TLegHtmlParser p;
+  Recorder r;
+  r.Attach(p);
+  p.OnBlock = [](TLegHtmlParser& sender, std::string_view) { sender.Translate = false; };
+  p.SetContent({"<a&amp; t=&lt;><b u=&gt;>"});
+  p.Parse();
+  EXPECT_EQ(r.log, (Log{"tag:a&amp;[t=<]", "tag:b[u=&gt;]"}));
+}
+
 TEST(LegHtmlParser, DecodesReferences) {
   struct DecodeCase {
     std::string in, out;
@@ -302,7 +317,7 @@ TEST_F(LegHtmlParserRun, ContentChangedInAHandlerTakesEffectOnTheNextRun) {
 
 TEST_F(LegHtmlParserRun, ParseFromAHandlerIsIgnored) {
   auto record = parser.OnTag;
-  parser.OnTag = [&](TLegHtmlParser& sender, std::string_view name, const StringList& attributes) {
+  parser.OnTag = [&](TLegHtmlParser& sender, std::string_view name, const THtmlAttributes& attributes) {
     record(sender, name, attributes);
     sender.Parse();
   };
@@ -335,6 +350,110 @@ TEST(LegHtmlParserText, AWholeTextParsesAsItsLines) {
     p.SetContent({"q"});
     p.Parse();
     EXPECT_EQ(r.log, Events({"q"}, true));
+  }
+}
+
+// The pass that reads every tag's attributes and the pass for a text-only handler, which
+// skips tags without reading them, must agree on what is text and where the errors are.
+struct PathRun {
+  Log texts;
+  Log errors;
+  Log tags;
+};
+
+enum class Handlers { All, TextAndErrors, TextOnly, LazyTags };
+
+PathRun RunWith(Handlers handlers, const std::string& page, bool translate) {
+  TLegHtmlParser p;
+  p.Translate = translate;
+  PathRun run;
+  Recorder all;
+  p.OnText = [&](TLegHtmlParser&, std::string_view t) { run.texts.emplace_back(t); };
+  if (handlers != Handlers::TextOnly)
+    p.OnError = [&](TLegHtmlParser&, int error, int pos, bool&) {
+      run.errors.push_back(std::to_string(error) + "@" + std::to_string(pos));
+    };
+  if (handlers == Handlers::All) {
+    all.Attach(p, true, false);
+    p.OnText = [&](TLegHtmlParser&, std::string_view t) { run.texts.emplace_back(t); };
+    p.OnTag = [&](TLegHtmlParser&, std::string_view name, const StringList& attributes) {
+      std::string line(name);
+      for (const auto& a : attributes) line += "|" + a;
+      run.tags.push_back(line);
+    };
+  }
+  // Every other tag's list is read, and only after its name: the rest are never read.
+  if (handlers == Handlers::LazyTags)
+    p.OnTag = [&](TLegHtmlParser&, std::string_view name, const THtmlAttributes& attributes) {
+      std::string line(name);
+      if (run.tags.size() % 2 == 0)
+        for (const auto& a : attributes) line += "|" + a;
+      run.tags.push_back(line);
+    };
+  p.SetText(page);
+  p.Parse();
+  return run;
+}
+
+void ExpectPathsAgree(const std::string& page) {
+  for (bool translate : {true, false}) {
+    SCOPED_TRACE(translate ? "translated" : "as written");
+    const PathRun all = RunWith(Handlers::All, page, translate);
+    EXPECT_EQ(RunWith(Handlers::TextOnly, page, translate).texts, all.texts);
+    const PathRun errors = RunWith(Handlers::TextAndErrors, page, translate);
+    EXPECT_EQ(errors.texts, all.texts);
+    EXPECT_EQ(errors.errors, all.errors);
+    const PathRun lazy = RunWith(Handlers::LazyTags, page, translate);
+    EXPECT_EQ(lazy.texts, all.texts);
+    ASSERT_EQ(lazy.tags.size(), all.tags.size());
+    for (std::size_t i = 0; i < all.tags.size(); i += 2) EXPECT_EQ(lazy.tags[i], all.tags[i]);
+  }
+}
+
+TEST(LegHtmlParserPaths, TextOnlyAndLazyPassesAgreeWithTheFullOne) {
+  const char* pages[] = {
+      "<p class=\"a>b\" title='x>y'>after quotes &amp; &lt;here&gt;</p>",
+      "<a href=x =y>stopped at =</a> tail",
+      "<a b=\"1\"=2>after a quote</a>",
+      "<img alt = 'a \"b\" > c' src=p.gif\tborder=\"\">text",
+      "<td\r\n  width=3\r\n  align=left>cell&nbsp;1</td>",
+      "<!-- <p>not text</p> -- > -->shown<!-- x -- y --->too",
+      "<script>if (a<b) c='<p>x</p>';</SCRIPT>after script",
+      "<SCRIPT>\r\n  <!-- hidden <b>x</b> -->\r\n</script>seen",
+      "<!DOCTYPE html>doc<![CDATA[ a > b ]]>z",
+      "a > b<i>c</i>",
+      "<b<i>x</i>",
+      "<a title=\"1<2\">x</a>",
+      "<a href=\"x>y</a>never closed",
+      "<p",
+      "x<",
+      "< \t",
+      "<a href",
+      "<a href= ",
+      "<!DOCTYPE",
+      "<!-- x ->",
+      "<!-- x -- ",
+      "<script>var a;</scrip>",
+      "<script>\r\n ",
+      "<>empty<  >tags</>",
+      "<p>&#65;&#x42;&AMP;&;AT&T;&amp&lt;</p>",
+  };
+  for (const char* page : pages) {
+    SCOPED_TRACE(page);
+    ExpectPathsAgree(page);
+  }
+}
+
+TEST(LegHtmlParserPaths, SamplePagesGiveTheSameTextOnEveryPass) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(REMONT_MANUAL_DIR "/html"))
+    if (entry.path().extension() == ".htm") files.push_back(entry.path());
+  ASSERT_FALSE(files.empty());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.string());
+    std::ifstream in(file, std::ios::binary);
+    ExpectPathsAgree(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
   }
 }
 
