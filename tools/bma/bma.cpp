@@ -21,17 +21,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QApplication>
-
 #include "archive/DatWriter.h"
 #include "archive/TDatPack.h"
-#include "interpreter/TManualCheck.h"
-#include "shell/ProgramScreens.h"
 #include "shell/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
+
+#ifdef REMONT_BMA_CHECK
+#include <QApplication>
+
+#include "interpreter/TManualCheck.h"
+#include "shell/ProgramScreens.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -534,6 +537,7 @@ int Index(const std::vector<std::string>& args) {
 
 // ---- check
 
+#ifdef REMONT_BMA_CHECK
 // A folder is checked as the archive it would be packed into.
 class PackedFolder {
  public:
@@ -607,6 +611,13 @@ int Check(const std::vector<std::string>& args) {
   std::cout << errors << " errors, " << warnings << " warnings\n";
   return errors == 0 ? kOk : kFailed;
 }
+#else
+// A build of the core alone has no interpreter to build the screens with.
+int Check(const std::vector<std::string>&) {
+  std::cerr << "bma: check is not in this build (it was built without the viewer)\n";
+  return kFailed;
+}
+#endif
 
 int Run(const std::vector<std::string>& args) {
   if (args.empty()) return kUsage;
