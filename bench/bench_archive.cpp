@@ -24,7 +24,7 @@
 #include "archive/ArchiveFormat.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
 
@@ -116,7 +116,7 @@ void PlainReadOfDirectory(const PageArchive& archive) {
 
 void OpenAndLookUp(const std::string& logical, const std::vector<std::string>& names) {
   SilentPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   if (!pack.OpenArchive(logical)) std::abort();
   for (const auto& name : names) benchmark::DoNotOptimize(pack.FindEntry(name));
 }
@@ -138,7 +138,7 @@ void BM_OpenArchive(benchmark::State& state) {
   PageArchive& archive = Archive(int(state.range(0)), state.range(1) != 0);
   SilentPrompts prompts;
   for (auto _ : state) {
-    TDatPack pack(prompts);
+    ArchiveReader pack(prompts);
     if (!pack.OpenArchive(archive.Logical)) std::abort();
   }
 }
@@ -180,7 +180,7 @@ void BM_FindEntry(benchmark::State& state) {
   const int count = int(state.range(0));
   PageArchive& archive = Archive(count, kind == Query::CyrillicCapitals);
   SilentPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   if (!pack.OpenArchive(archive.Logical)) std::abort();
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
@@ -307,7 +307,7 @@ BigResource& Resource() {
 
 void BM_LoadResource(benchmark::State& state, const char* name) {
   SilentPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   if (!pack.OpenArchive(Resource().Logical)) std::abort();
   ResourceLoader loader(pack, prompts);
   for (auto _ : state) {

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "support/CodePage.h"
-#include "support/TLegHtmlParser.h"
+#include "support/HtmlTokenizer.h"
 #include "support/Text.h"
 
 namespace {
 
 using remont::StringList;
-using remont::TLegHtmlParser;
+using remont::HtmlTokenizer;
 
 constexpr std::array<std::string_view, 8> kSentences = {
     "Перед снятием головки блока цилиндров слейте охлаждающую жидкость и отсоедините "
@@ -151,7 +151,7 @@ const Document& Get(Doc doc) {
   return doc == Doc::Samples ? samples : generated;
 }
 
-void RunParse(benchmark::State& state, TLegHtmlParser& parser, Doc doc = Doc::Generated) {
+void RunParse(benchmark::State& state, HtmlTokenizer& parser, Doc doc = Doc::Generated) {
   parser.SetContent(Get(doc).lines);
   parser.Parse();  // stores the text; the runs below time the pass alone
   for (auto _ : state) parser.Parse();
@@ -178,9 +178,9 @@ BENCHMARK_CAPTURE(BM_MemchrScan, generated, Doc::Generated)->Unit(benchmark::kMi
 
 // What the search attaches: only OnText.
 void BM_ParseWithOnText(benchmark::State& state, Doc doc) {
-  TLegHtmlParser parser;
+  HtmlTokenizer parser;
   std::size_t seen = 0;
-  parser.OnText = [&](TLegHtmlParser&, std::string_view text) { seen += text.size(); };
+  parser.OnText = [&](HtmlTokenizer&, std::string_view text) { seen += text.size(); };
   RunParse(state, parser, doc);
   benchmark::DoNotOptimize(seen);
 }
@@ -188,21 +188,21 @@ BENCHMARK_CAPTURE(BM_ParseWithOnText, samples, Doc::Samples)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_ParseWithOnText, generated, Doc::Generated)->Unit(benchmark::kMillisecond);
 
 void BM_ParseNoHandlers(benchmark::State& state) {
-  TLegHtmlParser parser;
+  HtmlTokenizer parser;
   RunParse(state, parser);
 }
 BENCHMARK(BM_ParseNoHandlers)->Unit(benchmark::kMillisecond);
 
 void BM_ParseAllHandlers(benchmark::State& state) {
-  TLegHtmlParser parser;
+  HtmlTokenizer parser;
   std::size_t seen = 0;
-  auto token = [&](TLegHtmlParser&, std::string_view t) { seen += t.size(); };
+  auto token = [&](HtmlTokenizer&, std::string_view t) { seen += t.size(); };
   parser.OnBlock = parser.OnText = parser.OnComment = parser.OnScript = parser.OnDTDTag = token;
-  parser.OnTag = [&](TLegHtmlParser&, std::string_view name, const StringList& attributes) {
+  parser.OnTag = [&](HtmlTokenizer&, std::string_view name, const StringList& attributes) {
     seen += name.size() + attributes.size();
   };
   std::int64_t errors = 0;
-  parser.OnError = [&](TLegHtmlParser&, int, int, bool&) { ++errors; };
+  parser.OnError = [&](HtmlTokenizer&, int, int, bool&) { ++errors; };
   RunParse(state, parser);
   benchmark::DoNotOptimize(seen);
   // The generated pages are well formed; a count above zero means the benchmark is off.
@@ -212,9 +212,9 @@ BENCHMARK(BM_ParseAllHandlers)->Unit(benchmark::kMillisecond);
 
 // Assigning Content and the first run, which joins the lines into the stored text.
 void BM_LoadAndParse(benchmark::State& state) {
-  TLegHtmlParser parser;
+  HtmlTokenizer parser;
   std::size_t seen = 0;
-  parser.OnText = [&](TLegHtmlParser&, std::string_view text) { seen += text.size(); };
+  parser.OnText = [&](HtmlTokenizer&, std::string_view text) { seen += text.size(); };
   for (auto _ : state) {
     parser.SetContent(Get(Doc::Generated).lines);
     parser.Parse();

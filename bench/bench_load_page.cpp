@@ -17,13 +17,13 @@
 
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "common/TestFolder.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"
 #include "support/SilentPrompts.h"
-#include "views/THtmlEx.h"
+#include "views/PageBrowser.h"
 
 namespace remont {
 namespace {
@@ -89,7 +89,7 @@ struct Manual {
 
   test::TestFolder Folder;
   SilentPrompts Prompts;
-  TDatPack Pack{Prompts};
+  ArchiveReader Pack{Prompts};
   ResourceLoader Loader{Pack, Prompts};
   std::map<std::size_t, std::string> Texts;
 };
@@ -118,7 +118,7 @@ void Prepare(View& view) {
 void BM_LoadPage(benchmark::State& state) {
   Manual& manual = TheManual();
   const auto size = static_cast<std::size_t>(state.range(0));
-  THtmlEx view(manual.Loader);
+  PageBrowser view(manual.Loader);
   Prepare(view);
   const std::string names[] = {Manual::PageName(size, "a"), Manual::PageName(size, "b")};
   int turn = 0;

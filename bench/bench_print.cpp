@@ -17,11 +17,11 @@
 #include <string>
 
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "printing/HtmlPrinting.h"
-#include "printing/TMetaFilePrinter.h"
+#include "printing/RecordedPages.h"
 #include "support/RecordingPrompts.h"
-#include "views/THtmlEx.h"
+#include "views/PageBrowser.h"
 
 namespace {
 
@@ -73,9 +73,9 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath("out.pdf");
   remont::RecordingPrompts prompts;
-  remont::TDatPack pack(prompts);
+  remont::ArchiveReader pack(prompts);
   remont::ResourceLoader loader(pack, prompts);
-  remont::THtmlEx viewer(loader);
+  remont::PageBrowser viewer(loader);
   const QString target = QPrinterInfo::defaultPrinterName().isEmpty() ? "a PDF file (no default printer)"
                                                                       : "printer " + QPrinterInfo::defaultPrinterName();
 
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     chapters = chapters * wantedPages / std::max(pages, 1) + 1;
   }
 
-  remont::TMetaFilePrinter metafile([&] { return OpenPrinter(pdf); });
+  remont::RecordedPages metafile([&] { return OpenPrinter(pdf); });
   const double format = Seconds([&] { remont::FormatForPreview(viewer, metafile); });
   const double print = Seconds([&] { remont::PrintPageRange(viewer, *OpenPrinter(pdf), 1, 9999); });
   std::unique_ptr<QTextDocument> copy(viewer.document()->clone());

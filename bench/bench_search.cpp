@@ -8,7 +8,7 @@
 #include <string>
 
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "shell/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
@@ -19,7 +19,7 @@ namespace {
 
 int Run(const char* archive, const char* phraseUtf8) {
   SilentPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   const auto logical = LogicalPath(archive);
   if (!logical || !pack.OpenArchive(*logical)) {
     std::fprintf(stderr, "cannot open %s\n", archive);
@@ -31,13 +31,13 @@ int Run(const char* archive, const char* phraseUtf8) {
   int pages = 0;
   PageScan scan;
   scan.LoadPage = [&](const std::string& page) {
-    std::string data = TPack(loader, page).Bytes();
+    std::string data = LoadedResource(loader, page).Bytes();
     bytes += data.size();
     ++pages;
     return data;
   };
   const auto start = std::chrono::steady_clock::now();
-  const TPack index(loader, "file.ind");
+  const LoadedResource index(loader, "file.ind");
   const StringList results = SearchAllPages(index.Bytes(), phrase, scan);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   rusage usage{};

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
-#include "controls/TSkTree.h"
+#include "archive/ArchiveReader.h"
+#include "controls/ContentsTree.h"
 #include "support/SilentPrompts.h"
 
 namespace remont {
@@ -43,7 +43,7 @@ double Median(std::vector<double> values) {
 
 void Measure(int count) {
   SilentPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   ResourceLoader loader(pack, prompts);
   const StringList lines = ContentsLines(count);
   std::vector<double> fill, paint, destroy, bytes;
@@ -51,7 +51,7 @@ void Measure(int count) {
     const std::size_t before = mallinfo2().uordblks;
     QElapsedTimer timer;
     timer.start();
-    auto tree = std::make_unique<TSkTree>(loader);
+    auto tree = std::make_unique<ContentsTree>(loader);
     tree->FillFromLines(lines);
     fill.push_back(static_cast<double>(timer.nsecsElapsed()));
     bytes.push_back(static_cast<double>(mallinfo2().uordblks - before));

@@ -17,11 +17,11 @@
 #include "archive/DatWriter.h"
 #include "archive/JpegCodec.h"
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "common/CraftedPictures.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
-#include "views/THtmlEx.h"
+#include "views/PageBrowser.h"
 
 namespace remont {
 namespace {
@@ -52,10 +52,10 @@ int MakePictures(const std::string& folder, int count, int side, bool flat) {
 
 int ShowPage(const std::string& folder) {
   SilentPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   if (!pack.OpenArchive(LogicalPath(folder + "/interface.dat").value())) return 1;
   ResourceLoader loader(pack, prompts);
-  THtmlEx view(loader);
+  PageBrowser view(loader);
   view.resize(800, 600);
   view.show();
   view.LoadPage(pack.BaseDir + "page.htm");
@@ -67,7 +67,7 @@ int ShowPage(const std::string& folder) {
 
 int OpenArchive(const std::string& file) {
   SilentPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   if (!pack.OpenArchive(LogicalPath(file).value())) return 1;
   std::printf("%d entries\n", pack.EntryCount);
   return 0;

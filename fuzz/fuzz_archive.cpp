@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
@@ -30,7 +30,7 @@ struct ArchiveFile {
   std::string Native, Logical;
 };
 
-int ScanFromEnd(const remont::TDatPack& pack, const std::string& name) {
+int ScanFromEnd(const remont::ArchiveReader& pack, const std::string& name) {
   for (int i = static_cast<int>(pack.Entries().size()) - 1; i >= 0; --i)
     if (pack.Entries()[static_cast<std::size_t>(i)].EntryName == name) return i;
   return -1;
@@ -41,9 +41,9 @@ int ScanFromEnd(const remont::TDatPack& pack, const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ArchiveFile file(data, size);
   remont::SilentPrompts prompts;
-  remont::TDatPack pack(prompts);
+  remont::ArchiveReader pack(prompts);
   if (!pack.OpenArchive(file.Logical)) return 0;
-  for (const remont::TData& entry : pack.Entries()) {
+  for (const remont::ArchiveEntry& entry : pack.Entries()) {
     const int index = pack.FindEntry(entry.EntryName);
     // Names with capitals are never found; every other name finds its last copy.
     const int expected = ScanFromEnd(pack, remont::AnsiLowerCase(entry.EntryName));

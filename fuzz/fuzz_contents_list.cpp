@@ -9,7 +9,7 @@
 
 namespace {
 
-void CheckTree(const std::vector<remont::ContentsNode>& nodes, std::size_t lines, remont::ContentsFormat format) {
+void CheckNodes(const std::vector<remont::ContentsNode>& nodes, std::size_t lines, remont::ContentsFormat format) {
   Check(nodes.size() == lines);
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const remont::ContentsNode& n = nodes[i];
@@ -35,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::size_t lines = remont::SplitLines(text).size();
   for (auto format : {remont::ContentsFormat::Tree, remont::ContentsFormat::TreeEx})
-    CheckTree(remont::ParseContentsList(text, format), lines, format);
+    CheckNodes(remont::ParseContentsList(text, format), lines, format);
   return 0;
 }

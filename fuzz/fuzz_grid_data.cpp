@@ -6,12 +6,12 @@
 
 #include "FuzzCheck.h"
 #include "support/Errors.h"
-#include "views/TGridHtml.h"
+#include "views/GridTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Counts large enough to need more memory than the input could fill are no data.
   if (size > 4096) return 0;
-  remont::TGridHtml grid;
+  remont::GridTable grid;
   try {
     grid.LoadText(std::string_view(reinterpret_cast<const char*>(data), size));
   } catch (const remont::ConversionError&) {

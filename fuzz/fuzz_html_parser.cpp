@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "support/TLegHtmlParser.h"
+#include "support/HtmlTokenizer.h"
 #include "support/Text.h"
 
 namespace {
 
 using remont::StringList;
-using remont::THtmlAttributes;
-using remont::TLegHtmlParser;
+using remont::HtmlAttributes;
+using remont::HtmlTokenizer;
 
 struct Seen {
   std::vector<std::string> texts, errors, tags;
@@ -29,7 +29,7 @@ struct Checks {
   std::size_t stopAfter = 0;
   Seen seen;
 
-  void Count(TLegHtmlParser& p) {
+  void Count(HtmlTokenizer& p) {
     if (stopAfter != 0 && ++events == stopAfter) p.StopParse();
   }
 };
@@ -41,10 +41,10 @@ unsigned Sum(std::string_view s) {
   return sum;
 }
 
-void AttachErrors(TLegHtmlParser& p, Checks& checks, bool abortOnError);
+void AttachErrors(HtmlTokenizer& p, Checks& checks, bool abortOnError);
 
-void Attach(TLegHtmlParser& p, Checks& checks, bool abortOnError, volatile unsigned& sink) {
-  auto token = [&](TLegHtmlParser& sender, std::string_view t) {
+void Attach(HtmlTokenizer& p, Checks& checks, bool abortOnError, volatile unsigned& sink) {
+  auto token = [&](HtmlTokenizer& sender, std::string_view t) {
     sink = sink + Sum(t);
     checks.Count(sender);
   };
@@ -52,12 +52,12 @@ void Attach(TLegHtmlParser& p, Checks& checks, bool abortOnError, volatile unsig
   p.OnComment = token;
   p.OnScript = token;
   p.OnDTDTag = token;
-  p.OnText = [token, &checks](TLegHtmlParser& sender, std::string_view t) {
+  p.OnText = [token, &checks](HtmlTokenizer& sender, std::string_view t) {
     if (t.empty()) std::abort();
     checks.seen.texts.emplace_back(t);
     token(sender, t);
   };
-  p.OnTag = [&](TLegHtmlParser& sender, std::string_view name, const StringList& attributes) {
+  p.OnTag = [&](HtmlTokenizer& sender, std::string_view name, const StringList& attributes) {
     std::string line(name);
     for (const auto& a : attributes) {
       if (a.find('=') == std::string::npos) std::abort();
@@ -70,8 +70,8 @@ void Attach(TLegHtmlParser& p, Checks& checks, bool abortOnError, volatile unsig
   AttachErrors(p, checks, abortOnError);
 }
 
-void AttachErrors(TLegHtmlParser& p, Checks& checks, bool abortOnError) {
-  p.OnError = [&checks, abortOnError](TLegHtmlParser&, int error, int pos, bool& abort) {
+void AttachErrors(HtmlTokenizer& p, Checks& checks, bool abortOnError) {
+  p.OnError = [&checks, abortOnError](HtmlTokenizer&, int error, int pos, bool& abort) {
     const bool known = error == 1 || error == 2 || error == 4 || error == 5 || error == 6;
     if (!known || pos < 1 || static_cast<std::size_t>(pos) > checks.docSize + 1 || abort) std::abort();
     checks.seen.errors.push_back(std::to_string(error) + "@" + std::to_string(pos));
@@ -81,11 +81,11 @@ void AttachErrors(TLegHtmlParser& p, Checks& checks, bool abortOnError) {
 
 // The passes that skip tags or read their attributes late, on the same lines.
 void CompareLeanPasses(const StringList& lines, const Checks& full, bool translate, bool abortOnError) {
-  TLegHtmlParser p;
+  HtmlTokenizer p;
   p.Translate = translate;
   Checks lean;
   lean.docSize = full.docSize;
-  p.OnText = [&](TLegHtmlParser&, std::string_view t) { lean.seen.texts.emplace_back(t); };
+  p.OnText = [&](HtmlTokenizer&, std::string_view t) { lean.seen.texts.emplace_back(t); };
   AttachErrors(p, lean, abortOnError);
   p.SetContent(lines);
   p.Parse();
@@ -94,7 +94,7 @@ void CompareLeanPasses(const StringList& lines, const Checks& full, bool transla
   if (!(lean.seen == expected)) std::abort();
 
   lean.seen = {};
-  p.OnTag = [&](TLegHtmlParser&, std::string_view name, const THtmlAttributes& attributes) {
+  p.OnTag = [&](HtmlTokenizer&, std::string_view name, const HtmlAttributes& attributes) {
     std::string line(name);
     if (lean.seen.tags.size() % 2 == 0)
       for (const auto& a : attributes) line += "|" + a;
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t options = data[0];
   const std::string_view page(reinterpret_cast<const char*>(data + 1), size - 1);
 
-  TLegHtmlParser parser;
+  HtmlTokenizer parser;
   parser.Translate = (options & 1) == 0;
   StringList lines = remont::SplitLines(page);
   Checks checks;

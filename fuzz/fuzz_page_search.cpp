@@ -8,7 +8,7 @@
 
 #include "shell/PageSearch.h"
 #include "support/CodePage.h"
-#include "support/TLegHtmlParser.h"
+#include "support/HtmlTokenizer.h"
 #include "support/Text.h"
 
 namespace {
@@ -16,8 +16,8 @@ namespace {
 bool PlainContains(std::string_view page, const std::string& lowerPhrase) {
   if (lowerPhrase.empty()) return false;
   bool found = false;
-  remont::TLegHtmlParser parser;
-  parser.OnText = [&](remont::TLegHtmlParser& sender, std::string_view run) {
+  remont::HtmlTokenizer parser;
+  parser.OnText = [&](remont::HtmlTokenizer& sender, std::string_view run) {
     if (remont::NormalizeSpaces(remont::AnsiLowerCase(run)).find(lowerPhrase) == std::string::npos) return;
     found = true;
     sender.StopParse();

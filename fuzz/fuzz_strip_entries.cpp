@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "views/PictureStrip.h"
+#include "views/PictureStripLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  remont::TStripPage strip;
+  remont::PictureStripLayout strip;
   strip.Items = remont::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
   remont::StringList hints;
   remont::NormalizeStripItems(strip.Items, hints, "C:\\App\\");

@@ -23,14 +23,14 @@ void CheckNumber(std::string_view text) {
 
 void CheckColour(std::string_view text) {
   try {
-    const remont::TColor colour = remont::ParseColor(text);
+    const remont::ColorCode colour = remont::ParseColor(text);
     Check(remont::StrToInt(std::to_string(colour)) == colour);
   } catch (const remont::ConversionError&) {
   }
 }
 
 void CheckShortCut(std::string_view text) {
-  const remont::TShortCut code = remont::TextToShortCut(text);
+  const remont::ShortCutCode code = remont::TextToShortCut(text);
   if (code == 0) return;
   Check((code & 0xFF) != 0 && (code & 0x1F00) == 0);
   Check(remont::TextToShortCut(remont::ShortCutToText(code)) == code);
@@ -41,7 +41,7 @@ void CheckShortCut(std::string_view text) {
 void CheckShortCutCode(std::string_view text) {
   if (text.size() < 2) return;
   const auto code =
-      static_cast<remont::TShortCut>(static_cast<unsigned char>(text[0]) << 8 | static_cast<unsigned char>(text[1]));
+      static_cast<remont::ShortCutCode>(static_cast<unsigned char>(text[0]) << 8 | static_cast<unsigned char>(text[1]));
   const std::string written = remont::ShortCutToText(code);
   if (!written.empty()) Check(remont::TextToShortCut(written) == (code & 0xE0FF));
 }

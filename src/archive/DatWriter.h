@@ -1,5 +1,5 @@
 #pragma once
-// Writes resource archives in the format TDatPack reads.
+// Writes resource archives in the format ArchiveReader reads.
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "archive/Resources.h"
 
 #include "archive/ArchiveMessages.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
@@ -17,7 +17,7 @@ std::string StripBaseDir(const std::string& name, const std::string& base) {
   return name;
 }
 
-ResourceLoader::ResourceLoader(TDatPack& pack, UserPrompts& prompts) : DatPack(pack), UserPrompt(prompts) {}
+ResourceLoader::ResourceLoader(ArchiveReader& pack, UserPrompts& prompts) : DatPack(pack), UserPrompt(prompts) {}
 
 void ResourceLoader::LoadResource(std::string& target, const std::string& name) {
   if (!name.empty() && !TryLoadResource(target, name)) UserPrompt.ShowMessage(NotFoundText(name));
@@ -50,7 +50,7 @@ std::string ResourceLoader::ExtractToTemp(const std::string& name) {
   if (folder.empty()) return {};
   std::string file = TempFileName(folder, "BMA");
   if (file.empty()) return file;
-  TPack pack(*this, name);
+  LoadedResource pack(*this, name);
   if (!WriteFileBytes(file, pack.Bytes())) {
     RemoveFile(file);
     return {};
@@ -58,6 +58,6 @@ std::string ResourceLoader::ExtractToTemp(const std::string& name) {
   return file;
 }
 
-TPack::TPack(ResourceLoader& loader, const std::string& name) { loader.LoadResource(Data, name); }
+LoadedResource::LoadedResource(ResourceLoader& loader, const std::string& name) { loader.LoadResource(Data, name); }
 
 }  // namespace remont

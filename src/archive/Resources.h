@@ -4,14 +4,14 @@
 
 namespace remont {
 
-class TDatPack;
+class ArchiveReader;
 class UserPrompts;
 
 std::string StripBaseDir(const std::string& name, const std::string& base);
 
 class ResourceLoader {
  public:
-  ResourceLoader(TDatPack& pack, UserPrompts& prompts);
+  ResourceLoader(ArchiveReader& pack, UserPrompts& prompts);
 
   // Fills target with the resource's bytes. An empty name does nothing; a missing
   // resource shows "Не найден файл " and leaves target as it was.
@@ -25,18 +25,18 @@ class ResourceLoader {
   // what is left goes with the folder at exit. Empty when no safe folder can be had.
   std::string ExtractToTemp(const std::string& name);
 
-  TDatPack& Pack() { return DatPack; }
+  ArchiveReader& Pack() { return DatPack; }
   UserPrompts& Prompts() { return UserPrompt; }
 
  private:
-  TDatPack& DatPack;
+  ArchiveReader& DatPack;
   UserPrompts& UserPrompt;
 };
 
 // One resource read whole into memory; empty when it was not found.
-class TPack {
+class LoadedResource {
  public:
-  TPack(ResourceLoader& loader, const std::string& name);
+  LoadedResource(ResourceLoader& loader, const std::string& name);
   const std::string& Bytes() const { return Data; }
   bool Empty() const { return Data.empty(); }
 

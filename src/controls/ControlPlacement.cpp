@@ -15,15 +15,15 @@ class Placement : public QObject {
   explicit Placement(QWidget* control) : QObject(control) { setObjectName(Name()); }
   static QString Name() { return QStringLiteral("remont_placement"); }
 
-  TAlign Align = TAlign::None;
-  TAnchors Anchors = DefaultAnchors;
+  ControlAlign Align = ControlAlign::None;
+  AnchorSet Anchors = DefaultAnchors;
   bool CenterHorz = false;
   bool CenterVert = false;
   // Edge distances and the parent's size when they were taken.
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   QSize ParentSize;
 
-  bool Active() const { return Align != TAlign::None || Anchors != DefaultAnchors || CenterHorz || CenterVert; }
+  bool Active() const { return Align != ControlAlign::None || Anchors != DefaultAnchors || CenterHorz || CenterVert; }
 };
 
 // Lays the parent's children out whenever the parent's size changes.
@@ -107,20 +107,20 @@ void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
 
 // The sides in the order they take their room; within a side, nearest the edge first.
 void PlaceAligned(const std::vector<QWidget*>& controls, QRect room) {
-  for (TAlign side : {TAlign::Top, TAlign::Bottom, TAlign::Left, TAlign::Right, TAlign::Client}) {
+  for (ControlAlign side : {ControlAlign::Top, ControlAlign::Bottom, ControlAlign::Left, ControlAlign::Right, ControlAlign::Client}) {
     std::vector<QWidget*> row;
     for (QWidget* c : controls)
       if (Find(c)->Align == side) row.push_back(c);
     std::stable_sort(row.begin(), row.end(), [side](QWidget* a, QWidget* b) {
       QRect ga = a->geometry(), gb = b->geometry();
       switch (side) {
-        case TAlign::Top:
+        case ControlAlign::Top:
           return ga.top() < gb.top();
-        case TAlign::Bottom:
+        case ControlAlign::Bottom:
           return ga.bottom() > gb.bottom();
-        case TAlign::Left:
+        case ControlAlign::Left:
           return ga.left() < gb.left();
-        case TAlign::Right:
+        case ControlAlign::Right:
           return ga.right() > gb.right();
         default:
           return false;
@@ -130,19 +130,19 @@ void PlaceAligned(const std::vector<QWidget*>& controls, QRect room) {
       QRect g = c->geometry();
       QRect r;
       switch (side) {
-        case TAlign::Top:
+        case ControlAlign::Top:
           r = QRect(room.left(), room.top(), room.width(), g.height());
           room.setTop(room.top() + g.height());
           break;
-        case TAlign::Bottom:
+        case ControlAlign::Bottom:
           r = QRect(room.left(), room.bottom() + 1 - g.height(), room.width(), g.height());
           room.setBottom(room.bottom() - g.height());
           break;
-        case TAlign::Left:
+        case ControlAlign::Left:
           r = QRect(room.left(), room.top(), g.width(), room.height());
           room.setLeft(room.left() + g.width());
           break;
-        case TAlign::Right:
+        case ControlAlign::Right:
           r = QRect(room.right() + 1 - g.width(), room.top(), g.width(), room.height());
           room.setRight(room.right() - g.width());
           break;
@@ -159,22 +159,22 @@ void PlaceAligned(const std::vector<QWidget*>& controls, QRect room) {
 
 }  // namespace
 
-TAlign AlignOf(const QWidget* control) {
+ControlAlign AlignOf(const QWidget* control) {
   const Placement* p = Find(control);
-  return p ? p->Align : TAlign::None;
+  return p ? p->Align : ControlAlign::None;
 }
 
-void SetAlign(QWidget* control, TAlign align) {
+void SetAlign(QWidget* control, ControlAlign align) {
   Of(control).Align = align;
   if (control->parentWidget()) Realign(control->parentWidget());
 }
 
-TAnchors AnchorsOf(const QWidget* control) {
+AnchorSet AnchorsOf(const QWidget* control) {
   const Placement* p = Find(control);
   return p ? p->Anchors : DefaultAnchors;
 }
 
-void SetAnchors(QWidget* control, TAnchors anchors) {
+void SetAnchors(QWidget* control, AnchorSet anchors) {
   Placement& p = Of(control);
   p.Anchors = anchors;
   TakeDistances(control, p);
@@ -227,7 +227,7 @@ void SetBounds(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(bounds);
   if (auto* p = const_cast<Placement*>(Find(control))) {
     TakeDistances(control, *p);
-    if (p->Align != TAlign::None && p->Align != TAlign::Custom && control->parentWidget())
+    if (p->Align != ControlAlign::None && p->Align != ControlAlign::Custom && control->parentWidget())
       Realign(control->parentWidget());
   }
   Realign(control);
@@ -254,7 +254,7 @@ void Realign(QWidget* parent) {
     auto* c = qobject_cast<QWidget*>(o);
     const Placement* p = Find(c);
     if (!p || !p->Active() || c->isWindow()) continue;
-    if (p->Align != TAlign::None && p->Align != TAlign::Custom) {
+    if (p->Align != ControlAlign::None && p->Align != ControlAlign::Custom) {
       if (!c->isHidden()) aligned.push_back(c);
     } else {
       PlaceAnchored(c, *p, client);

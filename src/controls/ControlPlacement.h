@@ -9,15 +9,15 @@
 
 namespace remont {
 
-enum TAnchorKind : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
-using TAnchors = unsigned;
-constexpr TAnchors DefaultAnchors = akLeft | akTop;
+enum AnchorSide : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using AnchorSet = unsigned;
+constexpr AnchorSet DefaultAnchors = akLeft | akTop;
 
-TAlign AlignOf(const QWidget* control);
-void SetAlign(QWidget* control, TAlign align);
-TAnchors AnchorsOf(const QWidget* control);
+ControlAlign AlignOf(const QWidget* control);
+void SetAlign(QWidget* control, ControlAlign align);
+AnchorSet AnchorsOf(const QWidget* control);
 // The distances of the edges are taken from where the control is now.
-void SetAnchors(QWidget* control, TAnchors anchors);
+void SetAnchors(QWidget* control, AnchorSet anchors);
 bool CentredHorz(const QWidget* control);
 bool CentredVert(const QWidget* control);
 // A centred control is placed in the middle of its parent now and after every resize.

@@ -5,7 +5,7 @@
 namespace remont {
 
 StringList ReadResourceLines(ResourceLoader& loader, const std::string& name) {
-  TPack pack(loader, name);
+  LoadedResource pack(loader, name);
   return SplitLines(pack.Bytes());
 }
 

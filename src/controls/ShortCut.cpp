@@ -29,9 +29,9 @@ int VirtualKey(int qtKey) {
   return 0;
 }
 
-TShortCut ShortCutOf(int virtualKey, Qt::KeyboardModifiers modifiers) {
+ShortCutCode ShortCutOf(int virtualKey, Qt::KeyboardModifiers modifiers) {
   if (virtualKey <= 0 || virtualKey > 0xFF) return 0;
-  TShortCut code = TShortCut(virtualKey);
+  ShortCutCode code = ShortCutCode(virtualKey);
   if (modifiers & Qt::ShiftModifier) code |= scShift;
   if (modifiers & Qt::ControlModifier) code |= scCtrl;
   if (modifiers & Qt::AltModifier) code |= scAlt;

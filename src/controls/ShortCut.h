@@ -8,6 +8,6 @@ namespace remont {
 
 // The virtual key of a Qt key; 0 for keys that have none.
 int VirtualKey(int qtKey);
-TShortCut ShortCutOf(int virtualKey, Qt::KeyboardModifiers modifiers);
+ShortCutCode ShortCutOf(int virtualKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace remont

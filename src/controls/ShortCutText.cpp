@@ -34,7 +34,7 @@ constexpr std::array<NamedKey, 16> KeyNames{{
 
 struct Modifier {
   const char* Prefix;
-  TShortCut Flag;
+  ShortCutCode Flag;
 };
 constexpr std::array<Modifier, 3> Modifiers{{{"Shift+", scShift}, {"Ctrl+", scCtrl}, {"Alt+", scAlt}}};
 
@@ -48,9 +48,9 @@ std::string KeyName(int vk) {
 
 }  // namespace
 
-TShortCut TextToShortCut(std::string_view text) {
+ShortCutCode TextToShortCut(std::string_view text) {
   std::string rest(text);
-  TShortCut flags = 0;
+  ShortCutCode flags = 0;
   for (bool found = true; found;) {
     found = false;
     for (const Modifier& m : Modifiers) {
@@ -65,12 +65,12 @@ TShortCut TextToShortCut(std::string_view text) {
   if (rest.empty()) return 0;
   for (int vk = 0x08; vk <= 0xFF; ++vk) {
     std::string name = KeyName(vk);
-    if (!name.empty() && SameTextLatin(name, rest)) return TShortCut(flags | vk);
+    if (!name.empty() && SameTextLatin(name, rest)) return ShortCutCode(flags | vk);
   }
   return 0;
 }
 
-std::string ShortCutToText(TShortCut shortCut) {
+std::string ShortCutToText(ShortCutCode shortCut) {
   std::string name = KeyName(shortCut & 0xFF);
   if (name.empty()) return {};
   std::string text;

@@ -7,15 +7,15 @@
 
 namespace remont {
 
-using TShortCut = std::uint16_t;
+using ShortCutCode = std::uint16_t;
 
-constexpr TShortCut scShift = 0x2000;
-constexpr TShortCut scCtrl = 0x4000;
-constexpr TShortCut scAlt = 0x8000;
+constexpr ShortCutCode scShift = 0x2000;
+constexpr ShortCutCode scCtrl = 0x4000;
+constexpr ShortCutCode scAlt = 0x8000;
 
 // "Ctrl+Alt+F5", "Shift+Del", "Q": modifier prefixes before a key name, ignoring case.
 // Text that names no key gives 0, which no key produces.
-TShortCut TextToShortCut(std::string_view text);
-std::string ShortCutToText(TShortCut shortCut);
+ShortCutCode TextToShortCut(std::string_view text);
+std::string ShortCutToText(ShortCutCode shortCut);
 
 }  // namespace remont

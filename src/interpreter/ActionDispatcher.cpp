@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "interpreter/CommandTable.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 
 namespace remont {
 namespace {
@@ -26,7 +26,7 @@ CommandTable MakeDefaultCommands() {
 // Counts the actions under way on a screen; a screen let go meanwhile goes after the last.
 class RunningAction {
  public:
-  explicit RunningAction(TSkStract& screen) : Screen(&screen) { ++screen.RunDepth; }
+  explicit RunningAction(ScreenInterpreter& screen) : Screen(&screen) { ++screen.RunDepth; }
   ~RunningAction() {
     if (!Screen || --Screen->RunDepth > 0 || !Screen->FreeWhenDone) return;
     // The control whose event started the action is still on the stack.
@@ -36,10 +36,10 @@ class RunningAction {
   RunningAction& operator=(const RunningAction&) = delete;
 
  private:
-  QPointer<TSkStract> Screen;
+  QPointer<ScreenInterpreter> Screen;
 };
 
-void FreeScreen(std::unique_ptr<TSkStract>& screen) {
+void FreeScreen(std::unique_ptr<ScreenInterpreter>& screen) {
   if (!screen || !screen->Running()) {
     screen.reset();
     return;
@@ -57,12 +57,12 @@ const CommandTable& DefaultCommands() {
 // A command may close the window and its owner let this screen go (FreeScreen): the
 // screen stays until the action is done but runs nothing more of it, as one deleted
 // outright does not.
-void TSkStract::ExecuteAction(const RHelpAction& action) {
-  TSkCommand commands(action.Action);
+void ScreenInterpreter::ExecuteAction(const ParsedAction& action) {
+  ActionParser commands(action.Action);
   RunningAction running(*this);
-  QPointer<TSkStract> alive(this);
+  QPointer<ScreenInterpreter> alive(this);
   for (int i = 0; i < commands.Count && alive && !FreeWhenDone; ++i) {
-    const RCommand& c = commands.Commands[size_t(i)];
+    const ActionCommand& c = commands.Commands[size_t(i)];
     if (const CommandRow* row = DefaultCommands().Find(c.Name)) {
       // Arguments are read only for the commands run here: an open_file argument of a
       // handed-over command asks the user once, when the owner reads it.
@@ -76,11 +76,11 @@ void TSkStract::ExecuteAction(const RHelpAction& action) {
     if (!OnAction) continue;
     std::string text = commands.CommandText(i);
     if (!c.Rest.empty()) text += "//" + c.Rest;
-    OnAction(RHelpAction{text, action.Height, action.X, action.Y});
+    OnAction(ParsedAction{text, action.Height, action.X, action.Y});
     return;
   }
 }
 
-void TSkStract::ExecuteActionText(const std::string& text) { ExecuteAction(RHelpAction{text, 0, 0, 0}); }
+void ScreenInterpreter::ExecuteActionText(const std::string& text) { ExecuteAction(ParsedAction{text, 0, 0, 0}); }
 
 }  // namespace remont

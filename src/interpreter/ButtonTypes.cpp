@@ -1,10 +1,10 @@
 // Push buttons, speed buttons, check boxes and radio buttons.
-#include "controls/TSkButton.h"
-#include "controls/TSkCheckBox.h"
-#include "controls/TSkPopMenu.h"
-#include "controls/TSkRadioButton.h"
-#include "controls/TSkSpeedButton.h"
-#include "controls/TSkTree.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/PopupMenu.h"
+#include "controls/RadioButton.h"
+#include "controls/ToolButton.h"
+#include "controls/ContentsTree.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterMessages.h"
@@ -16,18 +16,18 @@ namespace {
 // A click runs the button's action under it, so that a menu it pops up lies beneath it.
 template <class T>
 ClickRun ClickUnder() {
-  return ClickOf<T>([](TSkStract&, T& b) { return ActionUnder(b.ClickAction, b); });
+  return ClickOf<T>([](ScreenInterpreter&, T& b) { return ActionUnder(b.ClickAction, b); });
 }
 
 // The named controls follow the box first; a name that does not resolve is reported
 // twice (by the lookup, then for the box) and the rest still follow.
-RHelpAction CheckBoxAction(TSkStract& stract, TSkCheckBox& box) {
+ParsedAction CheckBoxAction(ScreenInterpreter& interpreter, CheckBox& box) {
   const bool checked = box.isChecked();
   for (const std::string& name : box.EnableNames) {
-    if (QWidget* control = stract.GetControl(name))
+    if (QWidget* control = interpreter.GetControl(name))
       control->setEnabled(checked);
     else
-      stract.ReportError(messages::CheckEnableControl(ToAnsi(box.objectName())));
+      interpreter.ReportError(messages::CheckEnableControl(ToAnsi(box.objectName())));
   }
   return PlainAction(FillAction(box.ActionTemplate, BoolToText(checked), true));
 }
@@ -35,68 +35,68 @@ RHelpAction CheckBoxAction(TSkStract& stract, TSkCheckBox& box) {
 }  // namespace
 
 ObjectType ButtonType() {
-  ObjectType row = ControlRow<TSkButton>("button", ObjectList::Button);
-  row.Bind = ClicksRun<TSkButton, &TSkButton::clicked>;
+  ObjectType row = ControlRow<Button>("button", ObjectList::Button);
+  row.Bind = ClicksRun<Button, &Button::clicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkButton, kAnchor | kHint | kCaption | kSkinFile>({
-      {"text_align", [](PropertyTarget&, TSkButton& b, const std::string& v) { b.SetTextAlign(ParseTextAlign(v)); }},
-      {"transparent", TransparentKey<TSkButton>},
-      {"word_wrap", [](PropertyTarget& t, TSkButton& b, const std::string& v) { b.SetWordWrap(t.Bool(v, false)); }},
-      {"action", TextKey<TSkButton, &TSkButton::ClickAction>, KeyValue::Action},
-      {"font", FontKey<TSkButton, QPalette::ButtonText>},
+  row.SetKey = KeyBranch<Button, kAnchor | kHint | kCaption | kSkinFile>({
+      {"text_align", [](PropertyTarget&, Button& b, const std::string& v) { b.SetTextAlign(ParseTextAlign(v)); }},
+      {"transparent", TransparentKey<Button>},
+      {"word_wrap", [](PropertyTarget& t, Button& b, const std::string& v) { b.SetWordWrap(t.Bool(v, false)); }},
+      {"action", TextKey<Button, &Button::ClickAction>, KeyValue::Action},
+      {"font", FontKey<Button, QPalette::ButtonText>},
   });
-  row.Click = ClickUnder<TSkButton>();
+  row.Click = ClickUnder<Button>();
   return row;
 }
 
 // The linked tree, menu and button are found among the objects made before this one.
 ObjectType SpeedButtonType() {
-  ObjectType row = ControlRow<TSkSpeedButton>("sp_button", ObjectList::SpButton);
-  row.Bind = ClicksRun<TSkSpeedButton, &TSkSpeedButton::clicked>;
+  ObjectType row = ControlRow<ToolButton>("sp_button", ObjectList::SpButton);
+  row.Bind = ClicksRun<ToolButton, &ToolButton::clicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkSpeedButton, kAnchor | kHint | kCaption | kSkinObject>({
-      {"transparent", TransparentKey<TSkSpeedButton>},
-      {"action", TextKey<TSkSpeedButton, &TSkSpeedButton::ClickAction>, KeyValue::Action},
-      {"group", [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) { b.SetGroupIndex(t.Int(v)); }},
+  row.SetKey = KeyBranch<ToolButton, kAnchor | kHint | kCaption | kSkinObject>({
+      {"transparent", TransparentKey<ToolButton>},
+      {"action", TextKey<ToolButton, &ToolButton::ClickAction>, KeyValue::Action},
+      {"group", [](PropertyTarget& t, ToolButton& b, const std::string& v) { b.SetGroupIndex(t.Int(v)); }},
       {"but_next_tree",
-       [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) {
-         if (TSkTree* tree = t.Stract.Get<TSkTree>(v)) tree->SetNextButton(&b);
+       [](PropertyTarget& t, ToolButton& b, const std::string& v) {
+         if (ContentsTree* tree = t.Interpreter.Get<ContentsTree>(v)) tree->SetNextButton(&b);
        }},
       {"but_prev_tree",
-       [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) {
-         if (TSkTree* tree = t.Stract.Get<TSkTree>(v)) tree->SetPrevButton(&b);
+       [](PropertyTarget& t, ToolButton& b, const std::string& v) {
+         if (ContentsTree* tree = t.Interpreter.Get<ContentsTree>(v)) tree->SetPrevButton(&b);
        }},
-      {"down", [](PropertyTarget& t, TSkSpeedButton& b, const std::string& v) { b.SetDown(t.Bool(v, false)); }},
-      {"font", FontKey<TSkSpeedButton, QPalette::ButtonText>},
-      {"menu", [](PropertyTarget& t, TSkSpeedButton& b,
-                  const std::string& v) { b.SetDropDownMenu(t.Stract.Get<TSkPopMenu>(v)); }},
+      {"down", [](PropertyTarget& t, ToolButton& b, const std::string& v) { b.SetDown(t.Bool(v, false)); }},
+      {"font", FontKey<ToolButton, QPalette::ButtonText>},
+      {"menu", [](PropertyTarget& t, ToolButton& b,
+                  const std::string& v) { b.SetDropDownMenu(t.Interpreter.Get<PopupMenu>(v)); }},
   });
-  row.Click = ClickUnder<TSkSpeedButton>();
+  row.Click = ClickUnder<ToolButton>();
   return row;
 }
 
 ObjectType CheckBoxType() {
-  ObjectType row = ControlRow<TSkCheckBox>("check_box", ObjectList::CheckBox);
-  row.Bind = [](TSkStract& s, QWidget* control) {
-    auto* box = static_cast<TSkCheckBox*>(control);
+  ObjectType row = ControlRow<CheckBox>("check_box", ObjectList::CheckBox);
+  row.Bind = [](ScreenInterpreter& s, QWidget* control) {
+    auto* box = static_cast<CheckBox*>(control);
     box->setText(box->objectName());
-    BindClick(s, box, &TSkCheckBox::clicked);
+    BindClick(s, box, &CheckBox::clicked);
   };
-  row.SetKey = KeyBranch<TSkCheckBox, kAnchor | kHint | kCaption>({
-      {"action", TextKey<TSkCheckBox, &TSkCheckBox::ActionTemplate>, KeyValue::Action},
-      {"check", CheckKey<TSkCheckBox>},
-      {"enable_control", [](PropertyTarget&, TSkCheckBox& b, const std::string& v) { b.AddEnableNames(v); },
+  row.SetKey = KeyBranch<CheckBox, kAnchor | kHint | kCaption>({
+      {"action", TextKey<CheckBox, &CheckBox::ActionTemplate>, KeyValue::Action},
+      {"check", CheckKey<CheckBox>},
+      {"enable_control", [](PropertyTarget&, CheckBox& b, const std::string& v) { b.AddEnableNames(v); },
        KeyValue::ControlNames},
   });
-  row.Click = ClickOf<TSkCheckBox>(CheckBoxAction);
+  row.Click = ClickOf<CheckBox>(CheckBoxAction);
   return row;
 }
 
 ObjectType RadioButtonType() {
-  ObjectType row = ControlRow<TSkRadioButton>("r_button", ObjectList::RButton);
-  row.Bind = [](TSkStract&, QWidget* control) { static_cast<TSkRadioButton*>(control)->setText(QString()); };
-  row.SetKey = KeyBranch<TSkRadioButton, kAnchor | kHint | kCaption>({
-      {"check", CheckKey<TSkRadioButton>},
+  ObjectType row = ControlRow<RadioButton>("r_button", ObjectList::RButton);
+  row.Bind = [](ScreenInterpreter&, QWidget* control) { static_cast<RadioButton*>(control)->setText(QString()); };
+  row.SetKey = KeyBranch<RadioButton, kAnchor | kHint | kCaption>({
+      {"check", CheckKey<RadioButton>},
   });
   return row;
 }

@@ -6,18 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "support/SkCommand.h"
+#include "support/ActionParser.h"
 
 namespace remont {
 
-class TSkStract;
+class ScreenInterpreter;
 
 // One command of a running action.
 struct CommandCall {
-  TSkStract& Stract;
+  ScreenInterpreter& Interpreter;
   // The running action: Height, X and Y of the control it came from.
-  const RHelpAction& Action;
-  const RCommand& Command;
+  const ParsedAction& Action;
+  const ActionCommand& Command;
   // The first two arguments as the handlers read them (CommandArg); empty when missing.
   std::string A1;
   std::string A2;
@@ -32,10 +32,10 @@ struct CommandRow {
 
 // Rows found by their lower-case Name; the dispatcher's and every owner's table.
 template <class Row>
-class TCommandTable {
+class RowTable {
  public:
-  TCommandTable() = default;
-  TCommandTable(std::initializer_list<Row> rows) : Rows(rows) {}
+  RowTable() = default;
+  RowTable(std::initializer_list<Row> rows) : Rows(rows) {}
   void Add(Row row) { Rows.push_back(std::move(row)); }
   const Row* Find(std::string_view name) const {
     for (const Row& row : Rows)
@@ -52,7 +52,7 @@ class TCommandTable {
   std::vector<Row> Rows;
 };
 
-using CommandTable = TCommandTable<CommandRow>;
+using CommandTable = RowTable<CommandRow>;
 
 // The groups.
 void AddWindowCommands(CommandTable& table);

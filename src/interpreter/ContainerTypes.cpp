@@ -1,8 +1,8 @@
 // The containers: panels, parent panels and scroll boxes hold the objects whose master
 // they are.
-#include "controls/TParentPanel.h"
-#include "controls/TSkPanel.h"
-#include "controls/TTeScrollBox.h"
+#include "controls/ProportionalPanel.h"
+#include "controls/Panel.h"
+#include "controls/ScrollArea.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/SetterKeys.h"
@@ -13,37 +13,37 @@ namespace remont {
 // A panel shows no caption, so a "caption" key has nothing to change. A panel centred
 // on a side is centred again once the window is resized.
 ObjectType PanelType() {
-  ObjectType row = ControlRow<TSkPanel>("panel", ObjectList::Panel);
-  row.Bind = ClicksRun<TSkPanel, &TSkPanel::DoubleClicked>;
+  ObjectType row = ControlRow<Panel>("panel", ObjectList::Panel);
+  row.Bind = ClicksRun<Panel, &Panel::DoubleClicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkPanel, kAnchor | kSkinObject>({
+  row.SetKey = KeyBranch<Panel, kAnchor | kSkinObject>({
       {"visible_ex",
-       [](PropertyTarget& t, TSkPanel& p, const std::string& v) {
+       [](PropertyTarget& t, Panel& p, const std::string& v) {
          if (t.Bool(v, true)) p.ShowOrHide();
        }},
-      {"action", TextKey<TSkPanel, &TSkPanel::ClickAction>, KeyValue::Action},
-      {"min_width", MinWidthKey<TSkPanel>},
-      {"max_width", MaxWidthKey<TSkPanel>},
-      {"min_height", MinHeightKey<TSkPanel>},
+      {"action", TextKey<Panel, &Panel::ClickAction>, KeyValue::Action},
+      {"min_width", MinWidthKey<Panel>},
+      {"max_width", MaxWidthKey<Panel>},
+      {"min_height", MinHeightKey<Panel>},
   });
-  row.AfterKeys = DragsWindow<TSkPanel>;
+  row.AfterKeys = DragsWindow<Panel>;
   row.Container = true;
   row.Centrable = true;
-  row.Click = ClickOf<TSkPanel>([](TSkStract&, TSkPanel& p) { return PlainAction(p.ClickAction); });
-  row.Resized = [](QWidget& panel) { static_cast<TSkPanel&>(panel).Center(); };
+  row.Click = ClickOf<Panel>([](ScreenInterpreter&, Panel& p) { return PlainAction(p.ClickAction); });
+  row.Resized = [](QWidget& panel) { static_cast<Panel&>(panel).Center(); };
   return row;
 }
 
 // A share that the user changed, e.g. with a splitter, is kept across a resize.
 ObjectType ParentPanelType() {
-  ObjectType row = ControlRow<TParentPanel>("parent_panel", ObjectList::ParentPanel);
-  row.SetKey = KeyBranch<TParentPanel, kAnchor>({
-      {"min_width", MinWidthKey<TParentPanel>},
-      {"min_height", MinHeightKey<TParentPanel>},
-      {"color", [](PropertyTarget&, TParentPanel& p, const std::string& v) { p.SetColor(ToQColor(ParseColor(v))); }},
+  ObjectType row = ControlRow<ProportionalPanel>("parent_panel", ObjectList::ParentPanel);
+  row.SetKey = KeyBranch<ProportionalPanel, kAnchor>({
+      {"min_width", MinWidthKey<ProportionalPanel>},
+      {"min_height", MinHeightKey<ProportionalPanel>},
+      {"color", [](PropertyTarget&, ProportionalPanel& p, const std::string& v) { p.SetColor(ToQColor(ParseColor(v))); }},
   });
   row.SetPercent = [](PropertyTarget& t, bool width, int percent) {
-    auto* panel = qobject_cast<TParentPanel*>(t.Control);
+    auto* panel = qobject_cast<ProportionalPanel*>(t.Control);
     if (!panel) return;
     const std::string text = std::to_string(percent) + "%";
     if (width)
@@ -51,12 +51,12 @@ ObjectType ParentPanelType() {
     else
       panel->SetHeightText(text);
   };
-  row.AfterKeys = DragsWindow<TParentPanel>;
+  row.AfterKeys = DragsWindow<ProportionalPanel>;
   row.Container = true;
   row.Centrable = true;
-  row.Resizing = [](QWidget& panel) { static_cast<TParentPanel&>(panel).TakePercentFromSize(); };
+  row.Resizing = [](QWidget& panel) { static_cast<ProportionalPanel&>(panel).TakePercentFromSize(); };
   row.Resized = [](QWidget& control) {
-    auto& panel = static_cast<TParentPanel&>(control);
+    auto& panel = static_cast<ProportionalPanel&>(control);
     panel.Center();
     panel.ApplyPercent();
   };
@@ -64,11 +64,11 @@ ObjectType ParentPanelType() {
 }
 
 ObjectType ScrollBoxType() {
-  ObjectType row = ControlRow<TTeScrollBox>("scroll_box", ObjectList::ScrollBox);
+  ObjectType row = ControlRow<ScrollArea>("scroll_box", ObjectList::ScrollBox);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TTeScrollBox, kAnchor | kSkinObject>({});
+  row.SetKey = KeyBranch<ScrollArea, kAnchor | kSkinObject>({});
   row.Container = true;
-  row.ChildParent = [](QWidget* box) { return static_cast<TTeScrollBox*>(box)->Client(); };
+  row.ChildParent = [](QWidget* box) { return static_cast<ScrollArea*>(box)->Client(); };
   return row;
 }
 

@@ -2,7 +2,7 @@
 // whose class sent it decides, the first matching row of the type table.
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ObjectFactory.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "support/Services.h"
 
 namespace remont {
@@ -18,41 +18,41 @@ class NoShell : public ShellServices {
 
 }  // namespace
 
-ShellServices& ShellOf(TSkStract& s) {
+ShellServices& ShellOf(ScreenInterpreter& s) {
   static NoShell none;
   ShellServices* shell = s.Context().Shell;
   return shell ? *shell : none;
 }
 
-RHelpAction PlainAction(std::string action) { return RHelpAction{std::move(action), 0, 0, 0}; }
+ParsedAction PlainAction(std::string action) { return ParsedAction{std::move(action), 0, 0, 0}; }
 
-RHelpAction ActionUnder(const std::string& action, const QWidget& control) {
+ParsedAction ActionUnder(const std::string& action, const QWidget& control) {
   const QPoint origin = control.mapToGlobal(QPoint(0, 0));
-  return RHelpAction{action, control.height(), origin.x(), origin.y()};
+  return ParsedAction{action, control.height(), origin.x(), origin.y()};
 }
 
 namespace {
 
 // The first row whose class the sender is of decides.
 template <class Run>
-void RunFirstMatch(TSkStract& stract, const ObjectTypeTable& types, Run run) {
+void RunFirstMatch(ScreenInterpreter& interpreter, const ObjectTypeTable& types, Run run) {
   for (const ObjectType& row : types) {
-    std::optional<RHelpAction> action = run(row);
+    std::optional<ParsedAction> action = run(row);
     if (!action) continue;
-    if (!action->Action.empty()) stract.ExecuteAction(*action);
+    if (!action->Action.empty()) interpreter.ExecuteAction(*action);
     return;
   }
 }
 
 }  // namespace
 
-void TSkStract::ControlClicked(QObject* sender) {
+void ScreenInterpreter::ControlClicked(QObject* sender) {
   RunFirstMatch(*this, Ctx.Types,
                 [&](const ObjectType& row) { return row.Click ? row.Click(*this, sender) : std::nullopt; });
 }
 
 // The key itself still reaches the control.
-void TSkStract::ControlKeyDown(QObject* sender, int key) {
+void ScreenInterpreter::ControlKeyDown(QObject* sender, int key) {
   RunFirstMatch(*this, Ctx.Types,
                 [&](const ObjectType& row) { return row.Key ? row.Key(*this, sender, key) : std::nullopt; });
 }

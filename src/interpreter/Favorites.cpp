@@ -2,9 +2,9 @@
 // favourite menu between its fixed and its "last" items and kept under the window's
 // "reg_dat" key. They are written whenever they change, so that a program that is
 // killed loses none.
-#include "controls/TSkPopMenu.h"
+#include "controls/PopupMenu.h"
 #include "interpreter/CommandMessages.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/SettingsStore.h"
 #include "support/CodePage.h"
 
@@ -51,7 +51,7 @@ void ForEachMenu(const std::string& names, Each each) {
 // One entry at the top of the list and of every favourite menu; false when nothing
 // changed. An older entry with the same target goes, in step with the menu item of the
 // same action that the new one replaces.
-bool AddEntry(TSkStract& s, std::optional<StringList>& favorites, const std::string& menus, const std::string& entry) {
+bool AddEntry(ScreenInterpreter& s, std::optional<StringList>& favorites, const std::string& menus, const std::string& entry) {
   if (menus.empty()) {
     s.ReportError(messages::NoFavoriteMenu());
     return false;
@@ -69,7 +69,7 @@ bool AddEntry(TSkStract& s, std::optional<StringList>& favorites, const std::str
   if (list.size() > size_t(MaxFavorites)) list.pop_back();
 
   ForEachMenu(menus, [&](const std::string& name) {
-    TSkPopMenu* menu = s.Get<TSkPopMenu>(name);
+    PopupMenu* menu = s.Get<PopupMenu>(name);
     if (!menu) return true;
     if (menu->GlobAction.empty()) {
       s.ReportError(messages::NoGlobAction(name));
@@ -87,29 +87,29 @@ bool AddEntry(TSkStract& s, std::optional<StringList>& favorites, const std::str
 
 }  // namespace
 
-void TSkStract::AddFavorite(const std::string& entry) {
+void ScreenInterpreter::AddFavorite(const std::string& entry) {
   if (AddEntry(*this, Favorites, FavoriteMenus, entry) && !RegPath.empty()) SaveFavorites(false);
 }
 
-void TSkStract::AddFavoriteMenu(const std::string& menu) {
+void ScreenInterpreter::AddFavoriteMenu(const std::string& menu) {
   if (!FavoriteMenus.empty()) FavoriteMenus += ";";
   FavoriteMenus += menu;
 }
 
-void TSkStract::DeleteFavorite(const std::string& target) {
+void ScreenInterpreter::DeleteFavorite(const std::string& target) {
   if (!Favorites) return;
   int index = FindByTarget(*Favorites, target);
   if (index < 0) return;
   Favorites->erase(Favorites->begin() + index);
   ForEachMenu(FavoriteMenus, [&](const std::string& name) {
-    if (TSkPopMenu* menu = Get<TSkPopMenu>(name)) menu->DeleteByTarget(target);
+    if (PopupMenu* menu = Get<PopupMenu>(name)) menu->DeleteByTarget(target);
     return true;
   });
   if (!RegPath.empty()) SaveFavorites(false);
 }
 
 // From the oldest to the newest, so the newest ends at the top again.
-void TSkStract::ReadFavorite() {
+void ScreenInterpreter::ReadFavorite() {
   if (FavoriteMenus.empty()) return;
   if (RegPath.empty()) {
     ReportError(messages::NoRegPathToRead());
@@ -124,7 +124,7 @@ void TSkStract::ReadFavorite() {
 // The whole list is one change of the stored values, so that a program killed while it
 // saves keeps the list before or after it. Values past the last entry are removed, so
 // that a shorter list reads back as it is.
-void TSkStract::SaveFavorites(bool free) {
+void ScreenInterpreter::SaveFavorites(bool free) {
   if (!Favorites) return;
   if (RegPath.empty()) {
     ReportError(messages::NoRegPathToWrite());

@@ -1,10 +1,10 @@
 // History menus: refilled from the history of a page view or a contents tree each time
 // they pop up, older entries ("history_back"), newer ones ("history_prev") and, for a
 // tree, all of them with the current one checked ("history_full").
-#include "controls/TSkPopMenu.h"
-#include "controls/TSkTree.h"
-#include "interpreter/TSkStract.h"
-#include "views/TSkHtml.h"
+#include "controls/PopupMenu.h"
+#include "controls/ContentsTree.h"
+#include "interpreter/ScreenInterpreter.h"
+#include "views/PageView.h"
 
 namespace remont {
 namespace {
@@ -16,7 +16,7 @@ struct Range {
 };
 
 template <class Each>
-void ForEachShown(const TSkPopMenu& menu, int pos, int count, Each each) {
+void ForEachShown(const PopupMenu& menu, int pos, int count, Each each) {
   if (menu.ShowBack) each(Range{pos + 1, count - 1}, false);
   if (menu.ShowForward) each(Range{0, pos - 1}, false);
   if (menu.ShowFull) each(Range{0, count - 1}, true);
@@ -24,7 +24,7 @@ void ForEachShown(const TSkPopMenu& menu, int pos, int count, Each each) {
 
 // A page's item moves the view, then runs the menu's template with the page, so that
 // the menu can also select it in a tree. Pages have no full list.
-void FillFromView(TSkPopMenu& menu, const TSkHtml& html) {
+void FillFromView(PopupMenu& menu, const PageView& html) {
   ForEachShown(menu, html.HistoryPos(), html.HistoryCount(), [&](Range r, bool full) {
     if (full) return;
     for (int k = r.First; k <= r.Last; ++k)
@@ -35,14 +35,14 @@ void FillFromView(TSkPopMenu& menu, const TSkHtml& html) {
   });
 }
 
-void FillFromTree(TSkPopMenu& menu, const TSkTree& tree) {
+void FillFromTree(PopupMenu& menu, const ContentsTree& tree) {
   const StringList& captions = tree.HistoryCaptionList();
   const std::string selected = tree.SelectedAction();
   ForEachShown(menu, tree.HistoryPos(), int(captions.size()), [&](Range r, bool full) {
     for (int k = r.First; k <= r.Last; ++k) {
       const std::string action = tree.HistoryAction(k);
       if (action.empty()) continue;
-      TSkItem* item =
+      PopupMenuItem* item =
           menu.AddItem(captions[size_t(k)], "tree_go_history*" + menu.HistoryTarget + "*" + std::to_string(k), "");
       if (full && action == selected) item->SetChecked(true);
     }
@@ -52,15 +52,15 @@ void FillFromTree(TSkPopMenu& menu, const TSkTree& tree) {
 }  // namespace
 
 // Fixed items of a history menu go at its first pop-up.
-bool TSkStract::FillHistoryMenu(TSkPopMenu* menu) {
+bool ScreenInterpreter::FillHistoryMenu(PopupMenu* menu) {
   if (!menu->ShowBack && !menu->ShowForward && !menu->ShowFull) return false;
   menu->ClearItems();
-  TSkHtml* html = nullptr;
-  TSkTree* tree = nullptr;
+  PageView* html = nullptr;
+  ContentsTree* tree = nullptr;
   {
     QuietReports quiet(*this);
-    html = Get<TSkHtml>(menu->HistoryTarget);
-    tree = Get<TSkTree>(menu->HistoryTarget);
+    html = Get<PageView>(menu->HistoryTarget);
+    tree = Get<ContentsTree>(menu->HistoryTarget);
   }
   if (html)
     FillFromView(*menu, *html);

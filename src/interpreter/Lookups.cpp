@@ -1,10 +1,10 @@
 // Finding a screen's controls by name, for actions, for keys that name other objects
 // and for the owners' handlers.
-#include "controls/TSkComboBox.h"
-#include "controls/TSkSpeedButton.h"
+#include "controls/ComboBox.h"
+#include "controls/ToolButton.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/ObjectFactory.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 
@@ -21,26 +21,26 @@ std::string CommandPart(const std::string& action, std::string* rest = nullptr) 
 
 }  // namespace
 
-QWidget* TSkStract::FindIn(const TComponentList& list, const std::string& name) const {
+QWidget* ScreenInterpreter::FindIn(const NamedObjects& list, const std::string& name) const {
   for (QObject* o : list.Controls())
     if (SameText(ToAnsi(o->objectName()), name)) return qobject_cast<QWidget*>(o);
   return nullptr;
 }
 
-QWidget* TSkStract::GetControl(const std::string& name) {
+QWidget* ScreenInterpreter::GetControl(const std::string& name) {
   QWidget* control = FindIn(Made.All(), name);
   if (!control) ReportError(messages::ControlNotFound(name));
   return control;
 }
 
-QWidget* TSkStract::GetComponent(const std::string& name, ObjectList list) {
+QWidget* ScreenInterpreter::GetComponent(const std::string& name, ObjectList list) {
   QWidget* control = FindIn(Made.List(list), name);
   if (!control) ReportError(messages::ComponentNotFound(name));
   return control;
 }
 
 // A control of the list that is not of the class asked for is not found either.
-QWidget* TSkStract::GetOfClass(const std::string& name, const QMetaObject& type) {
+QWidget* ScreenInterpreter::GetOfClass(const std::string& name, const QMetaObject& type) {
   QWidget* control = nullptr;
   for (const ObjectType& row : Ctx.Types) {
     if (row.Class != &type || !row.List) continue;
@@ -52,16 +52,16 @@ QWidget* TSkStract::GetOfClass(const std::string& name, const QMetaObject& type)
   return control;
 }
 
-TSkComboBox* TSkStract::FindComboByAction(const std::string& command) {
+ComboBox* ScreenInterpreter::FindComboByAction(const std::string& command) {
   for (QObject* o : Made.List(ObjectList::ComboBox).Controls())
-    if (auto* combo = qobject_cast<TSkComboBox*>(o); combo && SameText(CommandPart(combo->ActionTemplate), command))
+    if (auto* combo = qobject_cast<ComboBox*>(o); combo && SameText(CommandPart(combo->ActionTemplate), command))
       return combo;
   return nullptr;
 }
 
-TSkSpeedButton* TSkStract::FindSpeedButtonByAction(const std::string& command, const std::string& args) {
+ToolButton* ScreenInterpreter::FindSpeedButtonByAction(const std::string& command, const std::string& args) {
   for (QObject* o : Made.List(ObjectList::SpButton).Controls()) {
-    auto* button = qobject_cast<TSkSpeedButton*>(o);
+    auto* button = qobject_cast<ToolButton*>(o);
     if (!button) continue;
     std::string rest;
     if (SameText(CommandPart(button->ClickAction, &rest), command) && (args.empty() || SameText(rest, args)))

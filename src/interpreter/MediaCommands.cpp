@@ -1,31 +1,31 @@
 // Commands on the players of moving content: media clips and Flash movies.
-#include "controls/TSkFlash.h"
-#include "controls/TSkMedia.h"
+#include "controls/MovieControl.h"
+#include "controls/MediaControl.h"
 #include "interpreter/CommandTable.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 
 namespace remont {
 namespace {
 
-template <void (TSkMedia::*Operation)()>
+template <void (MediaControl::*Operation)()>
 void OnMedia(CommandCall& c) {
-  if (TSkMedia* m = c.Stract.Get<TSkMedia>(c.A1)) (m->*Operation)();
+  if (MediaControl* m = c.Interpreter.Get<MediaControl>(c.A1)) (m->*Operation)();
 }
 
 void MediaLoad(CommandCall& c) {
-  if (TSkMedia* m = c.Stract.Get<TSkMedia>(c.A1)) m->LoadMedia(c.A2);
+  if (MediaControl* m = c.Interpreter.Get<MediaControl>(c.A1)) m->LoadMedia(c.A2);
 }
 
 // Played also when the load failed: the movie shown before goes on.
 void FlashLoad(CommandCall& c) {
-  TSkFlash* f = c.Stract.Get<TSkFlash>(c.A1);
+  MovieControl* f = c.Interpreter.Get<MovieControl>(c.A1);
   if (!f) return;
   f->LoadMovie(c.A2);
   f->Play();
 }
 
 void FlashPause(CommandCall& c) {
-  TSkFlash* f = c.Stract.Get<TSkFlash>(c.A1);
+  MovieControl* f = c.Interpreter.Get<MovieControl>(c.A1);
   if (!f) return;
   if (f->Playing())
     f->Stop();
@@ -34,11 +34,11 @@ void FlashPause(CommandCall& c) {
 }
 
 void FlashPlay(CommandCall& c) {
-  if (TSkFlash* f = c.Stract.Get<TSkFlash>(c.A1)) f->Play();
+  if (MovieControl* f = c.Interpreter.Get<MovieControl>(c.A1)) f->Play();
 }
 
 void FlashStop(CommandCall& c) {
-  TSkFlash* f = c.Stract.Get<TSkFlash>(c.A1);
+  MovieControl* f = c.Interpreter.Get<MovieControl>(c.A1);
   if (!f) return;
   f->Stop();
   f->SetFrameNum(0);
@@ -48,9 +48,9 @@ void FlashStop(CommandCall& c) {
 
 void AddMediaCommands(CommandTable& table) {
   table.Add({"media_load", MediaLoad});
-  table.Add({"media_pause", OnMedia<&TSkMedia::Pause>});
-  table.Add({"media_stop", OnMedia<&TSkMedia::Stop>});
-  table.Add({"media_play", OnMedia<&TSkMedia::Play>});
+  table.Add({"media_pause", OnMedia<&MediaControl::Pause>});
+  table.Add({"media_stop", OnMedia<&MediaControl::Stop>});
+  table.Add({"media_play", OnMedia<&MediaControl::Play>});
   table.Add({"flash_load", FlashLoad});
   table.Add({"flash_pause", FlashPause});
   table.Add({"flash_play", FlashPlay});

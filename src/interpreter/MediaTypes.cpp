@@ -2,10 +2,10 @@
 // track bars that show their position.
 #include <QPointer>
 
-#include "controls/TSkFlash.h"
-#include "controls/TSkGif.h"
-#include "controls/TSkMedia.h"
-#include "controls/TSkTrackBar.h"
+#include "controls/MovieControl.h"
+#include "controls/AnimatedPicture.h"
+#include "controls/MediaControl.h"
+#include "controls/TrackBar.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
@@ -19,26 +19,26 @@ namespace {
 // A track bar that is not found leaves the player without one.
 template <class T>
 void TrackBarKey(PropertyTarget& t, T& player, const std::string& v) {
-  if (TSkTrackBar* bar = t.Stract.Get<TSkTrackBar>(v)) player.LinkTrackBar(bar);
+  if (TrackBar* bar = t.Interpreter.Get<TrackBar>(v)) player.LinkTrackBar(bar);
 }
 
 // The movie plays also when it could not be loaded: the one shown before goes on.
-void LoadMovieKey(PropertyTarget&, TSkFlash& flash, const std::string& v) {
+void LoadMovieKey(PropertyTarget&, MovieControl& flash, const std::string& v) {
   flash.LoadMovie(FullPath(v));
   flash.Play();
 }
 
 // The movie's commands run on the screen that made the player, while that screen lives.
-void BindMovie(TSkStract& s, QWidget* control) {
-  QPointer<TSkStract> screen(&s);
-  static_cast<TSkFlash*>(control)->OnAction = [screen](const RHelpAction& action) {
+void BindMovie(ScreenInterpreter& s, QWidget* control) {
+  QPointer<ScreenInterpreter> screen(&s);
+  static_cast<MovieControl*>(control)->OnAction = [screen](const ParsedAction& action) {
     if (screen) screen->Guarded([&] { screen->ExecuteAction(action); });
   };
 }
 
-QWidget* NewMedia(TSkStract& s, QWidget* parent) {
+QWidget* NewMedia(ScreenInterpreter& s, QWidget* parent) {
   MediaService* service = s.Context().Media;
-  auto* media = new TSkMedia(service ? service->NewPlayer(s.Window()) : nullptr, s.Context().Prompts, s.Window());
+  auto* media = new MediaControl(service ? service->NewPlayer(s.Window()) : nullptr, s.Context().Prompts, s.Window());
   media->SetDisplay(parent);
   return media;
 }
@@ -46,12 +46,12 @@ QWidget* NewMedia(TSkStract& s, QWidget* parent) {
 }  // namespace
 
 ObjectType FlashType() {
-  ObjectType row = ControlRow<TSkFlash>("flash", ObjectList::Flash);
-  row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* { return new TSkFlash(s.Context().Prompts, parent); };
+  ObjectType row = ControlRow<MovieControl>("flash", ObjectList::Flash);
+  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new MovieControl(s.Context().Prompts, parent); };
   row.Bind = BindMovie;
-  row.SetKey = KeyBranch<TSkFlash, kAnchor>({
-      {"track_bar", TrackBarKey<TSkFlash>},
-      {"loop", [](PropertyTarget& t, TSkFlash& f, const std::string& v) { f.SetLoop(t.Bool(v, false)); }},
+  row.SetKey = KeyBranch<MovieControl, kAnchor>({
+      {"track_bar", TrackBarKey<MovieControl>},
+      {"loop", [](PropertyTarget& t, MovieControl& f, const std::string& v) { f.SetLoop(t.Bool(v, false)); }},
       {"load", LoadMovieKey},
   });
   row.Container = true;
@@ -60,23 +60,23 @@ ObjectType FlashType() {
 
 // Not placed: the object's parent becomes the display of the clips' pictures.
 ObjectType MediaType() {
-  ObjectType row = ControlRow<TSkMedia>("media", ObjectList::Media);
+  ObjectType row = ControlRow<MediaControl>("media", ObjectList::Media);
   row.Create = NewMedia;
   row.OwnedByWindow = true;
-  row.SetKey = KeyBranch<TSkMedia, kAnchor>({
-      {"load", [](PropertyTarget&, TSkMedia& m, const std::string& v) { m.LoadMedia(AppDir() + v); }},
-      {"track_bar", TrackBarKey<TSkMedia>},
+  row.SetKey = KeyBranch<MediaControl, kAnchor>({
+      {"load", [](PropertyTarget&, MediaControl& m, const std::string& v) { m.LoadMedia(AppDir() + v); }},
+      {"track_bar", TrackBarKey<MediaControl>},
   });
   return row;
 }
 
 ObjectType GifType() {
-  ObjectType row = ControlRow<TSkGif>("gif", ObjectList::Gif);
-  row.Create = [](TSkStract& s, QWidget* parent) -> QWidget* { return new TSkGif(s.Context().Loader, parent); };
-  row.SetKey = KeyBranch<TSkGif, kAnchor>({
-      {"load", [](PropertyTarget&, TSkGif& g, const std::string& v) { g.LoadGif(v); }},
+  ObjectType row = ControlRow<AnimatedPicture>("gif", ObjectList::Gif);
+  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new AnimatedPicture(s.Context().Loader, parent); };
+  row.SetKey = KeyBranch<AnimatedPicture, kAnchor>({
+      {"load", [](PropertyTarget&, AnimatedPicture& g, const std::string& v) { g.LoadGif(v); }},
   });
-  row.AfterKeys = DragsWindow<TSkGif>;
+  row.AfterKeys = DragsWindow<AnimatedPicture>;
   return row;
 }
 

@@ -4,14 +4,14 @@
 
 #include <exception>
 
-#include "controls/TSkForm.h"
-#include "controls/TThemeLink.h"
+#include "controls/SkinnedWindow.h"
+#include "controls/ThemeLink.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "interpreter/WindowKeys.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
@@ -84,21 +84,21 @@ bool IsValidComponentName(std::string_view name) {
   return true;
 }
 
-void TSkStract::CheckComponentName(QWidget* owner, const std::string& name) const {
+void ScreenInterpreter::CheckComponentName(QWidget* owner, const std::string& name) const {
   if (!IsValidComponentName(name)) throw ComponentNameError(messages::InvalidComponentName(name));
   for (QObject* o : owner->children())
     if (o->property(ComponentMark).toBool() && SameTextLatin(ToAnsi(o->objectName()), name))
       throw ComponentNameError(messages::DuplicateComponentName(name));
 }
 
-QWidget* TSkStract::MakeObject(QWidget* parent, const std::string& name, const std::string& type) {
+QWidget* ScreenInterpreter::MakeObject(QWidget* parent, const std::string& name, const std::string& type) {
   if (!Watch) return MakeObjectNow(parent, name, type);
   QWidget* made = nullptr;
   Watched(name, "", [&] { made = MakeObjectNow(parent, name, type); });
   return made;
 }
 
-void TSkStract::Watched(const std::string& section, const std::string& key, const std::function<void()>& work) {
+void ScreenInterpreter::Watched(const std::string& section, const std::string& key, const std::function<void()>& work) {
   if (!Watch) return work();
   Watch->Applying(section, key);
   try {
@@ -108,7 +108,7 @@ void TSkStract::Watched(const std::string& section, const std::string& key, cons
   }
 }
 
-QWidget* TSkStract::MakeObjectNow(QWidget* parent, const std::string& name, const std::string& type) {
+QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& name, const std::string& type) {
   std::string keyword = AnsiLowerCase(type);
   const ObjectType* row = Ctx.Types.Find(keyword);
   if (!row) {
@@ -145,7 +145,7 @@ QWidget* TSkStract::MakeObjectNow(QWidget* parent, const std::string& name, cons
   return row->ChildParent ? row->ChildParent(control) : control;
 }
 
-void TSkStract::RegisterHotKeys(const std::string& name) {
+void ScreenInterpreter::RegisterHotKeys(const std::string& name) {
   for (const std::string& key : IniReader->ReadSection(name))
     if (AnsiLowerCase(key) != "type")
       Watched(name, key, [&] { WindowForm->AddHotKey(IniReader->ReadString(name, key, "")); });

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "interpreter/ObjectLists.h"
-#include "support/SkCommand.h"
+#include "support/ActionParser.h"
 
 namespace remont {
 
-class TSkStract;
+class ScreenInterpreter;
 struct PropertyTarget;
 
 enum class MakeKind {
@@ -28,8 +28,8 @@ enum class MakeKind {
 
 // What a click or a key on a control of the type (or on one of its parts, a menu's
 // items) runs; none when the sender is of another class. An empty action runs nothing.
-using ClickRun = std::function<std::optional<RHelpAction>(TSkStract& stract, QObject* sender)>;
-using KeyRun = std::function<std::optional<RHelpAction>(TSkStract& stract, QObject* sender, int virtualKey)>;
+using ClickRun = std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender)>;
+using KeyRun = std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender, int virtualKey)>;
 
 // What a key's value names besides what the setter makes of it: the manual checker reads
 // the value by it. Most keys are plain values the setter reads itself.
@@ -68,21 +68,21 @@ struct KeySetter {
 struct ObjectType {
   std::string Keyword;  // lower case
   MakeKind Kind = MakeKind::Control;
-  // The class of the controls it makes: the typed look-up (TSkStract::Get) finds them
+  // The class of the controls it makes: the typed look-up (ScreenInterpreter::Get) finds them
   // by it in the type's list.
   const QMetaObject* Class = nullptr;
   // Makes the control with its owner and parent; parent is the page, a container or
   // the window.
-  std::function<QWidget*(TSkStract& stract, QWidget* parent)> Create;
+  std::function<QWidget*(ScreenInterpreter& interpreter, QWidget* parent)> Create;
   // The owner is the window instead of parent (menus, media players).
   bool OwnedByWindow = false;
   // Events bound to the interpreter and starting values, before the keys.
-  std::function<void(TSkStract& stract, QWidget* control)> Bind;
+  std::function<void(ScreenInterpreter& interpreter, QWidget* control)> Bind;
   bool DefaultTheme = false;
   bool ApplyKeys = true;
   // Around the keys (e.g. a table built once after all keys).
-  std::function<void(TSkStract& stract, QWidget* control)> BeforeKeys;
-  std::function<void(TSkStract& stract, QWidget* control)> AfterKeys;
+  std::function<void(ScreenInterpreter& interpreter, QWidget* control)> BeforeKeys;
+  std::function<void(ScreenInterpreter& interpreter, QWidget* control)> AfterKeys;
   std::optional<ObjectList> List;
   // Its children are made inside it.
   bool Container = false;
@@ -115,7 +115,7 @@ struct ObjectType {
 ObjectType TypeRow(std::string keyword, MakeKind kind = MakeKind::Control);
 
 template <class T>
-QWidget* CreateOn(TSkStract&, QWidget* parent) {
+QWidget* CreateOn(ScreenInterpreter&, QWidget* parent) {
   return new T(parent);
 }
 

@@ -6,24 +6,24 @@
 #include <utility>
 
 #include "interpreter/CommandTable.h"
-#include "support/SkCommand.h"
+#include "support/ActionParser.h"
 #include "support/UserPrompts.h"
 
 namespace remont {
 
 template <class Owner>
-struct TOwnerRow {
+struct OwnerCommandRow {
   std::string Name;  // lower case
-  void (Owner::*Run)(const RHelpAction& action);
+  void (Owner::*Run)(const ParsedAction& action);
 };
 
 template <class Owner>
-using TOwnerCommands = TCommandTable<TOwnerRow<Owner>>;
+using OwnerCommands = RowTable<OwnerCommandRow<Owner>>;
 
 template <class Owner>
-void RunOwnerCommand(const TOwnerCommands<Owner>& table, Owner& owner, const RHelpAction& action,
+void RunOwnerCommand(const OwnerCommands<Owner>& table, Owner& owner, const ParsedAction& action,
                      UserPrompts& prompts) {
-  if (const TOwnerRow<Owner>* row = table.Find(FirstCommandName(action.Action)))
+  if (const OwnerCommandRow<Owner>* row = table.Find(FirstCommandName(action.Action)))
     (owner.*row->Run)(action);
   else
     prompts.ShowMessage(action.Action);

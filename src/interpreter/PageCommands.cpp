@@ -1,119 +1,119 @@
 // Commands on the page views and contents trees: opening pages, moving through their
 // histories, favourites of the selected node, and moving through and folding the tree.
 #include "archive/Resources.h"
-#include "controls/TSkTree.h"
-#include "controls/TSkTreeEx.h"
+#include "controls/ContentsTree.h"
+#include "controls/CheckTree.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/QtText.h"
 #include "views/PageNames.h"
 #include "views/ViewServices.h"
 
-#include "views/TSkGrid.h"
-#include "views/TSkHtml.h"
+#include "views/TextGrid.h"
+#include "views/PageView.h"
 
 namespace remont {
 namespace {
 
 // The view or tree a1 names; a miss is reported by the lookup and the command ends.
-template <void (*Run)(CommandCall&, TSkHtml&)>
+template <void (*Run)(CommandCall&, PageView&)>
 void OnHtml(CommandCall& c) {
-  if (TSkHtml* html = c.Stract.Get<TSkHtml>(c.A1)) Run(c, *html);
+  if (PageView* html = c.Interpreter.Get<PageView>(c.A1)) Run(c, *html);
 }
 
-template <void (*Run)(CommandCall&, TSkTree&)>
+template <void (*Run)(CommandCall&, ContentsTree&)>
 void OnTree(CommandCall& c) {
-  if (TSkTree* tree = c.Stract.Get<TSkTree>(c.A1)) Run(c, *tree);
+  if (ContentsTree* tree = c.Interpreter.Get<ContentsTree>(c.A1)) Run(c, *tree);
 }
 
-template <void (*Run)(CommandCall&, TSkTreeEx&)>
+template <void (*Run)(CommandCall&, CheckTree&)>
 void OnTreeEx(CommandCall& c) {
-  if (TSkTreeEx* tree = c.Stract.Get<TSkTreeEx>(c.A1)) Run(c, *tree);
+  if (CheckTree* tree = c.Interpreter.Get<CheckTree>(c.A1)) Run(c, *tree);
 }
 
 // Older pages lie at higher positions; the tree follows the page then shown.
 template <int Step>
-void MoveHtmlHistory(CommandCall&, TSkHtml& html) {
+void MoveHtmlHistory(CommandCall&, PageView& html) {
   html.SetHistoryPos(html.HistoryPos() + Step);
   html.SyncTree(html.CurrentFile());
 }
 
 template <int Step>
-void MoveTreeHistory(CommandCall&, TSkTree& tree) {
+void MoveTreeHistory(CommandCall&, ContentsTree& tree) {
   tree.GoHistory(tree.HistoryPos() + Step);
 }
 
 // The tree knows pages, not places in them: "p.htm#s2" selects the node of p.htm. A
 // page that is missing leaves the tree as it is, like the view.
-void HtmlLoad(CommandCall& c, TSkHtml& html) {
+void HtmlLoad(CommandCall& c, PageView& html) {
   const std::string page = SplitFragment(c.A2).Name;
-  if (c.Stract.Context().Loader.ResourceExists(page)) html.SyncTree(page);
+  if (c.Interpreter.Context().Loader.ResourceExists(page)) html.SyncTree(page);
   html.LoadPage(c.A2);
 }
 
-void HtmlCopy(CommandCall&, TSkHtml& html) { html.copy(); }
+void HtmlCopy(CommandCall&, PageView& html) { html.copy(); }
 
-void HtmlSelectAll(CommandCall&, TSkHtml& html) {
+void HtmlSelectAll(CommandCall&, PageView& html) {
   html.setFocus();
   html.selectAll();
 }
 
-void HtmlGoTop(CommandCall&, TSkHtml& html) { html.GoToPosition(0); }
+void HtmlGoTop(CommandCall&, PageView& html) { html.GoToPosition(0); }
 
 // Without the printing layer (tests, tools) nothing prints.
-void HtmlPrint(CommandCall& c, TSkHtml& html) {
-  if (PrintService* printing = c.Stract.Context().Printing) printing->PrintHtml(html);
+void HtmlPrint(CommandCall& c, PageView& html) {
+  if (PrintService* printing = c.Interpreter.Context().Printing) printing->PrintHtml(html);
 }
 
-void HtmlPreview(CommandCall& c, TSkHtml& html) {
-  if (PrintService* printing = c.Stract.Context().Printing) printing->PreviewHtml(c.Stract.Window(), html);
+void HtmlPreview(CommandCall& c, PageView& html) {
+  if (PrintService* printing = c.Interpreter.Context().Printing) printing->PreviewHtml(c.Interpreter.Window(), html);
 }
 
-void HtmlGoHistory(CommandCall& c, TSkHtml& html) { html.SetHistoryPos(StrToInt(c.A2)); }
+void HtmlGoHistory(CommandCall& c, PageView& html) { html.SetHistoryPos(StrToInt(c.A2)); }
 
-void TreeGoHistory(CommandCall& c, TSkTree& tree) { tree.GoHistory(StrToInt(c.A2)); }
+void TreeGoHistory(CommandCall& c, ContentsTree& tree) { tree.GoHistory(StrToInt(c.A2)); }
 
 // A node without a page is no favourite.
-void TreeAddFavorite(CommandCall& c, TSkTree& tree) {
-  if (!tree.SelectedPage().empty()) c.Stract.AddFavorite(tree.SelectedCaption() + "=" + tree.SelectedAction());
+void TreeAddFavorite(CommandCall& c, ContentsTree& tree) {
+  if (!tree.SelectedPage().empty()) c.Interpreter.AddFavorite(tree.SelectedCaption() + "=" + tree.SelectedAction());
 }
 
-void TreeDeleteFavorite(CommandCall& c, TSkTree& tree) {
-  if (!tree.SelectedPage().empty()) c.Stract.DeleteFavorite(tree.SelectedAction());
+void TreeDeleteFavorite(CommandCall& c, ContentsTree& tree) {
+  if (!tree.SelectedPage().empty()) c.Interpreter.DeleteFavorite(tree.SelectedAction());
 }
 
-void TreeGo(CommandCall& c, TSkTree& tree) {
+void TreeGo(CommandCall& c, ContentsTree& tree) {
   tree.setFocus();
   tree.SelectPage(c.A2);
 }
 
-void TreeShowOrHide(CommandCall&, TSkTree& tree) { tree.ShowOrHide(); }
-void TreeNext(CommandCall&, TSkTree& tree) { tree.GoNext(); }
-void TreePrev(CommandCall&, TSkTree& tree) { tree.GoPrev(); }
-void TreeExpand(CommandCall&, TSkTree& tree) { tree.ExpandAllNodes(); }
-void TreeCollapse(CommandCall&, TSkTree& tree) { tree.CollapseAllNodes(); }
+void TreeShowOrHide(CommandCall&, ContentsTree& tree) { tree.ShowOrHide(); }
+void TreeNext(CommandCall&, ContentsTree& tree) { tree.GoNext(); }
+void TreePrev(CommandCall&, ContentsTree& tree) { tree.GoPrev(); }
+void TreeExpand(CommandCall&, ContentsTree& tree) { tree.ExpandAllNodes(); }
+void TreeCollapse(CommandCall&, ContentsTree& tree) { tree.CollapseAllNodes(); }
 
 // The extended tree keeps pages, not actions: the favourite opens the page itself.
-void TreeExAddFavorite(CommandCall& c, TSkTreeEx& tree) {
+void TreeExAddFavorite(CommandCall& c, CheckTree& tree) {
   const std::string page = tree.SelectedPage();
-  if (!page.empty()) c.Stract.AddFavorite(ToAnsi(tree.currentItem()->text(0)) + "=" + page);
+  if (!page.empty()) c.Interpreter.AddFavorite(ToAnsi(tree.currentItem()->text(0)) + "=" + page);
 }
 
-void TreeExGo(CommandCall& c, TSkTreeEx& tree) {
+void TreeExGo(CommandCall& c, CheckTree& tree) {
   tree.setFocus();
   tree.GoTo(tree.FindByPage(c.A2));
 }
 
-void TreeExCheckAll(CommandCall&, TSkTreeEx& tree) { tree.CheckAll(); }
-void TreeExUncheckAll(CommandCall&, TSkTreeEx& tree) { tree.UncheckAll(); }
-void TreeExShowOrHide(CommandCall&, TSkTreeEx& tree) { tree.ShowOrHide(); }
-void TreeExNext(CommandCall&, TSkTreeEx& tree) { tree.GoNext(); }
-void TreeExPrev(CommandCall&, TSkTreeEx& tree) { tree.GoPrev(); }
+void TreeExCheckAll(CommandCall&, CheckTree& tree) { tree.CheckAll(); }
+void TreeExUncheckAll(CommandCall&, CheckTree& tree) { tree.UncheckAll(); }
+void TreeExShowOrHide(CommandCall&, CheckTree& tree) { tree.ShowOrHide(); }
+void TreeExNext(CommandCall&, CheckTree& tree) { tree.GoNext(); }
+void TreeExPrev(CommandCall&, CheckTree& tree) { tree.GoPrev(); }
 
 void GridPrint(CommandCall& c) {
-  InterpreterContext& context = c.Stract.Context();
-  if (TSkGrid* grid = c.Stract.Get<TSkGrid>(c.A1)) grid->PrintGrid(context.Loader, context.Printing, context.Prompts);
+  InterpreterContext& context = c.Interpreter.Context();
+  if (TextGrid* grid = c.Interpreter.Get<TextGrid>(c.A1)) grid->PrintGrid(context.Loader, context.Printing, context.Prompts);
 }
 
 }  // namespace

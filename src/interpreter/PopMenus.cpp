@@ -2,14 +2,14 @@
 // "last" items, whose shortcuts also work while the menu is closed.
 #include <array>
 
-#include "controls/TSkItem.h"
-#include "controls/TSkPopMenu.h"
-#include "controls/TSkinForm.h"
+#include "controls/PopupMenuItem.h"
+#include "controls/PopupMenu.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/IniReader.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/UserPrompts.h"
@@ -19,7 +19,7 @@ namespace {
 
 struct MenuKey {
   const char* Key;
-  void (*Apply)(TSkStract& s, TSkPopMenu& m, const std::string& menu, const std::string& value);
+  void (*Apply)(ScreenInterpreter& s, PopupMenu& m, const std::string& menu, const std::string& value);
   KeyValue Value = KeyValue::Plain;
 };
 
@@ -32,40 +32,40 @@ struct ItemKeys {
 constexpr ItemKeys FixedItems{"caption", "action", "key"};
 constexpr ItemKeys LastItems{"last_caption", "last_action", "last_key"};
 
-void ShowHistory(TSkPopMenu& m, const std::string& target, bool TSkPopMenu::*flag) {
+void ShowHistory(PopupMenu& m, const std::string& target, bool PopupMenu::*flag) {
   m.HistoryTarget = target;
   m.*flag = true;
 }
 
 const std::array<MenuKey, 8> MenuKeys{{
-    {"glob_action", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
+    {"glob_action", [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
      KeyValue::Action},
-    {"check", [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
+    {"check", [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
     {"menu_system",
-     [](TSkStract& s, TSkPopMenu& m, const std::string&, const std::string& v) {
-       TSkForm* w = s.Window();
+     [](ScreenInterpreter& s, PopupMenu& m, const std::string&, const std::string& v) {
+       SkinnedWindow* w = s.Window();
        w->Skin()->SystemMenuLink = ParseBool(v, false) ? &m : w->SystemMenu();
      }},
     {"length",
-     [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
+     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
     {"favorite",
-     [](TSkStract& s, TSkPopMenu&, const std::string& menu, const std::string& v) {
+     [](ScreenInterpreter& s, PopupMenu&, const std::string& menu, const std::string& v) {
        if (!ParseBool(v, false)) return;
        s.AddFavoriteMenu(menu);
      }},
     {"history_back",
-     [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
-       ShowHistory(m, v, &TSkPopMenu::ShowBack);
+     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &PopupMenu::ShowBack);
      },
      KeyValue::HistoryTarget},
     {"history_prev",
-     [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
-       ShowHistory(m, v, &TSkPopMenu::ShowForward);
+     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &PopupMenu::ShowForward);
      },
      KeyValue::HistoryTarget},
     {"history_full",
-     [](TSkStract&, TSkPopMenu& m, const std::string&, const std::string& v) {
-       ShowHistory(m, v, &TSkPopMenu::ShowFull);
+     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) {
+       ShowHistory(m, v, &PopupMenu::ShowFull);
      },
      KeyValue::HistoryTarget},
 }};
@@ -78,7 +78,7 @@ bool HasKey(const StringList& keys, const char* key) {
 
 // One item per caption piece, matched by position with the action and key pieces; an
 // item without its own action takes the menu's template.
-int AddItems(TSkStract& s, const IniReader& ini, TSkPopMenu& menu, const std::string& section, const ItemKeys& run) {
+int AddItems(ScreenInterpreter& s, const IniReader& ini, PopupMenu& menu, const std::string& section, const ItemKeys& run) {
   std::string captions = ini.ReadString(section, run.Caption, "");
   std::string actions = ini.ReadString(section, run.Action, "");
   std::string keys = ini.ReadString(section, run.Key, "");
@@ -98,12 +98,12 @@ int AddItems(TSkStract& s, const IniReader& ini, TSkPopMenu& menu, const std::st
 }  // namespace
 
 ObjectType PopMenuType() {
-  ObjectType row = ControlRow<TSkPopMenu>("pop_menu", ObjectList::PopMenu);
-  row.Create = [](TSkStract& s, QWidget*) -> QWidget* { return new TSkPopMenu(s.Window()); };
+  ObjectType row = ControlRow<PopupMenu>("pop_menu", ObjectList::PopMenu);
+  row.Create = [](ScreenInterpreter& s, QWidget*) -> QWidget* { return new PopupMenu(s.Window()); };
   row.OwnedByWindow = true;
-  row.Bind = [](TSkStract& s, QWidget* control) {
-    QPointer<TSkStract> screen(&s);
-    QObject::connect(static_cast<TSkPopMenu*>(control), &TSkPopMenu::ItemClicked, &s, [screen](TSkItem* item) {
+  row.Bind = [](ScreenInterpreter& s, QWidget* control) {
+    QPointer<ScreenInterpreter> screen(&s);
+    QObject::connect(static_cast<PopupMenu*>(control), &PopupMenu::ItemClicked, &s, [screen](PopupMenuItem* item) {
       if (screen) screen->Guarded([&] { screen->ControlClicked(item); });
     });
   };
@@ -115,21 +115,21 @@ ObjectType PopMenuType() {
     row.SetKey.Values.push_back({run.Action, KeyValue::Actions});
     row.SetKey.Values.push_back({run.Key, KeyValue::ShortCuts});
   }
-  row.AfterKeys = [](TSkStract& s, QWidget* control) {
-    auto* menu = static_cast<TSkPopMenu*>(control);
+  row.AfterKeys = [](ScreenInterpreter& s, QWidget* control) {
+    auto* menu = static_cast<PopupMenu*>(control);
     s.BuildMenu(menu, ToAnsi(control->objectName()));
     // Opened from a speed button's arrow as well as by menu_show, a history menu lists
     // the history as it is then.
-    QPointer<TSkStract> screen(&s);
+    QPointer<ScreenInterpreter> screen(&s);
     QObject::connect(menu, &QMenu::aboutToShow, &s, [screen, menu] {
       if (screen) screen->Guarded([&] { screen->FillHistoryMenu(menu); });
     });
   };
-  row.Click = ClickOf<TSkItem>([](TSkStract&, TSkItem& i) { return PlainAction(i.Action); });
+  row.Click = ClickOf<PopupMenuItem>([](ScreenInterpreter&, PopupMenuItem& i) { return PlainAction(i.Action); });
   return row;
 }
 
-void TSkStract::BuildMenu(TSkPopMenu* menu, const std::string& name) {
+void ScreenInterpreter::BuildMenu(PopupMenu* menu, const std::string& name) {
   StringList keys = IniReader->ReadSection(name);
   if (keys.empty()) return;
   if (!HasKey(keys, "glob_action") && (!HasKey(keys, FixedItems.Caption) || !HasKey(keys, FixedItems.Action))) {
@@ -144,7 +144,7 @@ void TSkStract::BuildMenu(TSkPopMenu* menu, const std::string& name) {
   menu->FixedCount = AddItems(*this, *IniReader, *menu, name, FixedItems);
   menu->LastCount = AddItems(*this, *IniReader, *menu, name, LastItems);
   if (menu->CheckIndex != -1)
-    if (TSkItem* item = menu->ItemAt(menu->CheckIndex)) item->SetChecked(true);
+    if (PopupMenuItem* item = menu->ItemAt(menu->CheckIndex)) item->SetChecked(true);
 }
 
 }  // namespace remont

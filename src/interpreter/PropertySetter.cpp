@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "controls/ControlPlacement.h"
-#include "controls/TSkForm.h"
+#include "controls/SkinnedWindow.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ObjectFactory.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/CursorTable.h"
 #include "platform/QtColor.h"
 #include "platform/QtText.h"
@@ -43,7 +43,7 @@ const std::array<CommonKey, 8> CommonKeys{{
     {"enabled", [](PropertyTarget& t, const std::string& v) { t.Control->setEnabled(ParseBool(v, true)); }},
     {"cursor",
      [](PropertyTarget& t, const std::string& v) {
-       t.Control->setCursor(t.Stract.Context().Cursors.Cursor(CursorFromText(v)));
+       t.Control->setCursor(t.Interpreter.Context().Cursors.Cursor(CursorFromText(v)));
      }},
     {"visible", [](PropertyTarget& t, const std::string& v) { t.Control->setVisible(ParseBool(v, true)); }},
     {"align",
@@ -83,7 +83,7 @@ bool PropertyTarget::Bool(const std::string& value, bool defaultValue) const { r
 
 void PropertyTarget::Anchor(const std::string& value) { ParseAnchor(Control, value, Type.Centrable); }
 
-TFont& ParseFont(TFont& font, const std::string& text) {
+FontSpec& ParseFont(FontSpec& font, const std::string& text) {
   std::string rest = text;
   std::string name = CutToken(rest, "*");
   std::string size = CutToken(rest, "*");
@@ -116,7 +116,7 @@ void ParseAnchor(QWidget* control, const std::string& text, bool centrable) {
   if (centrable && (!horz || !vert)) SetCentred(control, !horz, !vert);
   if (!horz) h = {control->x(), control->x() + control->width()};
   if (!vert) v = {control->y(), control->y() + control->height()};
-  TAnchors anchors = AnchorsOf(control);
+  AnchorSet anchors = AnchorsOf(control);
   if (!IsStar(left)) anchors |= akLeft;
   if (!IsStar(right)) anchors |= akRight;
   if (!IsStar(top)) anchors |= akTop;
@@ -125,14 +125,14 @@ void ParseAnchor(QWidget* control, const std::string& text, bool centrable) {
   SetAnchors(control, anchors);
 }
 
-void TSkStract::SetProperty(QWidget* control, const std::string& name, const std::string& type) {
+void ScreenInterpreter::SetProperty(QWidget* control, const std::string& name, const std::string& type) {
   StepProgress();
   std::string keyword = AnsiLowerCase(type);
   const ObjectType* row = Ctx.Types.Find(keyword);
   StringList keys = IniReader->ReadSection(name);
   if (keys.empty() || !row) return;
   bool placed = !control->isWindow();
-  TAnchors remembered = placed ? AnchorsOf(control) : 0;
+  AnchorSet remembered = placed ? AnchorsOf(control) : 0;
   if (placed) SetAnchors(control, 0);
   SetCommonProperties(control, name, keys, *row);
   PropertyTarget target{*this, control, name, *row};
@@ -147,7 +147,7 @@ void TSkStract::SetProperty(QWidget* control, const std::string& name, const std
   if (placed && remembered != 0 && AnchorsOf(control) == 0) SetAnchors(control, remembered);
 }
 
-void TSkStract::SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
+void ScreenInterpreter::SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
                                     const ObjectType& type) {
   PropertyTarget target{*this, control, name, type};
   for (auto it = keys.rbegin(); it != keys.rend(); ++it)

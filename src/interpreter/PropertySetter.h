@@ -4,15 +4,15 @@
 #include <QWidget>
 #include <string>
 
-#include "controls/TFont.h"
+#include "controls/FontSpec.h"
 
 namespace remont {
 
-class TSkStract;
+class ScreenInterpreter;
 struct ObjectType;
 
 struct PropertyTarget {
-  TSkStract& Stract;
+  ScreenInterpreter& Interpreter;
   QWidget* Control;
   const std::string& Name;  // the section
   const ObjectType& Type;
@@ -27,7 +27,7 @@ struct PropertyTarget {
 };
 
 // name "*" size "*" colour "*" styles; empty fields leave that part as it was.
-TFont& ParseFont(TFont& font, const std::string& text);
+FontSpec& ParseFont(FontSpec& font, const std::string& text);
 
 // Places control by an anchor value within its parent (see PropertyTarget::Anchor);
 // centrable controls with both fields of a side "*" are centred on that side.

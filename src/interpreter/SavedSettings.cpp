@@ -1,20 +1,20 @@
 // Values under the window's "reg_dat" key, and the window position saved there as
 // "pos_" and the window's name: top;left;width;height;maximized.
 #include "controls/ControlPlacement.h"
-#include "controls/TSkinForm.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/CommandMessages.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/QtText.h"
 #include "platform/SettingsStore.h"
 
 namespace remont {
 namespace {
 
-std::string PositionName(const TSkForm& window) { return "pos_" + ToAnsi(window.objectName()); }
+std::string PositionName(const SkinnedWindow& window) { return "pos_" + ToAnsi(window.objectName()); }
 
 }  // namespace
 
-void TSkStract::WriteReg(const std::string& name, const std::string& value) {
+void ScreenInterpreter::WriteReg(const std::string& name, const std::string& value) {
   if (RegPath.empty()) {
     ReportError(messages::NoRegPathToWrite());
     return;
@@ -22,7 +22,7 @@ void TSkStract::WriteReg(const std::string& name, const std::string& value) {
   Ctx.Settings.Write(RegPath, name, value);
 }
 
-std::string TSkStract::ReadReg(const std::string& name) {
+std::string ScreenInterpreter::ReadReg(const std::string& name) {
   if (RegPath.empty()) {
     ReportError(messages::NoRegPathToWrite());
     return {};
@@ -30,19 +30,19 @@ std::string TSkStract::ReadReg(const std::string& name) {
   return Ctx.Settings.Read(RegPath, name).value_or("");
 }
 
-void TSkStract::SavePosition() {
-  TSkForm* window = WindowForm.data();
+void ScreenInterpreter::SavePosition() {
+  SkinnedWindow* window = WindowForm.data();
   // A window off every screen would come back out of reach: its last good place stays.
   if (!window || !OnSomeScreen(window->geometry())) return;
-  bool maximized = window->Skin()->WindowState() == TWindowState::kwsMaximized;
+  bool maximized = window->Skin()->WindowState() == FrameWindowState::kwsMaximized;
   WriteReg(PositionName(*window), std::to_string(window->y()) + ";" + std::to_string(window->x()) + ";" +
                                       std::to_string(window->width()) + ";" + std::to_string(window->height()) + ";" +
                                       (maximized ? "1" : "0"));
 }
 
 // The window comes back where it was, as large as it was, maximized when it was.
-void TSkStract::RestorePosition() {
-  TSkForm* window = WindowForm.data();
+void ScreenInterpreter::RestorePosition() {
+  SkinnedWindow* window = WindowForm.data();
   if (!window) return;
   std::string rest = ReadReg(PositionName(*window));
   std::string parts[5];
@@ -59,7 +59,7 @@ void TSkStract::RestorePosition() {
     if (!OnSomeScreen(bounds)) bounds.moveTopLeft(window->pos());
     SetBounds(window, bounds);
   }
-  if (parts[4] == "1") window->Skin()->SetWindowState(TWindowState::kwsMaximized);
+  if (parts[4] == "1") window->Skin()->SetWindowState(FrameWindowState::kwsMaximized);
 }
 
 }  // namespace remont

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "interpreter/ObjectLists.h"
-#include "interpreter/TComponentList.h"
+#include "interpreter/NamedObjects.h"
 
 namespace remont {
 
@@ -17,16 +17,16 @@ class ScreenObjects {
     if (list) Lists[static_cast<size_t>(*list)].Add(control);
     Every.Add(control);
   }
-  const TComponentList& All() const { return Every; }
-  const TComponentList& List(ObjectList list) const { return Lists[static_cast<size_t>(list)]; }
+  const NamedObjects& All() const { return Every; }
+  const NamedObjects& List(ObjectList list) const { return Lists[static_cast<size_t>(list)]; }
   void Clear() {
     Every.Clear();
-    for (TComponentList& list : Lists) list.Clear();
+    for (NamedObjects& list : Lists) list.Clear();
   }
 
  private:
-  TComponentList Every;
-  std::array<TComponentList, ObjectListCount> Lists;
+  NamedObjects Every;
+  std::array<NamedObjects, ObjectListCount> Lists;
 };
 
 }  // namespace remont

@@ -1,9 +1,9 @@
 #include "interpreter/SetterKeys.h"
 
-#include "controls/TSkSkin.h"
-#include "controls/TThemeLink.h"
+#include "controls/LoadedThemes.h"
+#include "controls/ThemeLink.h"
 #include "interpreter/InterpreterMessages.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "support/Paths.h"
 #include "support/Text.h"
 #include "support/UserPrompts.h"
@@ -16,21 +16,21 @@ void SetSkinObject(QWidget& control, const std::string& value) {
 }
 
 // Theme files are found as the window's are, beside the program or in the archive.
-TThemeLink* NewThemeFile(TSkStract& stract, const std::string& file) {
-  if (file.empty() || !stract.Skins().LoadSkin(FullPath(file))) return nullptr;
-  TThemeLink* link = stract.Skins().FindSkin(file);
+ThemeLink* NewThemeFile(ScreenInterpreter& interpreter, const std::string& file) {
+  if (file.empty() || !interpreter.Skins().LoadSkin(FullPath(file))) return nullptr;
+  ThemeLink* link = interpreter.Skins().FindSkin(file);
   if (link && !link->StyleSheet().isEmpty()) return link;
-  stract.Context().Prompts.ShowMessage(messages::ThemeNotLoaded(FullPath(file)));
+  interpreter.Context().Prompts.ShowMessage(messages::ThemeNotLoaded(FullPath(file)));
   return nullptr;
 }
 
-void SetSkinObjectAndFile(TSkStract& stract, QWidget& control, const std::string& value) {
+void SetSkinObjectAndFile(ScreenInterpreter& interpreter, QWidget& control, const std::string& value) {
   SetSkinObject(control, value);
-  if (TThemeLink* link = NewThemeFile(stract, StarField(value, 2))) control.setStyleSheet(link->StyleSheet());
+  if (ThemeLink* link = NewThemeFile(interpreter, StarField(value, 2))) control.setStyleSheet(link->StyleSheet());
 }
 
 void SetControlFont(QWidget& control, QPalette::ColorRole role, const std::string& value) {
-  TFont font{control.font(), control.palette().color(role)};
+  FontSpec font{control.font(), control.palette().color(role)};
   const QColor before = font.Color;
   ParseFont(font, value);
   control.setFont(font.Font);

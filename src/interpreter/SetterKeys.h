@@ -16,7 +16,7 @@
 
 namespace remont {
 
-class TSkStract;
+class ScreenInterpreter;
 
 template <class T>
 struct ControlKey {
@@ -50,11 +50,11 @@ KeySetter KeyBranch(std::vector<ControlKey<T>> keys) {
 void SetSkinObject(QWidget& control, const std::string& value);
 // The theme object, then the theme file of the second field: the control takes it when
 // this screen loads that file for the first time, else keeps the screen's theme.
-void SetSkinObjectAndFile(TSkStract& stract, QWidget& control, const std::string& value);
+void SetSkinObjectAndFile(ScreenInterpreter& interpreter, QWidget& control, const std::string& value);
 // The theme file the first time a screen names it (each file is loaded once); an
 // unreadable one is reported and gives nothing.
-class TThemeLink;
-TThemeLink* NewThemeFile(TSkStract& stract, const std::string& file);
+class ThemeLink;
+ThemeLink* NewThemeFile(ScreenInterpreter& interpreter, const std::string& file);
 // The font by ParseFont; a colour goes to the palette role the control's text is drawn in.
 void SetControlFont(QWidget& control, QPalette::ColorRole role, const std::string& value);
 
@@ -84,7 +84,7 @@ void SkinObjectKey(PropertyTarget&, T& c, const std::string& v) {
 }
 template <class T>
 void SkinFileKey(PropertyTarget& t, T& c, const std::string& v) {
-  SetSkinObjectAndFile(t.Stract, c, v);
+  SetSkinObjectAndFile(t.Interpreter, c, v);
 }
 template <class T, QPalette::ColorRole Role>
 void FontKey(PropertyTarget&, T& c, const std::string& v) {

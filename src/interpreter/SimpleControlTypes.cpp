@@ -1,15 +1,15 @@
 // Splitters, labels, track bars, edit boxes, progress bars, pictures and spin edits.
-#include "controls/TSkEditBox.h"
-#include "controls/TSkLabel.h"
-#include "controls/TSkPic.h"
-#include "controls/TSkProgressBar.h"
-#include "controls/TSkSpinEdit.h"
-#include "controls/TSkSplitter.h"
-#include "controls/TSkTrackBar.h"
+#include "controls/LineEdit.h"
+#include "controls/Label.h"
+#include "controls/PictureBox.h"
+#include "controls/ProgressBar.h"
+#include "controls/SpinBox.h"
+#include "controls/Splitter.h"
+#include "controls/TrackBar.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/SetterKeys.h"
-#include "views/TSkHtml.h"
+#include "views/PageView.h"
 
 namespace remont {
 namespace {
@@ -20,75 +20,75 @@ constexpr int VK_RETURN = 13;
 
 // A splitter takes no "anchor": it is aligned to a side.
 ObjectType SplitterType() {
-  ObjectType row = ControlRow<TSkSplitter>("split", ObjectList::Split);
+  ObjectType row = ControlRow<Splitter>("split", ObjectList::Split);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkSplitter, kSkinObject>({});
+  row.SetKey = KeyBranch<Splitter, kSkinObject>({});
   return row;
 }
 
 ObjectType LabelType() {
-  ObjectType row = ControlRow<TSkLabel>("label", ObjectList::Label);
+  ObjectType row = ControlRow<Label>("label", ObjectList::Label);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkLabel, kAnchor | kHint | kSkinObject>({
-      {"url", [](PropertyTarget& t, TSkLabel& l, const std::string& v) { l.SetUrlLook(t.Bool(v, false)); }},
-      {"caption", [](PropertyTarget&, TSkLabel& l, const std::string& v) { l.SetCaption(v); }},
-      {"font", FontKey<TSkLabel, QPalette::WindowText>},
-      {"text_align", [](PropertyTarget&, TSkLabel& l, const std::string& v) { l.SetTextAlign(ParseTextAlign(v)); }},
-      {"html_title", [](PropertyTarget& t, TSkLabel& l, const std::string& v) {
-         if (TSkHtml* html = t.Stract.Get<TSkHtml>(v)) html->TitleLabel = &l;
+  row.SetKey = KeyBranch<Label, kAnchor | kHint | kSkinObject>({
+      {"url", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetUrlLook(t.Bool(v, false)); }},
+      {"caption", [](PropertyTarget&, Label& l, const std::string& v) { l.SetCaption(v); }},
+      {"font", FontKey<Label, QPalette::WindowText>},
+      {"text_align", [](PropertyTarget&, Label& l, const std::string& v) { l.SetTextAlign(ParseTextAlign(v)); }},
+      {"html_title", [](PropertyTarget& t, Label& l, const std::string& v) {
+         if (PageView* html = t.Interpreter.Get<PageView>(v)) html->TitleLabel = &l;
        }},
-      {"word_wrap", [](PropertyTarget& t, TSkLabel& l, const std::string& v) { l.setWordWrap(t.Bool(v, false)); }},
-      {"auto_size", [](PropertyTarget& t, TSkLabel& l, const std::string& v) { l.SetAutoSize(t.Bool(v, false)); }},
+      {"word_wrap", [](PropertyTarget& t, Label& l, const std::string& v) { l.setWordWrap(t.Bool(v, false)); }},
+      {"auto_size", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetAutoSize(t.Bool(v, false)); }},
   });
-  row.AfterKeys = DragsWindow<TSkLabel>;
+  row.AfterKeys = DragsWindow<Label>;
   return row;
 }
 
 // A player's "track_bar" key makes it the player's position bar.
 ObjectType TrackBarType() {
-  ObjectType row = ControlRow<TSkTrackBar>("track_bar", ObjectList::TrackBar);
+  ObjectType row = ControlRow<TrackBar>("track_bar", ObjectList::TrackBar);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TSkTrackBar, kAnchor | kHint | kSkinObject>({});
+  row.SetKey = KeyBranch<TrackBar, kAnchor | kHint | kSkinObject>({});
   return row;
 }
 
 // "min_link" names a digits-only box made before this one. Enter runs the box's action.
 ObjectType EditBoxType() {
-  ObjectType row = ControlRow<TSkEditBox>("edit_box", ObjectList::EditBox);
-  row.Bind = [](TSkStract& s, QWidget* control) {
-    auto* box = static_cast<TSkEditBox*>(control);
+  ObjectType row = ControlRow<LineEdit>("edit_box", ObjectList::EditBox);
+  row.Bind = [](ScreenInterpreter& s, QWidget* control) {
+    auto* box = static_cast<LineEdit*>(control);
     box->clear();
     BindKeyDown(s, box);
   };
-  row.SetKey = KeyBranch<TSkEditBox, kAnchor | kHint>({
-      {"action", TextKey<TSkEditBox, &TSkEditBox::EnterAction>, KeyValue::Action},
-      {"only_number", [](PropertyTarget& t, TSkEditBox& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
+  row.SetKey = KeyBranch<LineEdit, kAnchor | kHint>({
+      {"action", TextKey<LineEdit, &LineEdit::EnterAction>, KeyValue::Action},
+      {"only_number", [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
       {"min_link",
-       [](PropertyTarget& t, TSkEditBox& e, const std::string& v) { e.SetMinLink(t.Stract.Get<TSkEditBox>(v)); }},
+       [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.SetMinLink(t.Interpreter.Get<LineEdit>(v)); }},
   });
-  row.Key = KeyOf<TSkEditBox>(
-      [](TSkStract&, TSkEditBox& e, int key) { return PlainAction(key == VK_RETURN ? e.EnterAction : ""); });
+  row.Key = KeyOf<LineEdit>(
+      [](ScreenInterpreter&, LineEdit& e, int key) { return PlainAction(key == VK_RETURN ? e.EnterAction : ""); });
   return row;
 }
 
 ObjectType ProgressBarType() {
-  ObjectType row = ControlRow<TSkProgressBar>("progress_bar", ObjectList::ProgressBar);
-  row.SetKey = KeyBranch<TSkProgressBar, kAnchor | kHint>({});
+  ObjectType row = ControlRow<ProgressBar>("progress_bar", ObjectList::ProgressBar);
+  row.SetKey = KeyBranch<ProgressBar, kAnchor | kHint>({});
   return row;
 }
 
 ObjectType PicType() {
-  ObjectType row = ControlRow<TSkPic>("pic", ObjectList::Pic);
-  row.SetKey = KeyBranch<TSkPic, kAnchor | kSkinObject>({});
-  row.AfterKeys = DragsWindow<TSkPic>;
+  ObjectType row = ControlRow<PictureBox>("pic", ObjectList::Pic);
+  row.SetKey = KeyBranch<PictureBox, kAnchor | kSkinObject>({});
+  row.AfterKeys = DragsWindow<PictureBox>;
   return row;
 }
 
 ObjectType SpinEditType() {
-  ObjectType row = ControlRow<TSkSpinEdit>("spin_edit", ObjectList::SpinEdit);
-  row.SetKey = KeyBranch<TSkSpinEdit, kAnchor | kHint>({
-      {"max", [](PropertyTarget& t, TSkSpinEdit& e, const std::string& v) { e.SetMaxLimit(t.Int(v)); }},
-      {"min", [](PropertyTarget& t, TSkSpinEdit& e, const std::string& v) { e.SetMinLimit(t.Int(v)); }},
+  ObjectType row = ControlRow<SpinBox>("spin_edit", ObjectList::SpinEdit);
+  row.SetKey = KeyBranch<SpinBox, kAnchor | kHint>({
+      {"max", [](PropertyTarget& t, SpinBox& e, const std::string& v) { e.SetMaxLimit(t.Int(v)); }},
+      {"min", [](PropertyTarget& t, SpinBox& e, const std::string& v) { e.SetMinLimit(t.Int(v)); }},
   });
   return row;
 }

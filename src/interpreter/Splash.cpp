@@ -5,10 +5,10 @@
 
 #include "archive/JpegCodec.h"
 #include "controls/ControlPlacement.h"
-#include "controls/TSplashWindow.h"
+#include "controls/SplashWindow.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/InterpreterMessages.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
@@ -45,7 +45,7 @@ bool TryInt(const std::string& text, int& value) {
 
 }  // namespace
 
-void TSkStract::LoadSplashPicture(const std::string& picture) {
+void ScreenInterpreter::LoadSplashPicture(const std::string& picture) {
   if (!SplashPicture) SplashPicture = std::make_unique<QImage>();
   if (AnsiLowerCase(Extension(picture)) == ".jpg") {
     *SplashPicture = DecodeJpeg(ReadPictureFile(AsWritten(picture)));
@@ -58,15 +58,15 @@ void TSkStract::LoadSplashPicture(const std::string& picture) {
   *SplashPicture = image;
 }
 
-void TSkStract::ShowSplash(const std::string& text) {
+void ScreenInterpreter::ShowSplash(const std::string& text) {
   SplashStep = 1;
   std::string rest = text;
   std::string picture = CutToken(rest, "*");
   LoadSplashPicture(picture);
-  auto* window = qobject_cast<TSplashWindow*>(SplashWindow.data());
+  auto* window = qobject_cast<SplashWindow*>(ShownSplash.data());
   if (!window) {
-    window = new TSplashWindow();
-    SplashWindow = window;
+    window = new SplashWindow();
+    ShownSplash = window;
   }
   if (!rest.empty()) {
     if (!SplashBar) {
@@ -88,14 +88,14 @@ void TSkStract::ShowSplash(const std::string& text) {
   QCoreApplication::processEvents();
 }
 
-void TSkStract::StepProgress() {
+void ScreenInterpreter::StepProgress() {
   if (!SplashBar) return;
   int position = SplashBar->value() + SplashStep;
   SplashBar->setValue(position > 100 ? SplashStep : position);
 }
 
-void TSkStract::CloseSplash() {
-  delete SplashWindow.data();
+void ScreenInterpreter::CloseSplash() {
+  delete ShownSplash.data();
   SplashPicture.reset();
 }
 

@@ -4,13 +4,13 @@
 #include <QMouseEvent>
 
 #include "archive/Resources.h"
-#include "controls/TSkForm.h"
-#include "controls/TSkinForm.h"
-#include "controls/TTeNotebook.h"
+#include "controls/SkinnedWindow.h"
+#include "controls/WindowFrame.h"
+#include "controls/PageStack.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/CursorTable.h"
 #include "platform/QtColor.h"
 #include "platform/QtText.h"
@@ -23,7 +23,7 @@ namespace {
 // The frame paints again however the building ends.
 class PaintingOnAtEnd {
  public:
-  explicit PaintingOnAtEnd(TSkForm* window) : Window(window) {}
+  explicit PaintingOnAtEnd(SkinnedWindow* window) : Window(window) {}
   ~PaintingOnAtEnd() {
     if (Window) Window->Skin()->SetPainting(true);
   }
@@ -31,32 +31,32 @@ class PaintingOnAtEnd {
   PaintingOnAtEnd& operator=(const PaintingOnAtEnd&) = delete;
 
  private:
-  QPointer<TSkForm> Window;
+  QPointer<SkinnedWindow> Window;
 };
 
 }  // namespace
 
-std::string TSkStract::TypeOf(const std::string& name) const {
+std::string ScreenInterpreter::TypeOf(const std::string& name) const {
   return AnsiLowerCase(IniReader->ReadString(name, "type", ""));
 }
 
-int TSkStract::CountForms() const {
+int ScreenInterpreter::CountForms() const {
   int forms = 0;
   for (const WorkEntry& e : WorkList)
     if (TypeOf(e.Name) == "form") ++forms;
   return forms;
 }
 
-void TSkStract::LoadStructure() {
-  TSkForm* window = WindowForm.data();
+void ScreenInterpreter::LoadStructure() {
+  SkinnedWindow* window = WindowForm.data();
   if (!window) return;
   PaintingOnAtEnd paintingOn(window);
   bool built = false;
   struct SplashOnFailure {
-    TSkStract& Stract;
+    ScreenInterpreter& Interpreter;
     bool& Built;
     ~SplashOnFailure() {
-      if (!Built) Stract.CloseSplash();
+      if (!Built) Interpreter.CloseSplash();
     }
   } splashGuard{*this, built};
 
@@ -114,8 +114,8 @@ void TSkStract::LoadStructure() {
   BindResizing();
 }
 
-void TSkStract::WindowPass() {
-  TSkForm* window = WindowForm.data();
+void ScreenInterpreter::WindowPass() {
+  SkinnedWindow* window = WindowForm.data();
   for (WorkEntry& e : WorkList) {
     if (e.Taken || TypeOf(e.Name) != "form") continue;
     std::string color = IniReader->ReadString(e.Name, "color", "");
@@ -123,11 +123,11 @@ void TSkStract::WindowPass() {
     MakeObject(window, e.Name, "form");
     if (!color.empty()) window->SetPageColor(ParseColor(color));
     if (!window->Pages()) {
-      window->SetPages(new TTeNotebook(window));
+      window->SetPages(new PageStack(window));
       window->Pages()->show();
       Realign(window);
       if (window->Moving()) {
-        QPointer<TSkForm> w(window);
+        QPointer<SkinnedWindow> w(window);
         window->Pages()->OnMouseDown = [w](QMouseEvent* ev) {
           if (!w) return;
           QPoint pos = w->Pages()->mapFromGlobal(ev->globalPosition().toPoint());
@@ -138,12 +138,12 @@ void TSkStract::WindowPass() {
       window->Pages()->AddPage(QString("p%1").arg(window->Pages()->PageCount()));
     }
     OwnPage = window->Pages()->PageIndex();
-    ThemeEngine->Attach(Page());
+    Themes->Attach(Page());
     FormName = AnsiLowerCase(e.Name);
   }
 }
 
-void TSkStract::MenuPass() {
+void ScreenInterpreter::MenuPass() {
   for (WorkEntry& e : WorkList) {
     if (e.Taken || TypeOf(e.Name) != "pop_menu") continue;
     e.Taken = true;
@@ -153,7 +153,7 @@ void TSkStract::MenuPass() {
 
 // Walks the list again until a whole walk makes nothing; what is left has a master
 // that does not exist or holds nothing.
-void TSkStract::ObjectPass() {
+void ScreenInterpreter::ObjectPass() {
   for (bool madeAny = true; madeAny;) {
     madeAny = false;
     for (size_t i = 0; i < WorkList.size(); ++i) {
@@ -171,7 +171,7 @@ void TSkStract::ObjectPass() {
 
 // Entries are marked, not removed, so the walk goes on with the entry that followed the
 // one just made however many deeper children were taken meanwhile.
-void TSkStract::MakeChildren(QWidget* container, const std::string& name) {
+void ScreenInterpreter::MakeChildren(QWidget* container, const std::string& name) {
   for (size_t i = 0; i < WorkList.size(); ++i) {
     WorkEntry& e = WorkList[i];
     if (e.Taken || !SameText(e.Master, name)) continue;

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "controls/TSkinForm.h"
-#include "controls/TfrmFORM.h"
+#include "controls/WindowFrame.h"
+#include "controls/ModalScreenWindow.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ModalRun.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
 #include "support/Services.h"
@@ -26,8 +26,8 @@ void EndProgram(InterpreterContext& context, int exitCode) {
 }
 
 void FormClose(CommandCall& c) {
-  TSkStract& s = c.Stract;
-  TSkForm* window = s.Window();
+  ScreenInterpreter& s = c.Interpreter;
+  SkinnedWindow* window = s.Window();
   if (!window) return;
   if (c.A1.empty()) {
     InterpreterContext& context = s.Context();
@@ -45,17 +45,17 @@ void FormClose(CommandCall& c) {
 }
 
 void FormMinimize(CommandCall& c) {
-  if (TSkForm* window = c.Stract.Window()) window->Skin()->SetWindowState(TWindowState::kwsMinimized);
+  if (SkinnedWindow* window = c.Interpreter.Window()) window->Skin()->SetWindowState(FrameWindowState::kwsMinimized);
 }
 
 void FormMaximize(CommandCall& c) {
-  TSkStract& s = c.Stract;
-  TSkForm* window = s.Window();
+  ScreenInterpreter& s = c.Interpreter;
+  SkinnedWindow* window = s.Window();
   if (!window) return;
   s.SuspendImageScaling();
-  TSkinForm& frame = *window->Skin();
-  bool maximized = frame.WindowState() == TWindowState::kwsMaximized;
-  frame.SetWindowState(maximized ? TWindowState::kwsNormal : TWindowState::kwsMaximized);
+  WindowFrame& frame = *window->Skin();
+  bool maximized = frame.WindowState() == FrameWindowState::kwsMaximized;
+  frame.SetWindowState(maximized ? FrameWindowState::kwsNormal : FrameWindowState::kwsMaximized);
   s.ResumeImageScaling();
   window->update();
 }
@@ -63,14 +63,14 @@ void FormMaximize(CommandCall& c) {
 // The modal window lives for one run; it goes with its opener's window, if that goes first.
 class OneRunWindow {
  public:
-  explicit OneRunWindow(QWidget* owner) : Window(new TfrmFORM(owner)) { Window->setObjectName("frmFORM"); }
+  explicit OneRunWindow(QWidget* owner) : Window(new ModalScreenWindow(owner)) { Window->setObjectName("frmFORM"); }
   ~OneRunWindow() { delete Window.data(); }
   OneRunWindow(const OneRunWindow&) = delete;
   OneRunWindow& operator=(const OneRunWindow&) = delete;
-  TfrmFORM* Get() const { return Window.data(); }
+  ModalScreenWindow* Get() const { return Window.data(); }
 
  private:
-  QPointer<TfrmFORM> Window;
+  QPointer<ModalScreenWindow> Window;
 };
 
 // A file that gives no page (missing, empty, without a form object) opens nothing: the
@@ -78,7 +78,7 @@ class OneRunWindow {
 // program, nothing more of this action runs either.
 void FormShow(CommandCall& c) {
   if (c.A1.empty()) return;
-  TSkStract& s = c.Stract;
+  ScreenInterpreter& s = c.Interpreter;
   bool ended = false;
   InterpreterContext context = s.Context();
   context.EndProgram = [&ended, &outer = s.Context()](int exitCode) {
@@ -86,7 +86,7 @@ void FormShow(CommandCall& c) {
     EndProgram(outer, exitCode);
   };
   OneRunWindow window(s.Window());
-  TSkStract screen(window.Get(), c.A1, context);
+  ScreenInterpreter screen(window.Get(), c.A1, context);
   screen.LoadStructure();
   if (screen.Page() && !ended) {
     screen.Activate();
@@ -96,13 +96,13 @@ void FormShow(CommandCall& c) {
 }
 
 void Run(CommandCall& c) {
-  ShellServices* shell = c.Stract.Context().Shell;
+  ShellServices* shell = c.Interpreter.Context().Shell;
   if (shell && !c.A1.empty()) shell->ShellOpen(FullPath(c.A1), c.A2, "open");
 }
 
 // The desktop's handler for the help file opens it; it takes no topic.
 void Help(CommandCall& c) {
-  InterpreterContext& context = c.Stract.Context();
+  InterpreterContext& context = c.Interpreter.Context();
   std::string file = FullPath(c.A1);
   if (file.empty() || !FileExists(file)) {
     context.Prompts.ShowMessage(messages::FileNotFound(file));
@@ -119,9 +119,9 @@ void AddWindowCommands(CommandTable& table) {
   table.Add({"form_maxi", FormMaximize});
   table.Add({"form_show", FormShow});
   table.Add({"run", Run});
-  table.Add({"help_id", [](CommandCall& c) { c.Stract.SetHelpId(c.A1); }});
+  table.Add({"help_id", [](CommandCall& c) { c.Interpreter.SetHelpId(c.A1); }});
   table.Add({"help", Help});
-  table.Add({"test", [](CommandCall& c) { c.Stract.Context().Prompts.ShowMessage(c.A1 + "*" + c.A2); }});
+  table.Add({"test", [](CommandCall& c) { c.Interpreter.Context().Prompts.ShowMessage(c.A1 + "*" + c.A2); }});
   table.Add({"nil", [](CommandCall&) {}});
 }
 

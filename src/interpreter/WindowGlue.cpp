@@ -6,11 +6,11 @@
 #include <QHelpEvent>
 
 #include "controls/ControlPlacement.h"
-#include "controls/TSkListBox.h"
-#include "controls/TSkSpeedButton.h"
-#include "controls/TSkinForm.h"
+#include "controls/ListBox.h"
+#include "controls/ToolButton.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/ObjectFactory.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 
 namespace remont {
 namespace {
@@ -18,25 +18,25 @@ namespace {
 // Each control of the row's type that is still there: those of its list that are of its
 // class.
 template <class Visit>
-void EachOfType(TSkStract& stract, const ObjectType& row, Visit visit) {
+void EachOfType(ScreenInterpreter& interpreter, const ObjectType& row, Visit visit) {
   if (!row.List) return;
-  for (QObject* o : stract.Objects().List(*row.List).Controls()) {
+  for (QObject* o : interpreter.Objects().List(*row.List).Controls()) {
     auto* control = qobject_cast<QWidget*>(o);
     if (control && (!row.Class || row.Class->cast(control))) visit(*control);
   }
 }
 
 // Every row's hook, type by type in the table's order.
-void EachResizeHook(TSkStract& stract, std::function<void(QWidget&)> ObjectType::*hook) {
-  for (const ObjectType& row : stract.Context().Types)
-    if (row.*hook) EachOfType(stract, row, row.*hook);
+void EachResizeHook(ScreenInterpreter& interpreter, std::function<void(QWidget&)> ObjectType::*hook) {
+  for (const ObjectType& row : interpreter.Context().Types)
+    if (row.*hook) EachOfType(interpreter, row, row.*hook);
 }
 
 // Hands the application's tooltip events to the screen that holds the list hints.
 class ListHintFilter : public QObject {
  public:
   using QObject::QObject;
-  QPointer<TSkStract> Holder;
+  QPointer<ScreenInterpreter> Holder;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -47,21 +47,21 @@ class ListHintFilter : public QObject {
 
 }  // namespace
 
-void TSkStract::WindowMaximizing() {
-  TSkForm* window = WindowForm.data();
+void ScreenInterpreter::WindowMaximizing() {
+  SkinnedWindow* window = WindowForm.data();
   if (!window || window->MaxStateButtons().empty() || window->NormalStateButtons().empty()) return;
-  SwapStateButtons(window->Skin()->WindowState() != TWindowState::kwsMaximized);
+  SwapStateButtons(window->Skin()->WindowState() != FrameWindowState::kwsMaximized);
 }
 
 // Names of another screen on the same window, and the empty piece after the last ";",
 // are expected misses.
-void TSkStract::SwapStateButtons(bool maximized) {
-  TSkForm* window = WindowForm.data();
+void ScreenInterpreter::SwapStateButtons(bool maximized) {
+  SkinnedWindow* window = WindowForm.data();
   if (!window) return;
   QuietReports quiet(*this);
   auto show = [this](std::string names, bool visible) {
     while (!names.empty()) {
-      TSkSpeedButton* button = Get<TSkSpeedButton>(CutToken(names, ";"));
+      ToolButton* button = Get<ToolButton>(CutToken(names, ";"));
       if (!button || button->isHidden() == !visible) continue;
       button->setVisible(visible);
       Realign(button->parentWidget());
@@ -71,18 +71,18 @@ void TSkStract::SwapStateButtons(bool maximized) {
   show(window->NormalStateButtons(), !maximized);
 }
 
-void TSkStract::WindowResizing() {
+void ScreenInterpreter::WindowResizing() {
   if (WindowForm) WindowForm->Skin()->SetPainting(false);
   EachResizeHook(*this, &ObjectType::Resizing);
 }
 
-void TSkStract::WindowResized() {
+void ScreenInterpreter::WindowResized() {
   EachResizeHook(*this, &ObjectType::Resized);
   if (WindowForm) WindowForm->Skin()->SetPainting(true);
 }
 
 // An image suspended already keeps the fitting it had before the first suspension.
-void TSkStract::SuspendImageScaling() {
+void ScreenInterpreter::SuspendImageScaling() {
   for (const ObjectType& row : Ctx.Types) {
     if (!row.FitsToSize || !row.SetFitToSize) continue;
     EachOfType(*this, row, [&](QWidget& image) {
@@ -94,20 +94,20 @@ void TSkStract::SuspendImageScaling() {
   }
 }
 
-void TSkStract::ResumeImageScaling() {
+void ScreenInterpreter::ResumeImageScaling() {
   for (const SuspendedImage& entry : SuspendedImages)
     if (entry.Image) entry.Type->SetFitToSize(*entry.Image, entry.Fit);
   SuspendedImages.clear();
 }
 
-bool TSkStract::ShowListHint(QObject* underMouse, QPoint viewportPos) {
-  auto* box = underMouse ? qobject_cast<TSkListBox*>(underMouse->parent()) : nullptr;
+bool ScreenInterpreter::ShowListHint(QObject* underMouse, QPoint viewportPos) {
+  auto* box = underMouse ? qobject_cast<ListBox*>(underMouse->parent()) : nullptr;
   if (!box || box->viewport() != underMouse) return false;
   return box->ShowFullLineHint(viewportPos);
 }
 
 // One handler per application: the screen loaded last holds it.
-void TSkStract::HoldListHints() {
+void ScreenInterpreter::HoldListHints() {
   static QPointer<ListHintFilter> filter;
   if (!filter) {
     if (!qApp) return;

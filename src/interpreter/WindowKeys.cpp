@@ -9,15 +9,15 @@
 #include <array>
 
 #include "controls/ControlPlacement.h"
-#include "controls/TSkForm.h"
-#include "controls/TSkSkin.h"
-#include "controls/TSkinForm.h"
-#include "controls/TThemeEngine.h"
+#include "controls/SkinnedWindow.h"
+#include "controls/LoadedThemes.h"
+#include "controls/WindowFrame.h"
+#include "controls/ThemeEngine.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/PropertySetter.h"
 #include "interpreter/SetterKeys.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/QtColor.h"
 #include "platform/QtText.h"
 #include "support/FileSystem.h"
@@ -27,7 +27,7 @@
 namespace remont {
 namespace {
 
-using Handler = void (*)(PropertyTarget& t, TSkForm& w, const std::string& v);
+using Handler = void (*)(PropertyTarget& t, SkinnedWindow& w, const std::string& v);
 
 void SetHintColor(QPalette::ColorRole role, const std::string& value) {
   QPalette p = QToolTip::palette();
@@ -45,9 +45,9 @@ void LoadIcon(const std::string& file) {
   QApplication::setWindowIcon(QIcon(pixmap));
 }
 
-void ApplySkin(PropertyTarget& t, TSkForm& w, const std::string& value) {
-  TSkStract& s = t.Stract;
-  if (TThemeLink* link = NewThemeFile(s, StarField(value, 1))) {
+void ApplySkin(PropertyTarget& t, SkinnedWindow& w, const std::string& value) {
+  ScreenInterpreter& s = t.Interpreter;
+  if (ThemeLink* link = NewThemeFile(s, StarField(value, 1))) {
     w.Skin()->SetTheme(link);
     s.Theme()->SetThemeFile(*link);
   }
@@ -62,50 +62,50 @@ struct WindowKey {
 };
 
 const std::array<WindowKey, 28> WindowKeys{{
-    {"caption", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
+    {"caption", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
     {"title",
-     [](PropertyTarget&, TSkForm&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
+     [](PropertyTarget&, SkinnedWindow&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
     {"but_help",
-     [](PropertyTarget&, TSkForm& w, const std::string& v) {
+     [](PropertyTarget&, SkinnedWindow& w, const std::string& v) {
        w.SetHelpButton(true);
        w.SetHelpAction(v);
      },
      KeyValue::Action},
     {"save_pos",
-     [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSavePosition(ParseBool(v, false)); }},
-    {"min_width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.Skin()->SetMinWidth(t.Extent(v)); }},
-    {"min_height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { w.Skin()->SetMinHeight(t.Extent(v)); }},
-    {"dialog", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetDialogMode(ParseBool(v, false)); }},
-    {"splash", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.ShowSplash(v); }},
-    {"top", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetTop(&w, t.Int(v)); }},
-    {"left", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetLeft(&w, t.Int(v)); }},
-    {"width", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetWidth(&w, t.Int(v)); }},
-    {"height", [](PropertyTarget& t, TSkForm& w, const std::string& v) { SetHeight(&w, t.Int(v)); }},
-    {"action", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetLoadAction(v); }, KeyValue::Action},
-    {"reg_dat", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSettingsPath(v); }},
-    {"visible", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.setVisible(ParseBool(v, true)); }},
-    {"size", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
-    {"moving", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetMoving(ParseBool(v, false)); }},
-    {"esc_close", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetEscClose(ParseBool(v, false)); }},
+     [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetSavePosition(ParseBool(v, false)); }},
+    {"min_width", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { w.Skin()->SetMinWidth(t.Extent(v)); }},
+    {"min_height", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { w.Skin()->SetMinHeight(t.Extent(v)); }},
+    {"dialog", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetDialogMode(ParseBool(v, false)); }},
+    {"splash", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.ShowSplash(v); }},
+    {"top", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetTop(&w, t.Int(v)); }},
+    {"left", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetLeft(&w, t.Int(v)); }},
+    {"width", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetWidth(&w, t.Int(v)); }},
+    {"height", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetHeight(&w, t.Int(v)); }},
+    {"action", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetLoadAction(v); }, KeyValue::Action},
+    {"reg_dat", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetSettingsPath(v); }},
+    {"visible", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setVisible(ParseBool(v, true)); }},
+    {"size", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
+    {"moving", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetMoving(ParseBool(v, false)); }},
+    {"esc_close", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetEscClose(ParseBool(v, false)); }},
     {"splash_close_auto",
-     [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetSplashAutoClose(ParseBool(v, true)); }},
-    {"hint_color", [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
+     [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetSplashAutoClose(ParseBool(v, true)); }},
+    {"hint_color", [](PropertyTarget&, SkinnedWindow&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
     {"hint_font_color",
-     [](PropertyTarget&, TSkForm&, const std::string& v) { SetHintColor(QPalette::ToolTipText, v); }},
+     [](PropertyTarget&, SkinnedWindow&, const std::string& v) { SetHintColor(QPalette::ToolTipText, v); }},
     {"message_font",
-     [](PropertyTarget&, TSkForm& w, const std::string& v) {
-       TFont font = w.MessageFont();
+     [](PropertyTarget&, SkinnedWindow& w, const std::string& v) {
+       FontSpec font = w.MessageFont();
        w.SetMessageFont(ParseFont(font, v));
      }},
-    {"help_id", [](PropertyTarget& t, TSkForm&, const std::string& v) { t.Stract.SetHelpId(v); }},
-    {"effect", [](PropertyTarget&, TSkForm& w, const std::string& v) { w.SetShowEffect(v); }},
+    {"help_id", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetHelpId(v); }},
+    {"effect", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetShowEffect(v); }},
     {"but_max",
-     [](PropertyTarget&, TSkForm& w, const std::string& v) { w.AddStateButtons(StarField(v, 1), StarField(v, 2)); }},
-    {"ico", [](PropertyTarget&, TSkForm&, const std::string& v) { LoadIcon(v); }},
+     [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.AddStateButtons(StarField(v, 1), StarField(v, 2)); }},
+    {"ico", [](PropertyTarget&, SkinnedWindow&, const std::string& v) { LoadIcon(v); }},
     {"skin", ApplySkin},
     {"hide_caption",
-     [](PropertyTarget&, TSkForm& w, const std::string& v) {
-       if (ParseBool(v, true)) w.Skin()->SetBorderStyle(TFormBorderStyle::kbsNone);
+     [](PropertyTarget&, SkinnedWindow& w, const std::string& v) {
+       if (ParseBool(v, true)) w.Skin()->SetBorderStyle(FrameBorderStyle::kbsNone);
      }},
 }};
 
@@ -119,7 +119,7 @@ std::vector<KeyValueRow> WindowKeyValues() {
 }
 
 bool SetWindowKey(PropertyTarget& target, const std::string& key, const std::string& value) {
-  auto* window = qobject_cast<TSkForm*>(target.Control);
+  auto* window = qobject_cast<SkinnedWindow*>(target.Control);
   if (!window) return false;
   for (const WindowKey& k : WindowKeys) {
     if (key == k.Key) {

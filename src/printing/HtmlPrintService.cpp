@@ -9,10 +9,10 @@
 #include "printing/HtmlPrinting.h"
 #include "printing/PrintTexts.h"
 #include "printing/SystemPrinter.h"
-#include "printing/TfrmPreviewForm.h"
+#include "printing/PrintPreviewWindow.h"
 #include "support/Services.h"
 #include "support/UserPrompts.h"
-#include "views/TSkHtml.h"
+#include "views/PageView.h"
 
 namespace remont {
 namespace {
@@ -25,7 +25,7 @@ class NoShell : public ShellServices {
 
 // The pages a document takes on the default printer, or on the default paper when
 // there is no printer: the dialog opens either way.
-int PrintedPageCount(THtmlEx& viewer, QPrinter* printer) {
+int PrintedPageCount(PageBrowser& viewer, QPrinter* printer) {
   if (printer) return PrintLayout(viewer, *printer).PageCount();
   QPrinter paper(QPrinter::HighResolution);
   paper.setOutputFormat(QPrinter::PdfFormat);
@@ -34,19 +34,19 @@ int PrintedPageCount(THtmlEx& viewer, QPrinter* printer) {
 
 }  // namespace
 
-HtmlPrintService::HtmlPrintService(InterpreterContext& context, TMetaFilePrinter::PrinterOpener openPrinter)
+HtmlPrintService::HtmlPrintService(InterpreterContext& context, RecordedPages::PrinterOpener openPrinter)
     : Context(context), OpenPrinter(std::move(openPrinter)) {
   if (!OpenPrinter) OpenPrinter = [] { return OpenSystemPrinter(); };
 }
 
-void HtmlPrintService::PreviewHtml(QWidget* owner, THtmlEx& viewer) {
+void HtmlPrintService::PreviewHtml(QWidget* owner, PageBrowser& viewer) {
   if (PrinterMissing(Context.Prompts, print::PrinterNotFound())) return;
   bool cancelled = false;
-  TfrmPreviewForm preview(owner, viewer, Context, OpenPrinter, cancelled);
+  PrintPreviewWindow preview(owner, viewer, Context, OpenPrinter, cancelled);
   if (!cancelled) ShowModal(preview);
 }
 
-void HtmlPrintService::PrintHtml(THtmlEx& viewer) {
+void HtmlPrintService::PrintHtml(PageBrowser& viewer) {
   PrintRequest request;
   request.MinPage = 1;
   request.FromPage = 1;
@@ -72,7 +72,7 @@ void HtmlPrintService::PrintHtml(THtmlEx& viewer) {
 
 void HtmlPrintService::PrintHtmlFile(QWidget* owner, const std::string& fileName) {
   static NoShell noShell;
-  TSkHtml view(Context.Loader, Context.Shell ? *Context.Shell : noShell, owner);
+  PageView view(Context.Loader, Context.Shell ? *Context.Shell : noShell, owner);
   view.hide();
   std::string shown;
   view.LoadPicturePage(fileName, fileName, shown);

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "printing/TMetaFilePrinter.h"
-#include "views/THtmlEx.h"
+#include "printing/RecordedPages.h"
+#include "views/PageBrowser.h"
 
 namespace remont {
 namespace {
@@ -22,7 +22,7 @@ constexpr double MarginInches = 0.4;
 // resolution that pictures record in.
 int DocumentDpi() { return QPicture().logicalDpiY(); }
 
-bool PageEvent(THtmlEx& viewer, int page) {
+bool PageEvent(PageBrowser& viewer, int page) {
   bool stop = false;
   if (viewer.OnPageEvent) viewer.OnPageEvent(page, stop);
   return !stop;
@@ -30,7 +30,7 @@ bool PageEvent(THtmlEx& viewer, int page) {
 
 }  // namespace
 
-PrintLayout::PrintLayout(THtmlEx& viewer, const QPrinter& printer) : Viewer(viewer) {
+PrintLayout::PrintLayout(PageBrowser& viewer, const QPrinter& printer) : Viewer(viewer) {
   const int printerDpi = printer.logicalDpiY();
   const double scale = viewer.PrintScale > 0 ? viewer.PrintScale : 1.0;
   Printable = printer.pageRect(QPrinter::DevicePixel).size().toSize();
@@ -69,7 +69,7 @@ void PrintLayout::PaintPage(QPainter& painter, int index) const {
   }
 }
 
-void FormatForPreview(THtmlEx& viewer, TMetaFilePrinter& printer) {
+void FormatForPreview(PageBrowser& viewer, RecordedPages& printer) {
   printer.BeginFormat();
   if (!PageEvent(viewer, 0)) return;
   const PrintLayout layout(viewer, printer.Printer());
@@ -84,7 +84,7 @@ void FormatForPreview(THtmlEx& viewer, TMetaFilePrinter& printer) {
   }
 }
 
-bool PrintPageRange(THtmlEx& viewer, QPrinter& printer, int from, int to) {
+bool PrintPageRange(PageBrowser& viewer, QPrinter& printer, int from, int to) {
   const PrintLayout layout(viewer, printer);
   const int first = std::max(from, 1);
   const int last = std::min(to, layout.PageCount());

@@ -10,13 +10,13 @@ class QTextDocument;
 
 namespace remont {
 
-class THtmlEx;
-class TMetaFilePrinter;
+class PageBrowser;
+class RecordedPages;
 
 class PrintLayout {
  public:
   // The viewer's document on the printer's printable area at 1 / the viewer's PrintScale.
-  PrintLayout(THtmlEx& viewer, const QPrinter& printer);
+  PrintLayout(PageBrowser& viewer, const QPrinter& printer);
   ~PrintLayout();
 
   int PageCount() const;
@@ -25,7 +25,7 @@ class PrintLayout {
   void PaintPage(QPainter& painter, int index) const;
 
  private:
-  THtmlEx& Viewer;
+  PageBrowser& Viewer;
   std::unique_ptr<QTextDocument> Doc;
   QSize Printable;        // printer pixels
   double Scale = 1;       // printer pixels per document unit
@@ -36,9 +36,9 @@ class PrintLayout {
 // Formats the viewer's document onto the preview's printer, one picture a page; the
 // viewer's page event hears 0, then each page, and may stop the work. Throws
 // PrinterError without a printer.
-void FormatForPreview(THtmlEx& viewer, TMetaFilePrinter& printer);
+void FormatForPreview(PageBrowser& viewer, RecordedPages& printer);
 // Prints pages from..to (from 1; past the end: to the last) with the same page event.
 // False when the page event stopped it; the job is then abandoned.
-bool PrintPageRange(THtmlEx& viewer, QPrinter& printer, int from, int to);
+bool PrintPageRange(PageBrowser& viewer, QPrinter& printer, int from, int to);
 
 }  // namespace remont

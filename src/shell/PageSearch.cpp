@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "support/CodePage.h"
-#include "support/TLegHtmlParser.h"
+#include "support/HtmlTokenizer.h"
 
 namespace remont {
 namespace {
@@ -86,7 +86,7 @@ class PageMatcher {
   explicit PageMatcher(std::string_view lowerPhrase)
       : Run(lowerPhrase), Word(LongestWord(lowerPhrase)), HasWord(!LongestWord(lowerPhrase).empty()) {
     Parser.Translate = true;
-    Parser.OnText = [this](TLegHtmlParser& sender, std::string_view run) {
+    Parser.OnText = [this](HtmlTokenizer& sender, std::string_view run) {
       if (!Run.Matches(run)) return;
       Found = true;
       sender.StopParse();
@@ -104,7 +104,7 @@ class PageMatcher {
  private:
   bool MayHold(std::string_view page) {
     if (page.find('&') == std::string_view::npos) return Word.Matches(page);
-    Decoded = TLegHtmlParser::Decode(page);
+    Decoded = HtmlTokenizer::Decode(page);
     return Word.Matches(Decoded);
   }
 
@@ -112,7 +112,7 @@ class PageMatcher {
   RunMatcher Word;
   bool HasWord;
   std::string Decoded;
-  TLegHtmlParser Parser;
+  HtmlTokenizer Parser;
   bool Found = false;
 };
 

@@ -1,11 +1,11 @@
 #include "shell/ProgramScreens.h"
 
 #include "printing/PrintTexts.h"
-#include "printing/TfrmPreviewForm.h"
+#include "printing/PrintPreviewWindow.h"
 #include "shell/ShellTexts.h"
-#include "shell/TfrmMain.h"
-#include "shell/TfrmSearch.h"
-#include "shell/TfrmTesaurus.h"
+#include "shell/MainWindow.h"
+#include "shell/SearchWindow.h"
+#include "shell/ThesaurusWindow.h"
 
 namespace remont {
 
@@ -13,7 +13,7 @@ FixedScreens ProgramScreens() {
   return {{{shell::MainStructName(), MainScreenCommandNames()},
            {shell::ShowStructName(), ShowScreenCommandNames()},
            {shell::SearchStructName(), SearchCommandNames()},
-           {shell::TesaurusStructName(), TesaurusCommandNames()},
+           {shell::ThesaurusStructName(), ThesaurusCommandNames()},
            {print::PrintStructName(), PreviewCommandNames()}},
           {shell::MainStructName(), shell::ShowStructName()}};
 }

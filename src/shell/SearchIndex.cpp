@@ -4,7 +4,7 @@
 
 #include "controls/ContentsList.h"
 #include "support/CodePage.h"
-#include "support/TLegHtmlParser.h"
+#include "support/HtmlTokenizer.h"
 
 namespace remont {
 namespace {
@@ -24,8 +24,8 @@ std::string Caption(std::string text) {
 class TitleReader {
  public:
   TitleReader() {
-    Parser.OnTag = [this](TLegHtmlParser& sender, std::string_view tag, const THtmlAttributes&) { Tag(sender, tag); };
-    Parser.OnText = [this](TLegHtmlParser&, std::string_view text) {
+    Parser.OnTag = [this](HtmlTokenizer& sender, std::string_view tag, const HtmlAttributes&) { Tag(sender, tag); };
+    Parser.OnText = [this](HtmlTokenizer&, std::string_view text) {
       if (InTitle) Append(TitleText, text);
       if (InHeading) Append(HeadingText, text);
     };
@@ -39,7 +39,7 @@ class TitleReader {
   }
 
  private:
-  void Tag(TLegHtmlParser& sender, std::string_view tag) {
+  void Tag(HtmlTokenizer& sender, std::string_view tag) {
     const bool closing = tag.starts_with('/');
     const std::string_view name = closing ? tag.substr(1) : tag;
     if (SameTextLatin(name, "title")) {
@@ -60,7 +60,7 @@ class TitleReader {
     into.append(text);
   }
 
-  TLegHtmlParser Parser;
+  HtmlTokenizer Parser;
   bool InTitle = false;
   bool TitleDone = false;
   bool InHeading = false;

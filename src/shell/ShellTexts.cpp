@@ -16,9 +16,9 @@ std::string InstanceLockName() { return Ansi("ТИРОН"); }
 std::string MainCaption() { return Ansi("Ремонт"); }
 std::string SearchCaption() { return Ansi("Поиск"); }
 std::string SearchStructName() { return "struct_search.txt"; }
-std::string TesaurusStructName() { return "struct_tesaurus.txt"; }
+std::string ThesaurusStructName() { return "struct_tesaurus.txt"; }
 std::string AboutStructName() { return "struct_about.txt"; }
-std::string TesaurusCaption() { return Ansi("Тезаурус"); }
+std::string ThesaurusCaption() { return Ansi("Тезаурус"); }
 std::string AboutCaption() { return "About"; }
 std::string FindButtonCaption() { return Ansi("Искать"); }
 std::string StopButtonCaption() { return Ansi("Стоп"); }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
 #include "platform/CursorTable.h"
@@ -17,15 +17,15 @@
 #include "platform/SingleInstance.h"
 #include "platform/StartupProbe.h"
 #include "printing/HtmlPrintService.h"
-#include "printing/TGoPageForm.h"
-#include "printing/TfrmPreviewForm.h"
+#include "printing/GoToPageDialog.h"
+#include "printing/PrintPreviewWindow.h"
 #include "shell/ShellTexts.h"
-#include "shell/TCompanionLink.h"
-#include "shell/TfrmMain.h"
-#include "shell/TfrmSearch.h"
+#include "shell/CompanionLink.h"
+#include "shell/MainWindow.h"
+#include "shell/SearchWindow.h"
 #include "support/TempCopyFolder.h"
 #include "views/SystemMedia.h"
-#include "views/TfrmViewPic.h"
+#include "views/PictureWindow.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   QtPrompts prompts;
   // Without a lock the program still starts: refusing would leave the user with nothing.
   if (locked == LockResult::Unavailable) prompts.ShowMessage(shell::NoInstanceLock(ToAnsi(lock.FileName())));
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   ResourceLoader loader(pack, prompts);
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
@@ -68,20 +68,20 @@ int main(int argc, char** argv) {
   context.Printing = &printing;
   prompts.PageNumberDialog = AskGoPage;
   // After the print service, which the picture window prints through.
-  TPictureWindows pictures({loader, desktop, prompts, context.Printing});
+  PictureWindows pictures({loader, desktop, prompts, context.Printing});
   context.Pictures = &pictures;
 
-  TfrmMain mainWindow(context, pack);
+  MainWindow mainWindow(context, pack);
   prompts.SetParent(&mainWindow);
   mainWindow.FormCreate();
-  TfrmSearch searchWindow(mainWindow, context);
+  SearchWindow searchWindow(mainWindow, context);
   searchWindow.FormCreate();
   mainWindow.SearchForm = &searchWindow;
-  TfrmPreviewForm previewWindow;
-  TCompanionLink companion(mainWindow, context);
+  PrintPreviewWindow previewWindow;
+  CompanionLink companion(mainWindow, context);
   // Without it the program works on; only the wiring-diagram viewer cannot reach it.
   if (!companion.Listen())
-    std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(TCompanionLink::DefaultSocketName()));
+    std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(CompanionLink::DefaultSocketName()));
   if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);
   mainWindow.show();
   quitSignals.Listen([&mainWindow](int) {

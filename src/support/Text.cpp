@@ -209,28 +209,28 @@ std::string SwapRgb(std::string_view s) {
   return std::string(s.substr(4, 2)) + std::string(s.substr(2, 2)) + std::string(s.substr(0, 2));
 }
 
-TColor ParseColor(std::string_view text) {
+ColorCode ParseColor(std::string_view text) {
   std::string t(text);
   if (!t.empty() && t[0] == '#') t = "$" + SwapRgb(t.substr(1));
   if (t.empty() || t[0] != '$') t = "$" + t;
   return StrToInt(t);
 }
 
-TAlign ParseAlign(std::string_view text) {
-  static constexpr std::pair<std::string_view, TAlign> kNames[] = {
-      {"none", TAlign::None},   {"top", TAlign::Top},       {"bottom", TAlign::Bottom}, {"left", TAlign::Left},
-      {"right", TAlign::Right}, {"client", TAlign::Client}, {"custom", TAlign::Custom}};
+ControlAlign ParseAlign(std::string_view text) {
+  static constexpr std::pair<std::string_view, ControlAlign> kNames[] = {
+      {"none", ControlAlign::None},   {"top", ControlAlign::Top},       {"bottom", ControlAlign::Bottom}, {"left", ControlAlign::Left},
+      {"right", ControlAlign::Right}, {"client", ControlAlign::Client}, {"custom", ControlAlign::Custom}};
   const std::string t = AnsiLowerCase(text);
   for (const auto& [name, value] : kNames)
     if (t == name) return value;
-  return TAlign::None;
+  return ControlAlign::None;
 }
 
-TAlignment ParseTextAlign(std::string_view text) {
+TextAlignment ParseTextAlign(std::string_view text) {
   const std::string t = AnsiLowerCase(text);
-  if (t == "left") return TAlignment::LeftJustify;
-  if (t == "right") return TAlignment::RightJustify;
-  return TAlignment::Center;
+  if (t == "left") return TextAlignment::LeftJustify;
+  if (t == "right") return TextAlignment::RightJustify;
+  return TextAlignment::Center;
 }
 
 bool IsEven(int n) { return n % 2 == 0; }

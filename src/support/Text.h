@@ -14,10 +14,10 @@ class UserPrompts;
 
 using StringList = std::vector<std::string>;
 // A colour number as the structure files write it after "$": red in the low byte.
-using TColor = std::int32_t;
+using ColorCode = std::int32_t;
 
-enum class TAlign { None, Top, Bottom, Left, Right, Client, Custom };
-enum class TAlignment { LeftJustify, RightJustify, Center };
+enum class ControlAlign { None, Top, Bottom, Left, Right, Client, Custom };
+enum class TextAlignment { LeftJustify, RightJustify, Center };
 
 // Takes the text before the first Sep off S and returns it; S keeps what follows Sep.
 // Without Sep (or with an empty Sep) the whole of S is returned and S becomes empty.
@@ -51,10 +51,10 @@ int StrToInt(std::string_view text);
 
 bool ParseBool(std::string_view text, bool defaultValue);
 std::string BoolToText(bool b);
-TColor ParseColor(std::string_view text);
+ColorCode ParseColor(std::string_view text);
 std::string SwapRgb(std::string_view s);
-TAlign ParseAlign(std::string_view text);
-TAlignment ParseTextAlign(std::string_view text);
+ControlAlign ParseAlign(std::string_view text);
+TextAlignment ParseTextAlign(std::string_view text);
 bool IsEven(int n);
 
 }  // namespace remont

@@ -1,7 +1,7 @@
 #include "views/PageHead.h"
 
 #include "support/CodePage.h"
-#include "support/TLegHtmlParser.h"
+#include "support/HtmlTokenizer.h"
 
 namespace remont {
 namespace {
@@ -29,7 +29,7 @@ class TagReader {
     if (Pos >= Html.size() || Html[Pos] != '=') return true;
     ++Pos;
     while (Pos < Html.size() && IsBlank(Html[Pos])) ++Pos;
-    value = TLegHtmlParser::Decode(ReadValue());
+    value = HtmlTokenizer::Decode(ReadValue());
     return true;
   }
 

@@ -1,75 +1,143 @@
 #include "views/PictureStrip.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "archive/Resources.h"
+#include "platform/QtText.h"
 #include "support/CodePage.h"
-#include "support/HtmlPage.h"
 #include "support/Paths.h"
+#include "views/PageView.h"
 
 namespace remont {
-namespace {
 
-constexpr const char* RedFrame =
-    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\" "
-    "bordercolor=\"#FF0000\"><tr><td>";
-constexpr const char* WhiteFrame =
-    "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\"  "
-    "bordercolor=\"#FFFFFF\"><tr><td>";
-
-std::string Thumbnail(const std::string& item) { return TextAfter(item, "="); }
-
-std::string EntryLine(const TStripPage& strip, const std::string& item) {
-  const std::string target = StripTarget(item);
-  std::string picture = "<img src=\"" + Thumbnail(item) + "\">";
-  if (target.empty()) return picture;
-  if (target == strip.CurrentName) return RedFrame + picture + "</td></tr></table>";
-  return WhiteFrame + ("<a href=\"" + target + "\">") + picture + "</a></td></tr></table>";
+PictureStrip::PictureStrip(ResourceLoader& loader, ShellServices& shell, QWidget* parent)
+    : QWidget(parent), Loader(loader), Html(new PageView(loader, shell, this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Html);
+  Html->PicturesInWindow = false;
+  Html->OnAction = [this](const ParsedAction& action) { StripAction(action); };
+  connect(Html, &QTextBrowser::highlighted, this,
+          [this](const QUrl& url) { StripHover(url.isEmpty() ? std::string() : ReferenceText(url)); });
+  Html->installEventFilter(this);
+  Html->SetNoSelect(true);
+  Html->SetShowHorzBar(true);
+  Html->SetShowVertBar(false);
 }
 
-}  // namespace
+void PictureStrip::LoadItems(const std::string& name) {
+  std::string text;
+  Loader.LoadResource(text, name);
+  Strip.Items = SplitLines(text);
+  NormalizeStripItems(Strip.Items, Hints, AppDir());
+  BuildStrip();
+}
 
-std::string StripTarget(const std::string& item) { return item.substr(0, item.find('=')); }
+void PictureStrip::BuildStrip() {
+  if (Strip.Items.empty()) return;
+  Html->LoadHtmlLines(BuildStripLines(Strip));
+}
 
-void NormalizeStripItems(StringList& items, StringList& hints, const std::string& appDir) {
-  if (items.empty()) return;
-  hints.clear();
-  for (std::string& line : items) {
-    std::string rest = line;
-    const std::string thumbnail = CutToken(rest, "=");
-    const std::string target = CutToken(rest, ";");
-    const std::string fullTarget = target.empty() ? std::string() : AnsiLowerCase(JoinPath(target, appDir));
-    line = fullTarget + "=" + AnsiLowerCase(JoinPath(thumbnail, appDir));
-    hints.push_back(fullTarget + "=" + rest);
+void PictureStrip::SelectIndex(int index) {
+  if (index < 0 || index > LastIndex()) return;
+  Strip.CurrentIndex = index;
+  SelectName(StripTarget(Strip.Items[index]));
+}
+
+int PictureStrip::FindItem(const std::string& target) const {
+  for (int i = LastIndex(); i >= 0; --i)
+    if (StripTarget(Strip.Items[i]) == target) return i;
+  return -1;
+}
+
+void PictureStrip::SelectName(const std::string& target) {
+  const int index = FindItem(target);
+  if (index < 0) return;
+  Strip.CurrentName = target;
+  Strip.CurrentIndex = index;
+  const int position = Html->HorzPosition();
+  BuildStrip();
+  UpdateStripButtons();
+  Html->SetHorzPosition(position);
+}
+
+void PictureStrip::UpdateStripButtons() {
+  if (PrevBtn) PrevBtn->setEnabled(Strip.CurrentIndex != 0);
+  if (NextBtn) NextBtn->setEnabled(Strip.CurrentIndex < LastIndex());
+}
+
+void PictureStrip::StripAction(const ParsedAction& action) {
+  std::string target = action.Action;
+  if (target == "next" || target == "prev") {
+    SelectIndex(Strip.CurrentIndex + (target == "next" ? 1 : -1));
+    target = Strip.CurrentName;
+  }
+  std::string out = ActionPrefix.empty() ? std::string() : ActionPrefix + "*";
+  // The page is rebuilt under the pointer; no second click may reach it meanwhile.
+  Html->setEnabled(false);
+  SelectName(target);
+  out += target;
+  if (OnAction) OnAction(ParsedAction{out, 0, 0, 0});
+  Html->setEnabled(true);
+  FocusView();
+}
+
+void PictureStrip::Step(int delta) {
+  SelectIndex(Strip.CurrentIndex + delta);
+  StripAction(ParsedAction{Strip.CurrentName, 0, 0, 0});
+}
+
+void PictureStrip::FocusView() {
+  if (Html->isVisible()) Html->setFocus();
+}
+
+std::string PictureStrip::HintOf(const std::string& target) const {
+  for (const std::string& line : Hints)
+    if (SameText(StripTarget(line), target)) return TextAfter(line, "=");
+  return {};
+}
+
+void PictureStrip::StripHover(const std::string& link) {
+  if (!link.empty()) {
+    Html->viewport()->setCursor(ZoomCursor);
+    Html->setToolTip(ToWide(HintOf(link)));
+  } else {
+    Html->viewport()->unsetCursor();
+    Html->setToolTip({});
+    QToolTip::hideText();
   }
 }
 
-StringList BuildStripLines(const TStripPage& strip) {
-  StringList lines;
-  if (strip.Items.empty()) return lines;
-  if (strip.Centered) lines.push_back("<center>");
-  lines.push_back("<table border=\"0\"><tr>");
-  if (!strip.PrevImage.empty()) {
-    if (strip.CurrentIndex != 0 || strip.PrevFirstImage.empty())
-      lines.push_back("<td><a href=\"$prev\"><img src=\"" + strip.PrevImage + "\" Active></a></td>");
-    else
-      lines.push_back("<td><img src=\"" + strip.PrevFirstImage + "\"></td>");
-  }
-  for (const std::string& item : strip.Items) {
-    lines.push_back("<td>");
-    lines.push_back(EntryLine(strip, item));
-    lines.push_back("</td>");
-  }
-  if (!strip.NextImage.empty()) {
-    const int last = static_cast<int>(strip.Items.size()) - 1;
-    if (strip.CurrentIndex == last && !strip.NextLastImage.empty())
-      lines.push_back("<td><img src=\"" + strip.NextLastImage + "\"></td>");
-    else
-      lines.push_back("<td><a href=\"$next\"><img src=\"" + strip.NextImage + "\" Active></a></td>");
-  }
-  lines.push_back("</tr></table>");
-  if (strip.Centered) lines.push_back("</center>");
-  HtmlPageBegin(lines, "Link=FFFFFF leftMargin=" + std::to_string(strip.LeftMargin) + " topMargin=" +
-                           std::to_string(strip.TopMargin) + " rigthMargin=" + std::to_string(strip.RightMargin));
-  HtmlPageEnd(lines);
-  return lines;
+void PictureStrip::SetScroll(bool on) { Html->SetShowHorzBar(on); }
+
+void PictureStrip::SetColor(const QColor& color) {
+  QPalette colours = Html->palette();
+  colours.setColor(QPalette::Base, color);
+  Html->setPalette(colours);
+}
+
+void PictureStrip::SetNextButton(QAbstractButton* button) {
+  NextBtn = button;
+  if (button) connect(button, &QAbstractButton::clicked, this, [this] { Step(1); });
+  UpdateStripButtons();
+}
+
+void PictureStrip::SetPrevButton(QAbstractButton* button) {
+  PrevBtn = button;
+  if (button) connect(button, &QAbstractButton::clicked, this, [this] { Step(-1); });
+  UpdateStripButtons();
+}
+
+bool PictureStrip::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Html || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key == Qt::Key_Right) Step(1);
+  if (key == Qt::Key_Left) Step(-1);
+  FocusView();
+  return key == Qt::Key_Right || key == Qt::Key_Left;
 }
 
 }  // namespace remont

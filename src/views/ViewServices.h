@@ -11,15 +11,15 @@ class QWidget;
 
 namespace remont {
 
-class THtmlEx;
+class PageBrowser;
 
 class PrintService {
  public:
   virtual ~PrintService() = default;
   // The print preview of the viewer's document, modal over owner; the user prints from it.
-  virtual void PreviewHtml(QWidget* owner, THtmlEx& viewer) = 0;
+  virtual void PreviewHtml(QWidget* owner, PageBrowser& viewer) = 0;
   // The print dialog, then the document printed on the chosen printer.
-  virtual void PrintHtml(THtmlEx& viewer) = 0;
+  virtual void PrintHtml(PageBrowser& viewer) = 0;
   // A picture file shown as a page of its own in the print preview.
   virtual void PrintHtmlFile(QWidget* owner, const std::string& fileName) = 0;
 };

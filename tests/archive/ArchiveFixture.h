@@ -1,12 +1,12 @@
 #pragma once
-// An archive file in a fresh folder, opened by a TDatPack whose messages are recorded.
+// An archive file in a fresh folder, opened by a ArchiveReader whose messages are recorded.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "archive/DatWriter.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "common/TestFolder.h"
 #include "support/RecordingPrompts.h"
 
@@ -29,7 +29,7 @@ class ArchiveFixture : public ::testing::Test {
 
   TestFolder Folder;
   RecordingPrompts Prompts;
-  TDatPack Pack{Prompts};
+  ArchiveReader Pack{Prompts};
 };
 
 }  // namespace remont::test

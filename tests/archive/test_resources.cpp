@@ -148,8 +148,8 @@ TEST_F(ResourcesTest, ExtractToTempWritesANewBmaFileOnlyTheUserCanRead) {
 }
 
 TEST_F(ResourcesTest, TPackHoldsTheWholeResourceOrNothing) {
-  EXPECT_EQ(TPack(Loader, "BOTH.txt").Bytes(), "archive");
-  EXPECT_TRUE(TPack(Loader, "missing.txt").Empty());
+  EXPECT_EQ(LoadedResource(Loader, "BOTH.txt").Bytes(), "archive");
+  EXPECT_TRUE(LoadedResource(Loader, "missing.txt").Empty());
   EXPECT_EQ(Messages().size(), 1u);
 }
 

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "common/Ansi.h"
-#include "controls/TSkCheckBox.h"
-#include "controls/TSkLabel.h"
-#include "controls/TSkSpeedButton.h"
-#include "controls/TSkSpinEdit.h"
+#include "controls/CheckBox.h"
+#include "controls/Label.h"
+#include "controls/ToolButton.h"
+#include "controls/SpinBox.h"
 
 namespace remont {
 namespace {
@@ -21,23 +21,23 @@ using test::A;
 
 class SpeedButtonTest : public ::testing::Test {
  protected:
-  TSkSpeedButton* Button(int group, QWidget* parent = nullptr) {
-    auto* b = new TSkSpeedButton(parent ? parent : &Parent);
+  ToolButton* NewButton(int group, QWidget* parent = nullptr) {
+    auto* b = new ToolButton(parent ? parent : &Parent);
     b->SetGroupIndex(group);
     b->resize(80, 24);
     return b;
   }
-  static bool Down(const TSkSpeedButton* b) { return b->Pressed && b->isChecked(); }
-  static bool Up(const TSkSpeedButton* b) { return !b->Pressed && !b->isChecked(); }
+  static bool Down(const ToolButton* b) { return b->Pressed && b->isChecked(); }
+  static bool Up(const ToolButton* b) { return !b->Pressed && !b->isChecked(); }
   QWidget Parent;
 };
 
 TEST_F(SpeedButtonTest, OneButtonOfAGroupIsDown) {
-  TSkSpeedButton* a = Button(1);
-  TSkSpeedButton* b = Button(1);
-  TSkSpeedButton* other = Button(2);
+  ToolButton* a = NewButton(1);
+  ToolButton* b = NewButton(1);
+  ToolButton* other = NewButton(2);
   QWidget elsewhere;
-  TSkSpeedButton* sameGroupElsewhere = Button(1, &elsewhere);
+  ToolButton* sameGroupElsewhere = NewButton(1, &elsewhere);
   other->SetDown(true);
   sameGroupElsewhere->SetDown(true);
 
@@ -58,7 +58,7 @@ TEST_F(SpeedButtonTest, OneButtonOfAGroupIsDown) {
 }
 
 TEST_F(SpeedButtonTest, AnUngroupedButtonChangesOnlyWhenTold) {
-  TSkSpeedButton* b = Button(0);
+  ToolButton* b = NewButton(0);
   QSignalSpy clicks(b, &QAbstractButton::clicked);
   b->click();
   EXPECT_EQ(clicks.count(), 1);
@@ -74,8 +74,8 @@ TEST_F(SpeedButtonTest, AnUngroupedButtonChangesOnlyWhenTold) {
 }
 
 TEST_F(SpeedButtonTest, ToggleDownInAGroupReleasesTheOthers) {
-  TSkSpeedButton* a = Button(3);
-  TSkSpeedButton* b = Button(3);
+  ToolButton* a = NewButton(3);
+  ToolButton* b = NewButton(3);
   a->SetDown(true);
   b->ToggleDown();
   EXPECT_TRUE(Down(b));
@@ -87,7 +87,7 @@ TEST_F(SpeedButtonTest, ToggleDownInAGroupReleasesTheOthers) {
 }
 
 TEST_F(SpeedButtonTest, AnArrowWithoutMenuOpensNothingAndRunsNothing) {
-  TSkSpeedButton* b = Button(0);
+  ToolButton* b = NewButton(0);
   b->SetDropDownMenu(nullptr);
   EXPECT_TRUE(b->HasDropDown());
   EXPECT_EQ(b->popupMode(), QToolButton::MenuButtonPopup);
@@ -100,7 +100,7 @@ TEST_F(SpeedButtonTest, AnArrowWithoutMenuOpensNothingAndRunsNothing) {
 }
 
 TEST_F(SpeedButtonTest, TheArrowOpensItsMenu) {
-  TSkSpeedButton* b = Button(0);
+  ToolButton* b = NewButton(0);
   QMenu menu;
   menu.addAction("item");
   b->SetDropDownMenu(&menu);
@@ -124,11 +124,11 @@ TEST(CheckBox, EnableNamesAreCutAtEverySemicolonAndLowerCased) {
                {"ПОЛЕ", {A("поле")}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
-    TSkCheckBox box(nullptr);
+    CheckBox box(nullptr);
     box.AddEnableNames(A(c.Text));
     EXPECT_EQ(box.EnableNames, c.Expected);
   }
-  TSkCheckBox box(nullptr);
+  CheckBox box(nullptr);
   box.AddEnableNames("a");
   box.AddEnableNames("b");
   EXPECT_EQ(box.EnableNames, StringList({"a", "b"}));
@@ -136,7 +136,7 @@ TEST(CheckBox, EnableNamesAreCutAtEverySemicolonAndLowerCased) {
 
 TEST(Label, UrlLookOnAndOff) {
   QWidget parent;
-  TSkLabel label(&parent);
+  Label label(&parent);
   QFont bold = label.font();
   bold.setBold(true);
   label.setFont(bold);
@@ -154,7 +154,7 @@ TEST(Label, UrlLookOnAndOff) {
 }
 
 TEST(Label, AutoSizeFollowsTheCaption) {
-  TSkLabel label(nullptr);
+  Label label(nullptr);
   label.SetAutoSize(true);
   label.SetCaption(A("Короткий"));
   const int shortWidth = label.width();
@@ -164,7 +164,7 @@ TEST(Label, AutoSizeFollowsTheCaption) {
 }
 
 TEST(SpinEdit, KeepsItsValueBetweenItsLimits) {
-  TSkSpinEdit spin(nullptr);
+  SpinBox spin(nullptr);
   spin.SetMinLimit(1);
   EXPECT_EQ(spin.value(), 1);  // a minimum above the value lifts it
   spin.SetMaxLimit(10);
@@ -181,7 +181,7 @@ TEST(SpinEdit, KeepsItsValueBetweenItsLimits) {
 }
 
 TEST(SpinEdit, DefaultLimitsAndTheirOrder) {
-  TSkSpinEdit spin(nullptr);
+  SpinBox spin(nullptr);
   spin.setValue(-5);
   EXPECT_EQ(spin.value(), -1);
   spin.setValue(2000000);

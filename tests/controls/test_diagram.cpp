@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "common/TestFolder.h"
-#include "controls/TSkDiagram.h"
+#include "controls/BarDiagram.h"
 #include "platform/QtText.h"
 #include "support/RecordingPrompts.h"
 
@@ -14,8 +14,8 @@ namespace {
 // The right edge as the stripe measures it: one past the last pixel.
 int RightEdge(const QRect& r) { return r.right() + 1; }
 
-TEST(PoloskaTest, GeometryOfAHalfBarInAStripeOf150) {
-  TPoloska bar;
+TEST(DiagramBarTest, GeometryOfAHalfBarInAStripeOf150) {
+  DiagramBar bar;
   bar.SetValue(50);
   bar.Recalc(150, 20);
   EXPECT_DOUBLE_EQ(bar.UnitWidth, 1.46);
@@ -34,8 +34,8 @@ TEST(PoloskaTest, GeometryOfAHalfBarInAStripeOf150) {
   EXPECT_EQ(RightEdge(bar.BarRect), 2);
 }
 
-TEST(PoloskaTest, PaintsBackgroundBarAndSeparator) {
-  TPoloska bar;
+TEST(DiagramBarTest, PaintsBackgroundBarAndSeparator) {
+  DiagramBar bar;
   bar.resize(150, 20);
   bar.Caption = "";
   bar.SetValue(50);
@@ -48,7 +48,7 @@ TEST(PoloskaTest, PaintsBackgroundBarAndSeparator) {
   EXPECT_EQ(bar.ValueText, "50");
 }
 
-TEST(PoloskaTest, TheNumberIsWrittenInTheUsersFormat) {
+TEST(DiagramBarTest, TheNumberIsWrittenInTheUsersFormat) {
   const QLocale before;
   struct Case {
     QLocale::Language language;
@@ -60,11 +60,11 @@ TEST(PoloskaTest, TheNumberIsWrittenInTheUsersFormat) {
   };
   for (const Case& c : cases) {
     QLocale::setDefault(QLocale(c.language));
-    EXPECT_EQ(TPoloska::NumberText(c.value).toStdString(), c.text);
+    EXPECT_EQ(DiagramBar::NumberText(c.value).toStdString(), c.text);
   }
   QLocale::setDefault(QLocale::c());
-  EXPECT_DOUBLE_EQ(TskDiagram::ReadValue("2.5"), 2.5);
-  EXPECT_DOUBLE_EQ(TskDiagram::ReadValue("x"), 0);
+  EXPECT_DOUBLE_EQ(BarDiagram::ReadValue("2.5"), 2.5);
+  EXPECT_DOUBLE_EQ(BarDiagram::ReadValue("x"), 0);
   QLocale::setDefault(before);
 }
 
@@ -77,14 +77,14 @@ class DiagramTest : public ::testing::Test {
   ~DiagramTest() override { QLocale::setDefault(Before); }
   std::vector<std::string> Bars() const {
     std::vector<std::string> bars;
-    for (const TPoloska* bar : Diagram.Bars())
-      bars.push_back(bar->Caption + ":" + ToAnsi(TPoloska::NumberText(bar->GetValue())) + "@" +
+    for (const DiagramBar* bar : Diagram.Bars())
+      bars.push_back(bar->Caption + ":" + ToAnsi(DiagramBar::NumberText(bar->GetValue())) + "@" +
                      std::to_string(bar->y()) + "/" + std::to_string(RightEdge(bar->BarRect)));
     return bars;
   }
 
   QLocale Before;
-  TskDiagram Diagram;
+  BarDiagram Diagram;
 };
 
 TEST_F(DiagramTest, FillStacksOneBarPerLineAgainstTheLargestValue) {

@@ -5,15 +5,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "controls/TSkEditBox.h"
+#include "controls/LineEdit.h"
 
 namespace remont {
 namespace {
 
 class EditBoxTest : public ::testing::Test {
  protected:
-  TSkEditBox* Box(bool onlyNumber, const char* text = "") {
-    auto* box = new TSkEditBox(&Parent);
+  LineEdit* Box(bool onlyNumber, const char* text = "") {
+    auto* box = new LineEdit(&Parent);
     box->OnlyNumber = onlyNumber;
     box->setText(QString::fromUtf8(text));
     return box;
@@ -42,7 +42,7 @@ TEST_F(EditBoxTest, TypingRules) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TSkEditBox* box = Box(c.OnlyNumber, "12");
+    LineEdit* box = Box(c.OnlyNumber, "12");
     if (c.CursorAt < 0)
       box->selectAll();
     else
@@ -65,8 +65,8 @@ TEST_F(EditBoxTest, NumberValue) {
 }
 
 TEST_F(EditBoxTest, LinkedBoxNeverShowsLessThanTheFirst) {
-  TSkEditBox* first = Box(true);
-  TSkEditBox* second = Box(true, "5");
+  LineEdit* first = Box(true);
+  LineEdit* second = Box(true, "5");
   first->SetMinLink(second);
   ASSERT_EQ(first->MinLink(), second);
 
@@ -84,7 +84,7 @@ TEST_F(EditBoxTest, LinkedBoxNeverShowsLessThanTheFirst) {
 }
 
 TEST_F(EditBoxTest, OnlyADigitsOnlyBoxCanBeLinked) {
-  TSkEditBox* box = Box(true);
+  LineEdit* box = Box(true);
   box->SetMinLink(Box(false));
   EXPECT_EQ(box->MinLink(), nullptr);
   box->SetMinLink(nullptr);
@@ -92,8 +92,8 @@ TEST_F(EditBoxTest, OnlyADigitsOnlyBoxCanBeLinked) {
 }
 
 TEST_F(EditBoxTest, LinksBothWaysSettle) {
-  TSkEditBox* a = Box(true, "1");
-  TSkEditBox* b = Box(true, "1");
+  LineEdit* a = Box(true, "1");
+  LineEdit* b = Box(true, "1");
   a->SetMinLink(b);
   b->SetMinLink(a);
   a->SetNumberValue(8);
@@ -102,7 +102,7 @@ TEST_F(EditBoxTest, LinksBothWaysSettle) {
 }
 
 TEST_F(EditBoxTest, SetMinValueRaisesOnlyALowerNumber) {
-  TSkEditBox* box = Box(true, "30");
+  LineEdit* box = Box(true, "30");
   box->SetMinValue(10);
   EXPECT_EQ(box->text(), "30");
   box->SetMinValue(40);
@@ -110,8 +110,8 @@ TEST_F(EditBoxTest, SetMinValueRaisesOnlyALowerNumber) {
 }
 
 TEST_F(EditBoxTest, EveryKeyIsReportedEvenWhenItIsDropped) {
-  TSkEditBox* box = Box(true, "4");
-  QSignalSpy keys(box, &TSkEditBox::KeyDown);
+  LineEdit* box = Box(true, "4");
+  QSignalSpy keys(box, &LineEdit::KeyDown);
   QTest::keyClick(box, Qt::Key_Return);
   QTest::keyClick(box, Qt::Key_A);
   ASSERT_EQ(keys.count(), 2);

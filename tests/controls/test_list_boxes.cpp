@@ -13,8 +13,8 @@
 #include "archive/ArchiveFixture.h"
 #include "archive/Resources.h"
 #include "common/Ansi.h"
-#include "controls/TSkComboBox.h"
-#include "controls/TSkListBox.h"
+#include "controls/ComboBox.h"
+#include "controls/ListBox.h"
 #include "platform/QtText.h"
 
 namespace remont {
@@ -47,7 +47,7 @@ class ListResourceTest : public test::ArchiveFixture {
 };
 
 TEST_F(ListResourceTest, ComboCarriesAValuePerItemAndSkipsEmptyCaptions) {
-  TSkComboBox combo(&Parent);
+  ComboBox combo(&Parent);
   combo.AddItem("old", "o");
   combo.LoadList(Loader, "lists\\combo.txt");
   EXPECT_EQ(Items(combo),
@@ -58,7 +58,7 @@ TEST_F(ListResourceTest, ComboCarriesAValuePerItemAndSkipsEmptyCaptions) {
 }
 
 TEST_F(ListResourceTest, ComboWithAMissingResourceIsEmptyAndTheLoaderReports) {
-  TSkComboBox combo(&Parent);
+  ComboBox combo(&Parent);
   combo.AddItem("old", "o");
   combo.LoadList(Loader, "lists\\none.txt");
   EXPECT_EQ(combo.count(), 0);
@@ -68,7 +68,7 @@ TEST_F(ListResourceTest, ComboWithAMissingResourceIsEmptyAndTheLoaderReports) {
 }
 
 TEST_F(ListResourceTest, ListSplitsPairsAtTheFirstSeparator) {
-  TSkListBox list(&Parent);
+  ListBox list(&Parent);
   list.LoadList(Loader, "lists\\list.txt");
   EXPECT_EQ(Items(list), QStringList({QString::fromUtf8("Первая"), QString::fromUtf8("Просто строка"), "c"}));
   EXPECT_EQ(list.Pairs, StringList({A("Первая#;#p1"), A("Просто строка#;#"), "c#;#x#;#y"}));
@@ -80,7 +80,7 @@ TEST_F(ListResourceTest, ListSplitsPairsAtTheFirstSeparator) {
 }
 
 TEST_F(ListResourceTest, ListReadsALooseFileAndKeepsItsLinesWhenAResourceHasNone) {
-  TSkListBox list(&Parent);
+  ListBox list(&Parent);
   list.LoadList(Loader, "disk.txt");
   EXPECT_EQ(list.Pairs, StringList({"disk#;#d"}));
   list.LoadList(Loader, "lists\\empty.txt");
@@ -90,7 +90,7 @@ TEST_F(ListResourceTest, ListReadsALooseFileAndKeepsItsLinesWhenAResourceHasNone
 }
 
 TEST(ListBox, FillingReplacesAndAddItemAppends) {
-  TSkListBox list(nullptr);
+  ListBox list(nullptr);
   list.AddItem("a", "1");
   list.FillFromLines({"b#;#2", "c"});
   list.AddItem("d", "4");
@@ -102,7 +102,7 @@ TEST(ListBox, FillingReplacesAndAddItemAppends) {
 }
 
 TEST(ListBox, MultiSelectSwitchesTheSelectionMode) {
-  TSkListBox list(nullptr);
+  ListBox list(nullptr);
   EXPECT_FALSE(list.MultiSelect());
   list.SetMultiSelect(true);
   EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -111,11 +111,11 @@ TEST(ListBox, MultiSelectSwitchesTheSelectionMode) {
 }
 
 TEST(ListBox, DoubleClickOnALineIsReported) {
-  TSkListBox list(nullptr);
+  ListBox list(nullptr);
   list.resize(200, 200);
   list.FillFromLines({"a#;#1", "b#;#2"});
   list.show();
-  QSignalSpy clicks(&list, &TSkListBox::DoubleClicked);
+  QSignalSpy clicks(&list, &ListBox::DoubleClicked);
   const QRect second = list.visualItemRect(list.item(1));
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second.center());
@@ -124,7 +124,7 @@ TEST(ListBox, DoubleClickOnALineIsReported) {
 }
 
 TEST(ListBox, OnlyACutOffLineGetsAFullLineHint) {
-  TSkListBox list(nullptr);
+  ListBox list(nullptr);
   list.resize(120, 200);
   const QString longLine = QString("x").repeated(200);
   list.FillFromLines({"ab", ToAnsi(longLine)});
@@ -144,7 +144,7 @@ TEST(ListBox, OnlyACutOffLineGetsAFullLineHint) {
 }
 
 TEST(ListBox, TheHintThresholdIsTheWidthLess25) {
-  TSkListBox list(nullptr);
+  ListBox list(nullptr);
   const QString line = "abcdefghij";
   const int textWidth = QFontMetrics(list.font()).horizontalAdvance(line);
   list.FillFromLines({ToAnsi(line)});
@@ -157,7 +157,7 @@ TEST(ListBox, TheHintThresholdIsTheWidthLess25) {
 }
 
 TEST(ListBox, HintEventsShowTheFullLineOrTheBoxOwnHint) {
-  TSkListBox list(nullptr);
+  ListBox list(nullptr);
   list.resize(120, 200);
   list.setToolTip("own hint");
   const QString longLine = QString("y").repeated(200);
@@ -177,7 +177,7 @@ TEST(ListBox, HintEventsShowTheFullLineOrTheBoxOwnHint) {
 class ComboTest : public ::testing::Test {
  protected:
   void SetUp() override { Combo.FillFromLines({"a;1", "b;2", "c;3"}); }
-  TSkComboBox Combo{nullptr};
+  ComboBox Combo{nullptr};
 };
 
 TEST_F(ComboTest, TheMouseWheelChangesNothing) {
@@ -193,7 +193,7 @@ TEST_F(ComboTest, TheMouseWheelChangesNothing) {
 
 TEST_F(ComboTest, OnlyTheUsersPickIsAChange) {
   Combo.SetReadOnly(true);
-  QSignalSpy changes(&Combo, &TSkComboBox::Changed);
+  QSignalSpy changes(&Combo, &ComboBox::Changed);
   Combo.setCurrentIndex(0);
   EXPECT_EQ(changes.count(), 0);
   QTest::keyClick(&Combo, Qt::Key_Down);

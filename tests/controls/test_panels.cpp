@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 
 #include "controls/ControlPlacement.h"
-#include "controls/TParentPanel.h"
-#include "controls/TSkPanel.h"
-#include "controls/TSkSplitter.h"
-#include "controls/TTeScrollBox.h"
+#include "controls/ProportionalPanel.h"
+#include "controls/Panel.h"
+#include "controls/Splitter.h"
+#include "controls/ScrollArea.h"
 #include "support/Errors.h"
 
 namespace remont {
@@ -35,7 +35,7 @@ TEST_F(ContainerTest, PercentSizesDivideTheClientSizeBy100First) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
     Parent.resize(c.ClientWidth, 600);
-    TParentPanel panel(&Parent);
+    ProportionalPanel panel(&Parent);
     panel.SetWidthText(c.Text);
     panel.SetHeightText(c.Text);
     EXPECT_EQ(panel.size(), QSize(c.Width, c.Height));
@@ -43,7 +43,7 @@ TEST_F(ContainerTest, PercentSizesDivideTheClientSizeBy100First) {
 }
 
 TEST_F(ContainerTest, APixelSizeEndsThePercentage) {
-  TParentPanel panel(&Parent);
+  ProportionalPanel panel(&Parent);
   panel.SetWidthText("50%");
   EXPECT_EQ(panel.WidthPercent, 50);
   panel.SetWidthText("120");
@@ -54,7 +54,7 @@ TEST_F(ContainerTest, APixelSizeEndsThePercentage) {
 }
 
 TEST_F(ContainerTest, ABadPercentageThrowsAndKeepsTheSize) {
-  TParentPanel panel(&Parent);
+  ProportionalPanel panel(&Parent);
   panel.SetWidthText("20%");
   for (const char* text : {"x%", "%", "12a"}) {
     SCOPED_TRACE(text);
@@ -66,7 +66,7 @@ TEST_F(ContainerTest, ABadPercentageThrowsAndKeepsTheSize) {
 
 TEST_F(ContainerTest, AParentWithoutClientSizeLeavesTheSizeUntilTheNextApply) {
   Parent.resize(0, 0);
-  TParentPanel panel(&Parent);
+  ProportionalPanel panel(&Parent);
   EXPECT_EQ(panel.size(), QSize(100, 50));
   panel.SetWidthText("50%");
   panel.SetHeightText("10%");
@@ -77,7 +77,7 @@ TEST_F(ContainerTest, AParentWithoutClientSizeLeavesTheSizeUntilTheNextApply) {
 }
 
 TEST_F(ContainerTest, ACentredPercentPanelStaysCentredAfterResizes) {
-  TParentPanel panel(&Parent);
+  ProportionalPanel panel(&Parent);
   panel.SetWidthText("50%");
   panel.SetCenterHorz(true);
   EXPECT_EQ(panel.geometry().left(), 200);
@@ -94,7 +94,7 @@ TEST_F(ContainerTest, ACentredPercentPanelStaysCentredAfterResizes) {
 
 TEST_F(ContainerTest, PercentagesAreTakenAgainFromTheSizeBeforeAResize) {
   Parent.resize(1000, 600);
-  TParentPanel panel(&Parent);
+  ProportionalPanel panel(&Parent);
   panel.SetWidthText("30%");
   ASSERT_EQ(panel.width(), 300);
   SetWidth(&panel, 400);  // moved by a splitter
@@ -112,7 +112,7 @@ TEST_F(ContainerTest, PercentagesAreTakenAgainFromTheSizeBeforeAResize) {
 
 TEST_F(ContainerTest, PanelsCentreOnTheAxesAskedFor) {
   Parent.resize(300, 200);
-  TSkPanel panel(&Parent);
+  Panel panel(&Parent);
   panel.setGeometry(7, 9, 100, 50);
   panel.SetCenterHorz(true);
   EXPECT_EQ(panel.pos(), QPoint(100, 9));
@@ -128,7 +128,7 @@ TEST_F(ContainerTest, PanelsCentreOnTheAxesAskedFor) {
 }
 
 TEST_F(ContainerTest, AHiddenPanelComesBackWhereItWas) {
-  TSkPanel panel(&Parent);
+  Panel panel(&Parent);
   panel.setGeometry(10, 20, 100, 50);
   panel.ShowOrHide();  // as "visible_ex" does while loading
   EXPECT_TRUE(panel.isHidden());
@@ -141,9 +141,9 @@ TEST_F(ContainerTest, AHiddenPanelComesBackWhereItWas) {
 }
 
 TEST_F(ContainerTest, APanelDoubleClickIsReported) {
-  TSkPanel panel(&Parent);
+  Panel panel(&Parent);
   int clicks = 0;
-  QObject::connect(&panel, &TSkPanel::DoubleClicked, [&] { ++clicks; });
+  QObject::connect(&panel, &Panel::DoubleClicked, [&] { ++clicks; });
   QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
                   Qt::NoModifier);
   QApplication::sendEvent(&panel, &dbl);
@@ -156,13 +156,13 @@ class SplitterTest : public ::testing::Test {
   void SetUp() override {
     Parent.resize(400, 300);
     Left.resize(100, 10);
-    SetAlign(&Left, TAlign::Left);
-    Splitter.move(100, 0);
-    SetAlign(&Splitter, TAlign::Left);
-    SetAlign(&Client, TAlign::Client);
+    SetAlign(&Left, ControlAlign::Left);
+    Bar.move(100, 0);
+    SetAlign(&Bar, ControlAlign::Left);
+    SetAlign(&Client, ControlAlign::Client);
   }
   // One press, move and release on the splitter, dx pixels sideways.
-  void Drag(TSkSplitter& splitter, QPoint delta) {
+  void Drag(Splitter& splitter, QPoint delta) {
     const QPoint start = splitter.mapToGlobal(QPoint(1, 1));
     Send(splitter, QEvent::MouseButtonPress, start, Qt::LeftButton);
     Send(splitter, QEvent::MouseMove, start + delta, Qt::LeftButton);
@@ -174,16 +174,16 @@ class SplitterTest : public ::testing::Test {
   }
 
   QWidget Parent;
-  TSkPanel Left{&Parent};
-  TSkSplitter Splitter{&Parent};
-  TSkPanel Client{&Parent};
+  Panel Left{&Parent};
+  Splitter Bar{&Parent};
+  Panel Client{&Parent};
 };
 
 TEST_F(SplitterTest, SitsBetweenItsNeighbours) {
   EXPECT_EQ(Left.geometry(), QRect(0, 0, 100, 300));
-  EXPECT_EQ(Splitter.geometry(), QRect(100, 0, 3, 300));
+  EXPECT_EQ(Bar.geometry(), QRect(100, 0, 3, 300));
   EXPECT_EQ(Client.geometry(), QRect(103, 0, 297, 300));
-  EXPECT_EQ(Splitter.FindControl(), &Left);
+  EXPECT_EQ(Bar.FindControl(), &Left);
 }
 
 TEST_F(SplitterTest, DraggingResizesTheNeighbourWithinItsLimits) {
@@ -194,20 +194,20 @@ TEST_F(SplitterTest, DraggingResizesTheNeighbourWithinItsLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Dx);
     SetWidth(&Left, 100);
-    Drag(Splitter, QPoint(c.Dx, 0));
+    Drag(Bar, QPoint(c.Dx, 0));
     EXPECT_EQ(Left.width(), c.Expected);
-    EXPECT_EQ(Splitter.x(), c.Expected);
+    EXPECT_EQ(Bar.x(), c.Expected);
     EXPECT_EQ(Client.x(), c.Expected + 3);
   }
 }
 
 TEST_F(SplitterTest, ARightSplitterGrowsItsNeighbourLeftwards) {
-  TSkPanel right(&Parent);
+  Panel right(&Parent);
   right.resize(80, 10);
-  SetAlign(&right, TAlign::Right);
-  TSkSplitter splitter(&Parent);
+  SetAlign(&right, ControlAlign::Right);
+  Splitter splitter(&Parent);
   splitter.move(300, 0);
-  SetAlign(&splitter, TAlign::Right);
+  SetAlign(&splitter, ControlAlign::Right);
   ASSERT_EQ(splitter.FindControl(), &right);
   Drag(splitter, QPoint(-40, 0));
   EXPECT_EQ(right.geometry(), QRect(280, 0, 120, 300));
@@ -215,27 +215,27 @@ TEST_F(SplitterTest, ARightSplitterGrowsItsNeighbourLeftwards) {
 }
 
 TEST_F(SplitterTest, HidingGivesTheRoomAwayAndShowingTakesItsPlaceBack) {
-  Splitter.ShowOrHide();
-  EXPECT_TRUE(Splitter.isHidden());
+  Bar.ShowOrHide();
+  EXPECT_TRUE(Bar.isHidden());
   EXPECT_EQ(Client.geometry(), QRect(100, 0, 300, 300));
-  Splitter.ShowOrHide();
-  EXPECT_EQ(Splitter.geometry(), QRect(100, 0, 3, 300));
+  Bar.ShowOrHide();
+  EXPECT_EQ(Bar.geometry(), QRect(100, 0, 3, 300));
   EXPECT_EQ(Client.geometry(), QRect(103, 0, 297, 300));
 
   Left.ShowOrHide();
-  EXPECT_EQ(Splitter.x(), 0);
+  EXPECT_EQ(Bar.x(), 0);
   Left.ShowOrHide();
   EXPECT_EQ(Left.geometry(), QRect(0, 0, 100, 300));
-  EXPECT_EQ(Splitter.x(), 100);
+  EXPECT_EQ(Bar.x(), 100);
 }
 
 TEST(ScrollBox, TheClientCoversTheViewAndEveryChild) {
-  TTeScrollBox box(nullptr);
+  ScrollArea box(nullptr);
   box.resize(200, 100);
   box.show();
   const QSize view = box.viewport()->size();
   EXPECT_EQ(box.Client()->size(), view);
-  auto* far = new TSkPanel(box.Client());
+  auto* far = new Panel(box.Client());
   far->setGeometry(500, 400, 50, 20);
   far->show();
   EXPECT_EQ(box.Client()->size(), QSize(550, 420));
@@ -244,9 +244,9 @@ TEST(ScrollBox, TheClientCoversTheViewAndEveryChild) {
 }
 
 // The innermost of a chain of panels, counting how often it is laid out.
-class CountingPanel : public TSkPanel, public CustomLayout {
+class CountingPanel : public Panel, public CustomLayout {
  public:
-  using TSkPanel::TSkPanel;
+  using Panel::Panel;
   void LayoutChildren() override { ++Layouts; }
   int Layouts = 0;
 };
@@ -259,12 +259,12 @@ TEST(Placement, NestedClientPanelsAreLaidOutOncePerChange) {
   window.resize(400, 300);
   QWidget* parent = &window;
   for (int i = 0; i < Depth; ++i) {
-    auto* panel = new TSkPanel(parent);
-    SetAlign(panel, TAlign::Client);
+    auto* panel = new Panel(parent);
+    SetAlign(panel, ControlAlign::Client);
     parent = panel;
   }
   auto* innermost = new CountingPanel(parent);
-  SetAlign(innermost, TAlign::Client);
+  SetAlign(innermost, ControlAlign::Client);
   innermost->Layouts = 0;
   window.show();
   EXPECT_LE(innermost->Layouts, 2);

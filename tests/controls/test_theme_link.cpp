@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "controls/TThemeLink.h"
+#include "controls/ThemeLink.h"
 
 namespace remont {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/TfrmFORM.h"
+#include "controls/ModalScreenWindow.h"
 #include "interpreter/ScreenFixture.h"
 #include "views/ViewFixture.h"
 
@@ -20,11 +20,11 @@ class ActionFixture : public ScreenFixture {
   }
 
   // Builds the screen from the first file of the archive and watches its hand-overs.
-  std::unique_ptr<TSkStract> Open(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::unique_ptr<ScreenInterpreter> Open(const std::vector<std::pair<std::string, std::string>>& files) {
     Archive(files);
     auto s = Screen(files.front().first);
     s->LoadStructure();
-    s->SetOwnerHandler([this](const RHelpAction& a) { Handed.push_back(a); });
+    s->SetOwnerHandler([this](const ParsedAction& a) { Handed.push_back(a); });
     s->Activate();
     return s;
   }
@@ -38,18 +38,18 @@ class ActionFixture : public ScreenFixture {
 
   std::vector<std::string> HandedActions() const {
     std::vector<std::string> texts;
-    for (const RHelpAction& a : Handed) texts.push_back(a.Action);
+    for (const ParsedAction& a : Handed) texts.push_back(a.Action);
     return texts;
   }
 
   // Runs work once the next modal window is up; a window still open afterwards is closed,
   // so that a test never hangs in a modal loop.
-  static void WhenModal(std::function<void(TfrmFORM&)> work) {
+  static void WhenModal(std::function<void(ModalScreenWindow&)> work) {
     QMetaObject::invokeMethod(
         qApp,
         [work = std::move(work)] {
           for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* form = qobject_cast<TfrmFORM*>(w); form && form->isVisible()) {
+            if (auto* form = qobject_cast<ModalScreenWindow*>(w); form && form->isVisible()) {
               work(*form);
               if (form->isVisible()) form->close();
               return;
@@ -61,12 +61,12 @@ class ActionFixture : public ScreenFixture {
   static int OpenModalWindows() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<TfrmFORM*>(w)) ++n;
+      if (qobject_cast<ModalScreenWindow*>(w)) ++n;
     return n;
   }
 
   RecordingShell Shell;
-  std::vector<RHelpAction> Handed;
+  std::vector<ParsedAction> Handed;
   std::vector<int> ExitCodes;
 };
 

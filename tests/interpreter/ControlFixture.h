@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "controls/TSkPopMenu.h"
-#include "controls/TSkTree.h"
+#include "controls/PopupMenu.h"
+#include "controls/ContentsTree.h"
 #include "interpreter/ScreenFixture.h"
-#include "views/TSkHtml.h"
+#include "views/PageView.h"
 #include "views/ViewFixture.h"
 
 namespace remont::test {
@@ -22,22 +22,22 @@ class ControlFixture : public ScreenFixture {
  protected:
   ControlFixture() {
     ObjectType menu = TypeRow("test_menu");
-    menu.Create = [](TSkStract& s, QWidget*) { return new TSkPopMenu(s.Window()); };
+    menu.Create = [](ScreenInterpreter& s, QWidget*) { return new PopupMenu(s.Window()); };
     menu.OwnedByWindow = true;
     menu.ApplyKeys = false;
     menu.List = ObjectList::PopMenu;
     Types.Add(menu);
     ObjectType tree = TypeRow("test_tree");
-    tree.Create = [](TSkStract& s, QWidget* parent) { return new TSkTree(s.Context().Loader, parent); };
+    tree.Create = [](ScreenInterpreter& s, QWidget* parent) { return new ContentsTree(s.Context().Loader, parent); };
     tree.List = ObjectList::Tree;
     Types.Add(tree);
     ObjectType html = TypeRow("test_html");
-    html.Create = [this](TSkStract& s, QWidget* parent) { return new TSkHtml(s.Context().Loader, Shell, parent); };
+    html.Create = [this](ScreenInterpreter& s, QWidget* parent) { return new PageView(s.Context().Loader, Shell, parent); };
     html.List = ObjectList::Html;
     Types.Add(html);
     // An image that fits its picture to its size.
     ObjectType image = TypeRow("test_image");
-    image.Create = [](TSkStract&, QWidget* parent) {
+    image.Create = [](ScreenInterpreter&, QWidget* parent) {
       auto* w = new QWidget(parent);
       w->setProperty("fitToSize", true);
       return w;
@@ -50,30 +50,30 @@ class ControlFixture : public ScreenFixture {
 
   // A 400 x 300 page holding the objects, on a window of its own unless one is given;
   // extra files go into the archive beside the structure file.
-  std::unique_ptr<TSkStract> Build(const std::string& objects, const FileList& extra = {}, TSkForm* window = nullptr) {
+  std::unique_ptr<ScreenInterpreter> Build(const std::string& objects, const FileList& extra = {}, SkinnedWindow* window = nullptr) {
     std::string name = "screen" + std::to_string(++Files) + ".txt";
     FileList files{{name, "[f]\ntype=form\nhide_caption=1\nwidth=400\nheight=300\n" + objects}};
     files.insert(files.end(), extra.begin(), extra.end());
     Archive(files);
     auto s = Screen(name, window ? window : NewWindow());
     s->LoadStructure();
-    s->SetOwnerHandler([this](const RHelpAction& a) { Handed.push_back(a); });
+    s->SetOwnerHandler([this](const ParsedAction& a) { Handed.push_back(a); });
     return s;
   }
 
-  TSkForm* NewWindow() {
-    Windows.push_back(std::make_unique<TSkForm>());
+  SkinnedWindow* NewWindow() {
+    Windows.push_back(std::make_unique<SkinnedWindow>());
     return Windows.back().get();
   }
 
   template <class T>
-  T* Get(TSkStract& s, const char* name) {
+  T* Get(ScreenInterpreter& s, const char* name) {
     return qobject_cast<T*>(Control(s, name));
   }
 
   std::vector<std::string> HandedActions() const {
     std::vector<std::string> texts;
-    for (const RHelpAction& a : Handed) texts.push_back(a.Action);
+    for (const ParsedAction& a : Handed) texts.push_back(a.Action);
     return texts;
   }
 
@@ -85,9 +85,9 @@ class ControlFixture : public ScreenFixture {
   }
 
   RecordingShell Shell;
-  std::vector<RHelpAction> Handed;
+  std::vector<ParsedAction> Handed;
   // Screens are the tests' own locals, so they go before the windows they were built on.
-  std::vector<std::unique_ptr<TSkForm>> Windows;
+  std::vector<std::unique_ptr<SkinnedWindow>> Windows;
 };
 
 }  // namespace remont::test

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "controls/TSkLabel.h"
-#include "controls/TSkPopMenu.h"
-#include "controls/TSkSpeedButton.h"
-#include "controls/TSkTree.h"
+#include "controls/Label.h"
+#include "controls/PopupMenu.h"
+#include "controls/ToolButton.h"
+#include "controls/ContentsTree.h"
 #include "interpreter/ActionFixture.h"
 #include "support/Paths.h"
-#include "views/TSkHtml.h"
+#include "views/PageView.h"
 
 namespace remont::test {
 
@@ -39,7 +39,7 @@ class PageFixture : public ActionFixture {
   // The screen from structure, over the pages; the window is shown, so that focus and
   // clicks work as on the screen.
   // More files of the screen's own may lie beside the pages.
-  std::unique_ptr<TSkStract> OpenScreen(const std::string& structure,
+  std::unique_ptr<ScreenInterpreter> OpenScreen(const std::string& structure,
                                         const std::vector<std::pair<std::string, std::string>>& more = {}) {
     std::vector<std::pair<std::string, std::string>> files = {
         {"show.txt", structure},
@@ -54,7 +54,7 @@ class PageFixture : public ActionFixture {
     Pack.BaseDir = AppDir();
     auto s = Screen("show.txt");
     s->LoadStructure();
-    s->SetOwnerHandler([this](const RHelpAction& a) { Handed.push_back(a); });
+    s->SetOwnerHandler([this](const ParsedAction& a) { Handed.push_back(a); });
     s->Activate();
     Window.resize(640, 480);
     Window.show();
@@ -63,12 +63,12 @@ class PageFixture : public ActionFixture {
     return s;
   }
 
-  TSkTree& Tree() { return *Current->Get<TSkTree>("tree"); }
-  TSkHtml& View() { return *Current->Get<TSkHtml>("html_see"); }
+  ContentsTree& Tree() { return *Current->Get<ContentsTree>("tree"); }
+  PageView& View() { return *Current->Get<PageView>("html_see"); }
 
   // The page shown, from the program folder on ("sub\p3.htm").
   std::string Shown() { return StripAppDir(View().CurrentFile()); }
-  std::string Title() { return ToAnsi(Current->Get<TSkLabel>("title")->text()); }
+  std::string Title() { return ToAnsi(Current->Get<Label>("title")->text()); }
   std::string TreePage() { return Tree().SelectedPage(); }
 
   void Run(const std::string& action) { Current->ExecuteActionText(action); }
@@ -81,7 +81,7 @@ class PageFixture : public ActionFixture {
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, Tree().visualRect(node).center());
   }
 
-  TSkStract* Current = nullptr;
+  ScreenInterpreter* Current = nullptr;
 };
 
 }  // namespace remont::test

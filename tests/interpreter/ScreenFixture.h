@@ -11,14 +11,14 @@
 
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "common/TestFolder.h"
 #include "controls/ControlPlacement.h"
-#include "controls/TSkForm.h"
+#include "controls/SkinnedWindow.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/PropertySetter.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/CursorTable.h"
 #include "platform/QtText.h"
 #include "platform/SettingsStore.h"
@@ -45,14 +45,14 @@ inline bool TestKey(PropertyTarget& t, const std::string& key, const std::string
 inline ObjectTypeTable TestTypes() {
   ObjectTypeTable types = DefaultObjectTypes();
   ObjectType box = TypeRow("box");
-  box.Create = [](TSkStract&, QWidget* parent) { return new QWidget(parent); };
+  box.Create = [](ScreenInterpreter&, QWidget* parent) { return new QWidget(parent); };
   box.List = ObjectList::Panel;
   box.Container = true;
   box.Centrable = true;
   box.SetKey = TestKey;
   types.Add(box);
   ObjectType leaf = TypeRow("leaf");
-  leaf.Create = [](TSkStract&, QWidget* parent) { return new QWidget(parent); };
+  leaf.Create = [](ScreenInterpreter&, QWidget* parent) { return new QWidget(parent); };
   leaf.List = ObjectList::Button;
   leaf.DefaultTheme = true;
   leaf.SetKey = TestKey;
@@ -74,11 +74,11 @@ class ScreenFixture : public ::testing::Test {
     ASSERT_TRUE(Pack.OpenArchive(path));
   }
 
-  std::unique_ptr<TSkStract> Screen(const std::string& structName, TSkForm* window = nullptr) {
-    return std::make_unique<TSkStract>(window ? window : &Window, structName, Context);
+  std::unique_ptr<ScreenInterpreter> Screen(const std::string& structName, SkinnedWindow* window = nullptr) {
+    return std::make_unique<ScreenInterpreter>(window ? window : &Window, structName, Context);
   }
 
-  std::unique_ptr<TSkStract> Load(const std::string& text, TSkForm* window = nullptr) {
+  std::unique_ptr<ScreenInterpreter> Load(const std::string& text, SkinnedWindow* window = nullptr) {
     std::string name = "struct" + std::to_string(++Files) + ".txt";
     Archive({{name, text}});
     auto s = Screen(name, window);
@@ -86,13 +86,13 @@ class ScreenFixture : public ::testing::Test {
     return s;
   }
 
-  static std::vector<std::string> Names(const TComponentList& list) {
+  static std::vector<std::string> Names(const NamedObjects& list) {
     std::vector<std::string> names;
     for (QObject* o : list.Controls()) names.push_back(ToAnsi(o->objectName()));
     return names;
   }
 
-  QWidget* Control(TSkStract& s, const char* name) {
+  QWidget* Control(ScreenInterpreter& s, const char* name) {
     for (QObject* o : s.Objects().All().Controls())
       if (o->objectName() == name) return static_cast<QWidget*>(o);
     return nullptr;
@@ -108,13 +108,13 @@ class ScreenFixture : public ::testing::Test {
   TestFolder Folder;
   QTemporaryDir SettingsDir;
   RecordingPrompts Prompts;
-  TDatPack Pack{Prompts};
+  ArchiveReader Pack{Prompts};
   ResourceLoader Loader{Pack, Prompts};
   QtSettingsStore Settings;
   CursorTable Cursors;
   ObjectTypeTable Types = TestTypes();
   InterpreterContext Context;
-  TSkForm Window;
+  SkinnedWindow Window;
   int Files = 0;
 };
 

@@ -1,11 +1,11 @@
 #include <QMenu>
 
-#include "controls/TSkButton.h"
-#include "controls/TSkComboBox.h"
-#include "controls/TSkPanel.h"
-#include "controls/TSkPopMenu.h"
-#include "controls/TSkSpeedButton.h"
-#include "controls/TSkinForm.h"
+#include "controls/Button.h"
+#include "controls/ComboBox.h"
+#include "controls/Panel.h"
+#include "controls/PopupMenu.h"
+#include "controls/ToolButton.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/ActionFixture.h"
 #include "support/Errors.h"
 #include "support/FileSystem.h"
@@ -46,10 +46,10 @@ TEST_F(ActionDispatcherTest, RunsCommandsInOrderAndHandsOverTheRestAtTheFirstUnk
     Prompts.Log.clear();
     Handed.clear();
     if (!c.Owner) s->SetOwnerHandler(nullptr);
-    s->ExecuteAction(RHelpAction{c.Action, 7, 8, 9});
+    s->ExecuteAction(ParsedAction{c.Action, 7, 8, 9});
     EXPECT_EQ(Messages(), c.Messages);
     EXPECT_EQ(HandedActions(), c.Handed);
-    for (const RHelpAction& a : Handed) EXPECT_EQ((std::vector<int>{a.Height, a.X, a.Y}), (std::vector<int>{7, 8, 9}));
+    for (const ParsedAction& a : Handed) EXPECT_EQ((std::vector<int>{a.Height, a.X, a.Y}), (std::vector<int>{7, 8, 9}));
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(ActionDispatcherTest, AResultThatIsNoNumberStopsTheActionAndIsShownAtTheE
   EXPECT_EQ(Messages(), (Strings{"1*"}));
   EXPECT_TRUE(Window.isVisible());
   Prompts.Log.clear();
-  Window.RunAction(RHelpAction{"form_close*1.5//test*2", 0, 0, 0});
+  Window.RunAction(ParsedAction{"form_close*1.5//test*2", 0, 0, 0});
   EXPECT_TRUE(Messages().empty());
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("'1.5' is not a valid integer value"), std::string::npos);
@@ -98,7 +98,7 @@ TEST_F(ActionDispatcherTest, FormShowRunsAModalWindowOfItsOwnAndReturnsWhenItClo
                   "k1=F2*test*in//form_close*1//test*closing\n"}});
   bool wasModal = false;
   QWidget* owner = nullptr;
-  WhenModal([&](TfrmFORM& form) {
+  WhenModal([&](ModalScreenWindow& form) {
     wasModal = form.isModal();
     owner = form.parentWidget();
     form.FormKeyDown(&form, VirtualKey(Qt::Key_F2), Qt::NoModifier);
@@ -114,7 +114,7 @@ TEST_F(ActionDispatcherTest, FormShowRunsAModalWindowOfItsOwnAndReturnsWhenItClo
 TEST_F(ActionDispatcherTest, FormCloseWithoutAResultInAModalWindowEndsTheProgramAndNothingAfterIt) {
   auto s = Open({{"main.txt", "[f]\ntype=form\n"},
                  {"child.txt", "[c]\ntype=form\n[keys]\ntype=hot_key\nk1=F2*form_close//test*in\n"}});
-  WhenModal([](TfrmFORM& form) { form.FormKeyDown(&form, VirtualKey(Qt::Key_F2), Qt::NoModifier); });
+  WhenModal([](ModalScreenWindow& form) { form.FormKeyDown(&form, VirtualKey(Qt::Key_F2), Qt::NoModifier); });
   s->ExecuteActionText("form_show*child.txt//test*back");
   EXPECT_EQ(ExitCodes, (std::vector<int>{0}));
   EXPECT_TRUE(Messages().empty());
@@ -137,7 +137,7 @@ TEST_F(ActionDispatcherTest, FormShowOfAFileWithoutAPageOpensNothing) {
     SCOPED_TRACE(c.Name);
     Prompts.Log.clear();
     bool shown = false;
-    WhenModal([&](TfrmFORM&) { shown = true; });
+    WhenModal([&](ModalScreenWindow&) { shown = true; });
     s->ExecuteActionText(std::string("form_show*") + c.File + "//test*next");
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
@@ -152,16 +152,16 @@ TEST_F(ActionDispatcherTest, FormShowOfAFileWithoutAPageOpensNothing) {
 TEST_F(ActionDispatcherTest, MinimizeAndMaximizeGoThroughTheSkinForm) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n"}});
   Window.show();
-  TSkinForm& frame = *Window.Skin();
+  WindowFrame& frame = *Window.Skin();
   int maximizing = 0;
   frame.OnMaximize = [&] { ++maximizing; };
   s->ExecuteActionText("form_maxi");
-  EXPECT_EQ(frame.WindowState(), TWindowState::kwsMaximized);
+  EXPECT_EQ(frame.WindowState(), FrameWindowState::kwsMaximized);
   s->ExecuteActionText("form_maxi");
-  EXPECT_EQ(frame.WindowState(), TWindowState::kwsNormal);
+  EXPECT_EQ(frame.WindowState(), FrameWindowState::kwsNormal);
   EXPECT_EQ(maximizing, 2);
   s->ExecuteActionText("form_mini");
-  EXPECT_EQ(frame.WindowState(), TWindowState::kwsMinimized);
+  EXPECT_EQ(frame.WindowState(), FrameWindowState::kwsMinimized);
 }
 
 const char* const MenuScreen =
@@ -176,9 +176,9 @@ TEST_F(ActionDispatcherTest, MenuShowPopsUpUnderTheButtonItCameFromOrTheOneNamed
   auto s = Open({{"s.txt", MenuScreen}});
   Window.move(100, 50);
   Window.show();
-  auto* menu = s->Get<TSkPopMenu>("pop1");
-  auto* btn = s->Get<TSkButton>("btn");
-  auto* sp1 = s->Get<TSkSpeedButton>("sp1");
+  auto* menu = s->Get<PopupMenu>("pop1");
+  auto* btn = s->Get<Button>("btn");
+  auto* sp1 = s->Get<ToolButton>("sp1");
   ASSERT_TRUE(menu && btn && sp1);
   const QPoint underButton = btn->mapToGlobal(QPoint(0, btn->height()));
   const QPoint underSpeedButton = sp1->mapToGlobal(QPoint(0, sp1->height()));
@@ -211,10 +211,10 @@ TEST_F(ActionDispatcherTest, ControlCommandsReachTheNamedControls) {
                   "[f]\ntype=form\n[btn]\ntype=button\naction=test*clicked\n[sp1]\ntype=sp_button\n"
                   "action=test*sp\n[pan]\ntype=panel\nleft=5\ntop=6\n[cb]\ntype=combo_box\n"},
                  {"list.txt", "Alpha;a\r\nBeta;b\r\n"}});
-  auto* sp1 = s->Get<TSkSpeedButton>("sp1");
-  auto* btn = s->Get<TSkButton>("btn");
-  auto* pan = s->Get<TSkPanel>("pan");
-  auto* cb = s->Get<TSkComboBox>("cb");
+  auto* sp1 = s->Get<ToolButton>("sp1");
+  auto* btn = s->Get<Button>("btn");
+  auto* pan = s->Get<Panel>("pan");
+  auto* cb = s->Get<ComboBox>("cb");
   ASSERT_TRUE(sp1 && btn && pan && cb);
   struct Case {
     const char* Action;

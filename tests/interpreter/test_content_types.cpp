@@ -3,11 +3,11 @@
 
 #include <QImage>
 
-#include "controls/TSkDiagram.h"
+#include "controls/BarDiagram.h"
 #include "interpreter/ScreenFixture.h"
-#include "views/THtmlEx.h"
-#include "views/TSkGrid.h"
-#include "views/TSkHtmlGrid.h"
+#include "views/PageBrowser.h"
+#include "views/TextGrid.h"
+#include "views/HtmlGrid.h"
 #include "views/ViewServices.h"
 
 namespace remont {
@@ -20,13 +20,13 @@ class ContentTypesTest : public test::ScreenFixture {
   ContentTypesTest() { QLocale::setDefault(QLocale::c()); }
   ~ContentTypesTest() override { QLocale::setDefault(Before); }
   // The screen with a grid data resource beside it.
-  std::unique_ptr<TSkStract> LoadWith(const std::string& text, const std::string& data) {
+  std::unique_ptr<ScreenInterpreter> LoadWith(const std::string& text, const std::string& data) {
     Archive({{"screen.txt", text}, {"torques.txt", data}});
     auto s = Screen("screen.txt");
     s->LoadStructure();
     return s;
   }
-  void Run(TSkStract& s, const std::string& action) { s.ExecuteActionText(action); }
+  void Run(ScreenInterpreter& s, const std::string& action) { s.ExecuteActionText(action); }
   QLocale Before;
 };
 
@@ -38,12 +38,12 @@ TEST_F(ContentTypesTest, DiagramKeysGoToTheBarsMadeAfterThem) {
       "font_caption=Arial*9*$0000FF\nheight_line=25\nload=" +
       data + "\nmax=90000\nmax=10\n");
   EXPECT_EQ(Errors(), Strings{});
-  auto* d = s->Get<TskDiagram>("d");
+  auto* d = s->Get<BarDiagram>("d");
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->toolTip(), "Intervals");
   ASSERT_EQ(d->Bars().size(), 3u);
   EXPECT_EQ(d->height(), 75);
-  const TPoloska& first = *d->Bars()[0];
+  const DiagramBar& first = *d->Bars()[0];
   EXPECT_EQ(first.Caption, "Oil");
   EXPECT_EQ(first.BarColor, QColor(0, 255, 0));
   EXPECT_EQ(first.SeparatorColor, QColor(0, 0, 255));
@@ -56,20 +56,20 @@ TEST_F(ContentTypesTest, DiagramKeysGoToTheBarsMadeAfterThem) {
   EXPECT_EQ(first.MaxValue, 90000);
   // A missing file is shown, the screen still built.
   auto s2 = Load("[f]\ntype=form\n[d]\ntype=diagram\nload=" + Folder.Logical() + "none.txt\n[l]\ntype=label\n");
-  EXPECT_NE(s2->Get<TskDiagram>("d"), nullptr);
-  EXPECT_EQ(s2->Get<TskDiagram>("d")->Bars().size(), 0u);
+  EXPECT_NE(s2->Get<BarDiagram>("d"), nullptr);
+  EXPECT_EQ(s2->Get<BarDiagram>("d")->Bars().size(), 0u);
   EXPECT_EQ(Prompts.Log.size(), 1u);
 }
 
 // The print preview as the grid opens it: the owner and the page text.
 class RecordingPrinting : public PrintService {
  public:
-  void PreviewHtml(QWidget* owner, THtmlEx& viewer) override {
+  void PreviewHtml(QWidget* owner, PageBrowser& viewer) override {
     Owners.push_back(owner);
     // The cells' texts in print order.
     Pages.push_back(viewer.toPlainText().simplified().remove(' ').toStdString());
   }
-  void PrintHtml(THtmlEx&) override {}
+  void PrintHtml(PageBrowser&) override {}
   void PrintHtmlFile(QWidget*, const std::string&) override {}
   std::vector<QWidget*> Owners;
   std::vector<std::string> Pages;
@@ -86,7 +86,7 @@ TEST_F(ContentTypesTest, HtmlGridIsBuiltOnceAfterItsKeys) {
       "width_one_row=90\ncolor_noteven=#123456\n",
       Torques);
   EXPECT_EQ(Errors(), Strings{});
-  auto* g = s->Get<TskHtmlGrid>("g");
+  auto* g = s->Get<HtmlGrid>("g");
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(g->BuildEnabled());
   EXPECT_EQ(g->Model.Lines.front(),
@@ -95,7 +95,7 @@ TEST_F(ContentTypesTest, HtmlGridIsBuiltOnceAfterItsKeys) {
   EXPECT_EQ(g->Model.Lines[2], "<td Width=\"40\" bgcolor=\"#CCCCCC\"> </td>");
   EXPECT_EQ(g->Model.Lines[7], "<td bgcolor=\"#00FF00\"> </td>");
   // The data's counts win over the keys given before "load"; the keys after it shape it.
-  auto* h = s2->Get<TskHtmlGrid>("h");
+  auto* h = s2->Get<HtmlGrid>("h");
   EXPECT_EQ(h->Model.LineCount, 2);
   EXPECT_EQ(h->Model.CellCount, 3);
   EXPECT_EQ(h->Model.Lines[2], "<td Width=\"90\" bgcolor=\"#123456\">Bolt</td>");
@@ -110,7 +110,7 @@ TEST_F(ContentTypesTest, GridKeysDrawingAndPrint) {
       "draw_line=1\naction=nil\nfont_cell=*11\n",
       Torques);
   EXPECT_EQ(Errors(), Strings{});
-  auto* g = s->Get<TSkGrid>("g");
+  auto* g = s->Get<TextGrid>("g");
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(g->OwnDraw());
   EXPECT_EQ(g->columnWidth(0), 90);

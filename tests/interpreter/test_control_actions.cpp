@@ -3,13 +3,13 @@
 #include <QSignalSpy>
 #include <functional>
 
-#include "controls/TSkButton.h"
-#include "controls/TSkCheckBox.h"
-#include "controls/TSkComboBox.h"
-#include "controls/TSkEditBox.h"
-#include "controls/TSkListBox.h"
-#include "controls/TSkPanel.h"
-#include "controls/TSkSpeedButton.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/ComboBox.h"
+#include "controls/LineEdit.h"
+#include "controls/ListBox.h"
+#include "controls/Panel.h"
+#include "controls/ToolButton.h"
 #include "interpreter/ControlFixture.h"
 #include "support/Errors.h"
 
@@ -31,14 +31,14 @@ class ControlActionsTest : public test::ControlFixture {
         "[pn]\ntype=panel\naction=go*panel\n[cb]\ntype=check_box\naction=filter*insert\n[l]\ntype=label\n"
         "[m]\ntype=test_menu\n[e]\ntype=edit_box\naction=find*x\n[e2]\ntype=edit_box\n",
         {{"combo.txt", "Один;1\nДва;2\n"}, {"list.txt", "Первая#;#p1.htm\nВторая\n"}});
-    Tree = Get<TSkTree>(*S, "t");
+    Tree = Get<ContentsTree>(*S, "t");
     Tree->ActionTemplate = "open*insert";
     Tree->FillFromLines({"A;a.htm", "B"});
     S->Window()->show();
   }
 
-  std::unique_ptr<TSkStract> S;
-  TSkTree* Tree = nullptr;
+  std::unique_ptr<ScreenInterpreter> S;
+  ContentsTree* Tree = nullptr;
 };
 
 TEST_F(ControlActionsTest, TheSendersClassDecidesTheAction) {
@@ -47,16 +47,16 @@ TEST_F(ControlActionsTest, TheSendersClassDecidesTheAction) {
     std::function<QObject*()> Sender;
     Strings Handed;
   };
-  TSkStract& s = *S;
+  ScreenInterpreter& s = *S;
   const Case cases[] = {
       {"combo box: the value of the item, never appended",
        [&] {
-         auto* c = Get<TSkComboBox>(s, "co");
+         auto* c = Get<ComboBox>(s, "co");
          c->setCurrentIndex(1);
          return c;
        },
        {"show_page*2"}},
-      {"combo box without a selection", [&] { return Get<TSkComboBox>(s, "co_empty"); }, {}},
+      {"combo box without a selection", [&] { return Get<ComboBox>(s, "co_empty"); }, {}},
       {"tree node with a page, appended to a template with insert",
        [&] {
          Tree->SelectNode(Tree->NodeOf(0));
@@ -71,21 +71,21 @@ TEST_F(ControlActionsTest, TheSendersClassDecidesTheAction) {
        {}},
       {"list line with a value, appended",
        [&] {
-         auto* l = Get<TSkListBox>(s, "lb");
+         auto* l = Get<ListBox>(s, "lb");
          l->setCurrentRow(0);
          return l;
        },
        {"pick*p1.htm"}},
       {"list line without a value",
        [&] {
-         auto* l = Get<TSkListBox>(s, "lb");
+         auto* l = Get<ListBox>(s, "lb");
          l->setCurrentRow(1);
          return l;
        },
        {}},
       {"list without a current line",
        [&] {
-         auto* l = Get<TSkListBox>(s, "lb");
+         auto* l = Get<ListBox>(s, "lb");
          l->setCurrentRow(-1);
          return l;
        },
@@ -93,7 +93,7 @@ TEST_F(ControlActionsTest, TheSendersClassDecidesTheAction) {
       {"button", [&] { return Control(s, "b"); }, {"go*b"}},
       {"button without an action", [&] { return Control(s, "nb"); }, {}},
       {"speed button: the whole action goes over", [&] { return Control(s, "sb"); }, {"go*sb//more*1"}},
-      {"menu item", [&] { return s.Get<TSkPopMenu>("m")->AddItem("x", "go*item", ""); }, {"go*item"}},
+      {"menu item", [&] { return s.Get<PopupMenu>("m")->AddItem("x", "go*item", ""); }, {"go*item"}},
       {"panel", [&] { return Control(s, "pn"); }, {"go*panel"}},
       {"check box", [&] { return Control(s, "cb"); }, {"filter*0"}},
       {"any other control", [&] { return Control(s, "l"); }, {}},
@@ -124,29 +124,29 @@ TEST_F(ControlActionsTest, ButtonsGiveTheirHeightAndScreenOriginOthersNone) {
 }
 
 TEST_F(ControlActionsTest, TheBoundEventsRunTheirActions) {
-  Get<TSkButton>(*S, "b")->click();
-  Get<TSkSpeedButton>(*S, "sb")->click();
-  Get<TSkCheckBox>(*S, "cb")->click();
+  Get<Button>(*S, "b")->click();
+  Get<ToolButton>(*S, "sb")->click();
+  Get<CheckBox>(*S, "cb")->click();
   // Sent directly: QTest's own mouse state would reach later tests' keys.
   QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
   QApplication::sendEvent(Control(*S, "pn"), &doubleClick);
-  auto* combo = Get<TSkComboBox>(*S, "co");
+  auto* combo = Get<ComboBox>(*S, "co");
   combo->setCurrentIndex(1);
   emit combo->activated(1);
-  auto* list = Get<TSkListBox>(*S, "lb");
+  auto* list = Get<ListBox>(*S, "lb");
   list->setCurrentRow(0);
   emit list->itemDoubleClicked(list->item(0));
   EXPECT_EQ(HandedActions(), (Strings{"go*b", "go*sb//more*1", "filter*1", "go*panel", "show_page*2", "pick*p1.htm"}));
 }
 
 TEST_F(ControlActionsTest, EnterInAnEditBoxRunsItsActionAndStillReachesTheBox) {
-  auto* e = Get<TSkEditBox>(*S, "e");
+  auto* e = Get<LineEdit>(*S, "e");
   QSignalSpy entered(e, &QLineEdit::returnPressed);
   QTest::keyClick(e, Qt::Key_Return);
   QTest::keyClick(e, Qt::Key_A);
   QTest::keyClick(e, Qt::Key_Enter);
-  QTest::keyClick(Get<TSkEditBox>(*S, "e2"), Qt::Key_Return);
+  QTest::keyClick(Get<LineEdit>(*S, "e2"), Qt::Key_Return);
   EXPECT_EQ(HandedActions(), (Strings{"find*x", "find*x"}));
   EXPECT_EQ(entered.count(), 2);
   EXPECT_EQ(e->text(), "a");
@@ -156,8 +156,8 @@ TEST_F(ControlActionsTest, EnterInAnEditBoxRunsItsActionAndStillReachesTheBox) {
 }
 
 TEST_F(ControlActionsTest, AnExceptionFromAnActionIsShownAndStopsThere) {
-  S->SetOwnerHandler([](const RHelpAction&) { throw ConversionError("abc"); });
-  Get<TSkButton>(*S, "b")->click();
+  S->SetOwnerHandler([](const ParsedAction&) { throw ConversionError("abc"); });
+  Get<Button>(*S, "b")->click();
   ASSERT_EQ(Prompts.Log.size(), 1u);
   EXPECT_EQ(Prompts.Log[0].Kind, "error");
   EXPECT_EQ(Prompts.Log[0].Text, "'abc' is not a valid integer value");
@@ -170,8 +170,8 @@ TEST_F(ControlActionsTest, AToggleButtonLooksDownExactlyWhileItsPanelIsShown) {
       "[btn]\ntype=sp_button\nleft=150\ntop=10\nwidth=60\nheight=22\ngroup=1\ndown=1\n"
       "action=panel_show_or_hide*pnl//sbutton_down*btn\n");
   s->Window()->show();
-  auto* panel = Get<TSkPanel>(*s, "pnl");
-  auto* button = Get<TSkSpeedButton>(*s, "btn");
+  auto* panel = Get<Panel>(*s, "pnl");
+  auto* button = Get<ToolButton>(*s, "btn");
   ASSERT_TRUE(button->isChecked());
   for (int click = 1; click <= 5; ++click) {
     QTest::mouseClick(button, Qt::LeftButton);
@@ -186,7 +186,7 @@ TEST_F(CheckBoxActionTest, TheStateFillsEveryKindOfTemplate) {
   auto s = Build(
       "[a]\ntype=check_box\naction=filter*insert\n[b]\ntype=check_box\naction=filter\n"
       "[c]\ntype=check_box\naction=filter*\ncheck=1\n[d]\ntype=check_box\n");
-  for (const char* name : {"a", "b"}) Get<TSkCheckBox>(*s, name)->setChecked(true);
+  for (const char* name : {"a", "b"}) Get<CheckBox>(*s, name)->setChecked(true);
   for (const char* name : {"a", "b", "c", "d"}) s->ControlClicked(Control(*s, name));
   EXPECT_EQ(HandedActions(), (Strings{"filter*1", "filter*1", "filter*1"}));
 }
@@ -195,7 +195,7 @@ TEST_F(CheckBoxActionTest, NamedControlsFollowTheBoxAndBadNamesAreReportedTwice)
   auto s = Build(
       "[a]\ntype=button\n[bb]\ntype=edit_box\n[cb]\ntype=check_box\naction=filter\n"
       "enable_control=a;nothing;BB;\n");
-  auto* box = Get<TSkCheckBox>(*s, "cb");
+  auto* box = Get<CheckBox>(*s, "cb");
   const std::string file = "screen" + std::to_string(Files) + ".txt|";
   const std::string checkName = file + Ansi("Проверте параметр enable_control для чекьокса cb");
   box->click();

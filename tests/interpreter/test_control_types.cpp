@@ -3,24 +3,24 @@
 #include <functional>
 
 #include "controls/ControlLook.h"
-#include "controls/TParentPanel.h"
-#include "controls/TSkButton.h"
-#include "controls/TSkCheckBox.h"
-#include "controls/TSkComboBox.h"
-#include "controls/TSkEditBox.h"
-#include "controls/TSkLabel.h"
-#include "controls/TSkListBox.h"
-#include "controls/TSkPanel.h"
-#include "controls/TSkPic.h"
-#include "controls/TSkProgressBar.h"
-#include "controls/TSkRadioButton.h"
-#include "controls/TSkSkin.h"
-#include "controls/TSkSpeedButton.h"
-#include "controls/TSkSpinEdit.h"
-#include "controls/TSkSplitter.h"
-#include "controls/TSkTrackBar.h"
-#include "controls/TTeScrollBox.h"
-#include "controls/TThemeLink.h"
+#include "controls/ProportionalPanel.h"
+#include "controls/Button.h"
+#include "controls/CheckBox.h"
+#include "controls/ComboBox.h"
+#include "controls/LineEdit.h"
+#include "controls/Label.h"
+#include "controls/ListBox.h"
+#include "controls/Panel.h"
+#include "controls/PictureBox.h"
+#include "controls/ProgressBar.h"
+#include "controls/RadioButton.h"
+#include "controls/LoadedThemes.h"
+#include "controls/ToolButton.h"
+#include "controls/SpinBox.h"
+#include "controls/Splitter.h"
+#include "controls/TrackBar.h"
+#include "controls/ScrollArea.h"
+#include "controls/ThemeLink.h"
 #include "interpreter/ControlFixture.h"
 #include "support/Errors.h"
 
@@ -43,28 +43,28 @@ TEST_F(ControlTypesTest, EveryTypeMakesItsClassInItsListWithItsTheme) {
     bool DefaultTheme;
   };
   const Case cases[] = {
-      {"b", "button", "remont::TSkButton", ObjectList::Button, true},
-      {"sb", "SP_BUTTON", "remont::TSkSpeedButton", ObjectList::SpButton, true},
-      {"p", "panel", "remont::TSkPanel", ObjectList::Panel, true},
-      {"pp", "parent_panel", "remont::TParentPanel", ObjectList::ParentPanel, false},
-      {"sp", "split", "remont::TSkSplitter", ObjectList::Split, true},
-      {"l", "label", "remont::TSkLabel", ObjectList::Label, true},
-      {"tb", "track_bar", "remont::TSkTrackBar", ObjectList::TrackBar, true},
-      {"lb", "list_box", "remont::TSkListBox", ObjectList::ListBox, true},
-      {"sc", "scroll_box", "remont::TTeScrollBox", ObjectList::ScrollBox, true},
-      {"e", "edit_box", "remont::TSkEditBox", ObjectList::EditBox, false},
-      {"cb", "check_box", "remont::TSkCheckBox", ObjectList::CheckBox, false},
-      {"rb", "r_button", "remont::TSkRadioButton", ObjectList::RButton, false},
-      {"pb", "progress_bar", "remont::TSkProgressBar", ObjectList::ProgressBar, false},
-      {"co", "combo_box", "remont::TSkComboBox", ObjectList::ComboBox, false},
-      {"pi", "pic", "remont::TSkPic", ObjectList::Pic, false},
-      {"se", "spin_edit", "remont::TSkSpinEdit", ObjectList::SpinEdit, false},
+      {"b", "button", "remont::Button", ObjectList::Button, true},
+      {"sb", "SP_BUTTON", "remont::ToolButton", ObjectList::SpButton, true},
+      {"p", "panel", "remont::Panel", ObjectList::Panel, true},
+      {"pp", "parent_panel", "remont::ProportionalPanel", ObjectList::ParentPanel, false},
+      {"sp", "split", "remont::Splitter", ObjectList::Split, true},
+      {"l", "label", "remont::Label", ObjectList::Label, true},
+      {"tb", "track_bar", "remont::TrackBar", ObjectList::TrackBar, true},
+      {"lb", "list_box", "remont::ListBox", ObjectList::ListBox, true},
+      {"sc", "scroll_box", "remont::ScrollArea", ObjectList::ScrollBox, true},
+      {"e", "edit_box", "remont::LineEdit", ObjectList::EditBox, false},
+      {"cb", "check_box", "remont::CheckBox", ObjectList::CheckBox, false},
+      {"rb", "r_button", "remont::RadioButton", ObjectList::RButton, false},
+      {"pb", "progress_bar", "remont::ProgressBar", ObjectList::ProgressBar, false},
+      {"co", "combo_box", "remont::ComboBox", ObjectList::ComboBox, false},
+      {"pi", "pic", "remont::PictureBox", ObjectList::Pic, false},
+      {"se", "spin_edit", "remont::SpinBox", ObjectList::SpinEdit, false},
   };
   std::string text;
   for (const Case& c : cases) text += std::string("[") + c.Name + "]\ntype=" + c.Type + "\n";
   text += "[p_in]\ntype=label\nmaster=p\n[pp_in]\ntype=label\nmaster=pp\n[sc_in]\ntype=label\nmaster=sc\n";
   text += "[b_in]\ntype=label\nmaster=b\n";
-  TSkForm* window = NewWindow();
+  SkinnedWindow* window = NewWindow();
   auto s = Build(text, {}, window);
   window->show();
   for (const Case& c : cases) {
@@ -80,12 +80,12 @@ TEST_F(ControlTypesTest, EveryTypeMakesItsClassInItsListWithItsTheme) {
   // Containers hold their children; a scroll box holds them on its client.
   EXPECT_EQ(Control(*s, "p_in")->parentWidget(), Control(*s, "p"));
   EXPECT_EQ(Control(*s, "pp_in")->parentWidget(), Control(*s, "pp"));
-  EXPECT_EQ(Control(*s, "sc_in")->parentWidget(), Get<TTeScrollBox>(*s, "sc")->Client());
+  EXPECT_EQ(Control(*s, "sc_in")->parentWidget(), Get<ScrollArea>(*s, "sc")->Client());
   EXPECT_EQ(Control(*s, "b_in"), nullptr);
   // Starting values: a check box is captioned with its name, a radio button with nothing.
-  EXPECT_EQ(Get<TSkCheckBox>(*s, "cb")->text(), "cb");
-  EXPECT_TRUE(Get<TSkRadioButton>(*s, "rb")->text().isEmpty());
-  EXPECT_TRUE(Get<TSkEditBox>(*s, "e")->text().isEmpty());
+  EXPECT_EQ(Get<CheckBox>(*s, "cb")->text(), "cb");
+  EXPECT_TRUE(Get<RadioButton>(*s, "rb")->text().isEmpty());
+  EXPECT_TRUE(Get<LineEdit>(*s, "e")->text().isEmpty());
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -95,7 +95,7 @@ class ControlKeysTest;
 struct KeyCase {
   const char* Name;
   const char* Objects;
-  std::function<void(ControlKeysTest&, TSkStract&)> Check;
+  std::function<void(ControlKeysTest&, ScreenInterpreter&)> Check;
 };
 
 class ControlKeysTest : public test::ControlFixture {
@@ -104,7 +104,7 @@ class ControlKeysTest : public test::ControlFixture {
   using ScreenFixture::Errors;
 
   template <class T>
-  T* At(TSkStract& s, const char* name) {
+  T* At(ScreenInterpreter& s, const char* name) {
     T* control = Get<T>(s, name);
     EXPECT_NE(control, nullptr) << name;
     return control;
@@ -126,11 +126,11 @@ TEST_F(ControlKeysTest, Buttons) {
       {"button",
        "[c]\ntype=button\ncaption=Пуск\nhint=Нажать\ntext_align=left\nword_wrap=true\ntransparent=false\n"
        "action=go*1\nfont=Arial*14*#FF0000*b\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* b = f.At<TSkButton>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* b = f.At<Button>(s, "c");
          EXPECT_EQ(b->text(), W("Пуск"));
          EXPECT_EQ(b->toolTip(), W("Нажать"));
-         EXPECT_EQ(b->TextAlign(), TAlignment::LeftJustify);
+         EXPECT_EQ(b->TextAlign(), TextAlignment::LeftJustify);
          EXPECT_TRUE(b->WordWrap());
          EXPECT_FALSE(IsTransparent(b));
          EXPECT_EQ(b->ClickAction, "go*1");
@@ -140,24 +140,24 @@ TEST_F(ControlKeysTest, Buttons) {
          EXPECT_EQ(b->palette().color(QPalette::ButtonText), QColor(255, 0, 0));
        }},
       {"a bad boolean gives the key's default", "[c]\ntype=button\nword_wrap=perhaps\ntransparent=perhaps\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* b = f.At<TSkButton>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* b = f.At<Button>(s, "c");
          EXPECT_FALSE(b->WordWrap());
          EXPECT_TRUE(IsTransparent(b));
        }},
       {"speed buttons of a group",
        "[c]\ntype=sp_button\ncaption=A\ngroup=2\ndown=1\naction=zoom*in\nskin=accent*x.qss\n"
        "[d]\ntype=sp_button\ngroup=2\ndown=true\n[e]\ntype=sp_button\ndown=1\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* c = f.At<TSkSpeedButton>(s, "c");
-         auto* d = f.At<TSkSpeedButton>(s, "d");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* c = f.At<ToolButton>(s, "c");
+         auto* d = f.At<ToolButton>(s, "d");
          EXPECT_EQ(c->GroupIndex(), 2);
          // Shown up by d, still remembered down.
          EXPECT_TRUE(c->Pressed);
          EXPECT_FALSE(c->isChecked());
          EXPECT_TRUE(d->Pressed);
          EXPECT_TRUE(d->isChecked());
-         EXPECT_TRUE(f.At<TSkSpeedButton>(s, "e")->Pressed);
+         EXPECT_TRUE(f.At<ToolButton>(s, "e")->Pressed);
          EXPECT_EQ(c->ClickAction, "zoom*in");
          // The object alone: no theme file is loaded for a speed button.
          EXPECT_EQ(ThemeObjectOf(c), "accent");
@@ -166,20 +166,20 @@ TEST_F(ControlKeysTest, Buttons) {
       {"check boxes",
        "[c]\ntype=check_box\naction=filter*insert\ncheck=1\nenable_control=A;Б;\n"
        "[c2]\ntype=check_box\ncaption=Фильтр\nhint=h\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* c = f.At<TSkCheckBox>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* c = f.At<CheckBox>(s, "c");
          EXPECT_EQ(c->text(), "c");
          EXPECT_TRUE(c->isChecked());
          EXPECT_EQ(c->ActionTemplate, "filter*insert");
          EXPECT_EQ(c->EnableNames, (Strings{"a", Ansi("б"), ""}));
-         EXPECT_EQ(f.At<TSkCheckBox>(s, "c2")->text(), W("Фильтр"));
+         EXPECT_EQ(f.At<CheckBox>(s, "c2")->text(), W("Фильтр"));
        }},
       {"radio buttons", "[r]\ntype=r_button\n[r2]\ntype=r_button\ncaption=Да\ncheck=true\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         EXPECT_TRUE(f.At<TSkRadioButton>(s, "r")->text().isEmpty());
-         EXPECT_FALSE(f.At<TSkRadioButton>(s, "r")->isChecked());
-         EXPECT_EQ(f.At<TSkRadioButton>(s, "r2")->text(), W("Да"));
-         EXPECT_TRUE(f.At<TSkRadioButton>(s, "r2")->isChecked());
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         EXPECT_TRUE(f.At<RadioButton>(s, "r")->text().isEmpty());
+         EXPECT_FALSE(f.At<RadioButton>(s, "r")->isChecked());
+         EXPECT_EQ(f.At<RadioButton>(s, "r2")->text(), W("Да"));
+         EXPECT_TRUE(f.At<RadioButton>(s, "r2")->isChecked());
        }},
   });
 }
@@ -187,8 +187,8 @@ TEST_F(ControlKeysTest, Buttons) {
 TEST_F(ControlKeysTest, Containers) {
   Run({
       {"panel", "[c]\ntype=panel\naction=dbl*1\nmin_width=50\nmax_width=200\nmin_height=20\nskin=card\ncaption=X\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* p = f.At<TSkPanel>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* p = f.At<Panel>(s, "c");
          EXPECT_EQ(p->ClickAction, "dbl*1");
          EXPECT_EQ(p->minimumWidth(), 50);
          EXPECT_EQ(p->maximumWidth(), 200);
@@ -196,23 +196,23 @@ TEST_F(ControlKeysTest, Containers) {
          EXPECT_EQ(ThemeObjectOf(p), "card");
        }},
       {"a panel shown again where it was", "[c]\ntype=panel\nleft=10\ntop=20\nwidth=50\nheight=30\nvisible_ex=1\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* p = f.At<TSkPanel>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* p = f.At<Panel>(s, "c");
          EXPECT_TRUE(p->isHidden());
          p->ShowOrHide();
          EXPECT_FALSE(p->isHidden());
          EXPECT_EQ(p->pos(), QPoint(10, 20));
        }},
       {"a panel centred across", "[c]\ntype=panel\nwidth=80\nheight=20\nanchor=* 5 * *\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* p = f.At<TSkPanel>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* p = f.At<Panel>(s, "c");
          EXPECT_TRUE(p->CenterHorz());
          EXPECT_FALSE(p->CenterVert());
          EXPECT_EQ(p->geometry(), QRect((p->parentWidget()->width() - 80) / 2, 5, 80, 20));
        }},
       {"parent panel in percent", "[c]\ntype=parent_panel\nwidth=50%\nheight=10%\ncolor=#00FF00\nanchor=* 0 * *\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* p = f.At<TParentPanel>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* p = f.At<ProportionalPanel>(s, "c");
          QSize client = ClientSize(p->parentWidget());
          EXPECT_EQ(p->WidthPercent, 50);
          EXPECT_EQ(p->width(), client.width() / 100 * 50);
@@ -222,16 +222,16 @@ TEST_F(ControlKeysTest, Containers) {
          EXPECT_EQ(p->palette().color(QPalette::Window), QColor(0, 255, 0));
        }},
       {"parent panel in pixels", "[c]\ntype=parent_panel\nwidth=120\nmin_width=100\nmin_height=40\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* p = f.At<TParentPanel>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* p = f.At<ProportionalPanel>(s, "c");
          EXPECT_EQ(p->WidthPercent, 0);
          EXPECT_EQ(p->width(), 120);
          EXPECT_EQ(p->minimumWidth(), 100);
          EXPECT_EQ(p->minimumHeight(), 40);
        }},
       {"scroll box", "[c]\ntype=scroll_box\nskin=bar\nanchor=0 0 0 0\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* b = f.At<TTeScrollBox>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* b = f.At<ScrollArea>(s, "c");
          EXPECT_EQ(ThemeObjectOf(b), "bar");
          EXPECT_EQ(b->size(), ClientSize(b->parentWidget()));
        }},
@@ -243,8 +243,8 @@ TEST_F(ControlKeysTest, SimpleControls) {
       {"label",
        "[c]\ntype=label\ncaption=Заголовок\nurl=1\nauto_size=1\ntext_align=right\nword_wrap=1\nhint=h\n"
        "font=*16\nskin=title\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* l = f.At<TSkLabel>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* l = f.At<Label>(s, "c");
          EXPECT_EQ(l->text(), W("Заголовок"));
          // The font key after "url" changes the size only: the link look stays.
          EXPECT_TRUE(l->font().underline());
@@ -259,21 +259,21 @@ TEST_F(ControlKeysTest, SimpleControls) {
       {"edit boxes",
        "[a]\ntype=edit_box\nonly_number=1\n[b]\ntype=edit_box\nonly_number=1\nmin_link=A\naction=find*x\n"
        "[c]\ntype=edit_box\nmin_link=b\nhint=h\n[d]\ntype=edit_box\nonly_number=1\nmin_link=c\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* a = f.At<TSkEditBox>(s, "a");
-         auto* b = f.At<TSkEditBox>(s, "b");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* a = f.At<LineEdit>(s, "a");
+         auto* b = f.At<LineEdit>(s, "b");
          EXPECT_TRUE(b->OnlyNumber);
          EXPECT_EQ(b->MinLink(), a);
          EXPECT_EQ(b->EnterAction, "find*x");
-         EXPECT_FALSE(f.At<TSkEditBox>(s, "c")->OnlyNumber);
-         EXPECT_EQ(f.At<TSkEditBox>(s, "c")->MinLink(), b);
+         EXPECT_FALSE(f.At<LineEdit>(s, "c")->OnlyNumber);
+         EXPECT_EQ(f.At<LineEdit>(s, "c")->MinLink(), b);
          // A box that is not digits-only cannot be linked, and that is no error.
-         EXPECT_EQ(f.At<TSkEditBox>(s, "d")->MinLink(), nullptr);
+         EXPECT_EQ(f.At<LineEdit>(s, "d")->MinLink(), nullptr);
          EXPECT_TRUE(f.Errors().empty());
        }},
       {"spin edit", "[c]\ntype=spin_edit\nmin=1\nmax=10\nhint=h\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* e = f.At<TSkSpinEdit>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* e = f.At<SpinBox>(s, "c");
          EXPECT_EQ(e->MinLimit, 1);
          EXPECT_EQ(e->MaxLimit, 10);
          e->setValue(11);
@@ -282,12 +282,12 @@ TEST_F(ControlKeysTest, SimpleControls) {
       {"bars, splitter and picture",
        "[tb]\ntype=track_bar\nhint=t\nskin=bar\n[pb]\ntype=progress_bar\nhint=p\n[sp]\ntype=split\nskin=bar\n"
        "[pi]\ntype=pic\nskin=logo\nanchor=* * 0 0\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         EXPECT_EQ(f.At<TSkTrackBar>(s, "tb")->toolTip(), "t");
-         EXPECT_EQ(ThemeObjectOf(f.At<TSkTrackBar>(s, "tb")), "bar");
-         EXPECT_EQ(f.At<TSkProgressBar>(s, "pb")->toolTip(), "p");
-         EXPECT_EQ(ThemeObjectOf(f.At<TSkSplitter>(s, "sp")), "bar");
-         auto* pic = f.At<TSkPic>(s, "pi");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         EXPECT_EQ(f.At<TrackBar>(s, "tb")->toolTip(), "t");
+         EXPECT_EQ(ThemeObjectOf(f.At<TrackBar>(s, "tb")), "bar");
+         EXPECT_EQ(f.At<ProgressBar>(s, "pb")->toolTip(), "p");
+         EXPECT_EQ(ThemeObjectOf(f.At<Splitter>(s, "sp")), "bar");
+         auto* pic = f.At<PictureBox>(s, "pi");
          EXPECT_EQ(ThemeObjectOf(pic), "logo");
          EXPECT_EQ(pic->geometry().bottomRight() + QPoint(1, 1),
                    QPoint(ClientSize(pic->parentWidget()).width(), ClientSize(pic->parentWidget()).height()));
@@ -297,8 +297,8 @@ TEST_F(ControlKeysTest, SimpleControls) {
 
 TEST_F(ControlKeysTest, ListsFilledFromResources) {
   Run({{"combo box", "[c]\ntype=combo_box\nload=combo.txt\nread_only=1\ncount_line=5\naction=show*insert\n",
-        [](ControlKeysTest& f, TSkStract& s) {
-          auto* c = f.At<TSkComboBox>(s, "c");
+        [](ControlKeysTest& f, ScreenInterpreter& s) {
+          auto* c = f.At<ComboBox>(s, "c");
           ASSERT_EQ(c->count(), 2);
           EXPECT_EQ(c->itemText(1), W("Два"));
           EXPECT_EQ(c->Values, (Strings{"1", "2"}));
@@ -308,8 +308,8 @@ TEST_F(ControlKeysTest, ListsFilledFromResources) {
           EXPECT_EQ(c->ActionTemplate, "show*insert");
         }},
        {"list box", "[c]\ntype=list_box\nload=list.txt\nmultiselect=1\naction=open*insert\nskin=card\n",
-        [](ControlKeysTest& f, TSkStract& s) {
-          auto* l = f.At<TSkListBox>(s, "c");
+        [](ControlKeysTest& f, ScreenInterpreter& s) {
+          auto* l = f.At<ListBox>(s, "c");
           ASSERT_EQ(l->count(), 2);
           EXPECT_EQ(l->item(0)->text(), W("Первая"));
           EXPECT_EQ(l->ValueAt(0), "p1.htm");
@@ -319,10 +319,10 @@ TEST_F(ControlKeysTest, ListsFilledFromResources) {
           EXPECT_EQ(ThemeObjectOf(l), "card");
         }},
        {"a missing list", "[c]\ntype=combo_box\nload=nowhere.txt\n[l]\ntype=list_box\nload=nowhere.txt\n",
-        [](ControlKeysTest& f, TSkStract& s) {
-          EXPECT_EQ(f.At<TSkComboBox>(s, "c")->count(), 0);
-          EXPECT_EQ(f.At<TSkComboBox>(s, "c")->currentIndex(), -1);
-          EXPECT_EQ(f.At<TSkListBox>(s, "l")->count(), 0);
+        [](ControlKeysTest& f, ScreenInterpreter& s) {
+          EXPECT_EQ(f.At<ComboBox>(s, "c")->count(), 0);
+          EXPECT_EQ(f.At<ComboBox>(s, "c")->currentIndex(), -1);
+          EXPECT_EQ(f.At<ListBox>(s, "l")->count(), 0);
         }}},
       {{"combo.txt", "Один;1\n;пусто\nДва;2\n"}, {"list.txt", "Первая#;#p1.htm\nВторая\n"}});
 }
@@ -331,22 +331,22 @@ TEST_F(ControlKeysTest, KeysNamingOtherObjectsFindOnlyThoseMadeBefore) {
   const std::string notFound = Ansi("GetComponent. Не найден контрол: ");
   Run({
       {"menu", "[m]\ntype=test_menu\n[c]\ntype=sp_button\nmenu=M\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* c = f.At<TSkSpeedButton>(s, "c");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* c = f.At<ToolButton>(s, "c");
          EXPECT_TRUE(c->HasDropDown());
-         EXPECT_EQ(c->menu(), s.Get<TSkPopMenu>("m"));
+         EXPECT_EQ(c->menu(), s.Get<PopupMenu>("m"));
          EXPECT_NE(c->menu(), nullptr);
        }},
       {"trees", "[t]\ntype=test_tree\n[n]\ntype=sp_button\nbut_next_tree=t\n[p]\ntype=sp_button\nbut_prev_tree=T\n",
-       [](ControlKeysTest& f, TSkStract& s) {
-         auto* t = f.At<TSkTree>(s, "t");
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         auto* t = f.At<ContentsTree>(s, "t");
          EXPECT_EQ(t->NextButton(), f.Control(s, "n"));
          EXPECT_EQ(t->PrevButton(), f.Control(s, "p"));
        }},
       {"page view title", "[h]\ntype=test_html\n[c]\ntype=label\nhtml_title=h\n",
-       [](ControlKeysTest& f, TSkStract& s) { EXPECT_EQ(f.At<TSkHtml>(s, "h")->TitleLabel, f.Control(s, "c")); }},
+       [](ControlKeysTest& f, ScreenInterpreter& s) { EXPECT_EQ(f.At<PageView>(s, "h")->TitleLabel, f.Control(s, "c")); }},
       {"edit box made before", "[a]\ntype=edit_box\nonly_number=1\n[b]\ntype=edit_box\nmin_link=a\n",
-       [](ControlKeysTest& f, TSkStract& s) { EXPECT_EQ(f.At<TSkEditBox>(s, "b")->MinLink(), f.Control(s, "a")); }},
+       [](ControlKeysTest& f, ScreenInterpreter& s) { EXPECT_EQ(f.At<LineEdit>(s, "b")->MinLink(), f.Control(s, "a")); }},
   });
   EXPECT_TRUE(Errors().empty());
 
@@ -356,9 +356,9 @@ TEST_F(ControlKeysTest, KeysNamingOtherObjectsFindOnlyThoseMadeBefore) {
   auto s = Build(
       "[c]\ntype=sp_button\nmenu=b\nbut_next_tree=later\n[b]\ntype=button\n[l]\ntype=label\nhtml_title=nohtml\n"
       "[e]\ntype=edit_box\nonly_number=1\nmin_link=later\n[later]\ntype=edit_box\nonly_number=1\n[x]\ntype=button\n");
-  EXPECT_TRUE(Get<TSkSpeedButton>(*s, "c")->HasDropDown());
-  EXPECT_EQ(Get<TSkSpeedButton>(*s, "c")->menu(), nullptr);
-  EXPECT_EQ(Get<TSkEditBox>(*s, "e")->MinLink(), nullptr);
+  EXPECT_TRUE(Get<ToolButton>(*s, "c")->HasDropDown());
+  EXPECT_EQ(Get<ToolButton>(*s, "c")->menu(), nullptr);
+  EXPECT_EQ(Get<LineEdit>(*s, "e")->MinLink(), nullptr);
   EXPECT_NE(Control(*s, "x"), nullptr);
   const std::string file = "screen" + std::to_string(Files) + ".txt|";
   EXPECT_EQ(Errors(), (Strings{file + notFound + "b", file + notFound + "later", file + notFound + "nohtml",
@@ -370,14 +370,14 @@ TEST_F(ControlKeysTest, ASkinFileThemesOnlyTheFirstControlNamingIt) {
       "[b1]\ntype=button\nskin=accent*btn.qss\n[b2]\ntype=button\nskin=*BTN.qss\n"
       "[c]\ntype=combo_box\nskin=card*missing.qss\n",
       {{"btn.qss", "QPushButton { color: red; }"}});
-  auto* b1 = Get<TSkButton>(*s, "b1");
-  auto* b2 = Get<TSkButton>(*s, "b2");
+  auto* b1 = Get<Button>(*s, "b1");
+  auto* b2 = Get<Button>(*s, "b2");
   EXPECT_EQ(ThemeObjectOf(b1), "accent");
   EXPECT_TRUE(b1->styleSheet().contains("color: red"));
   // The second keeps the screen's theme and its own default object.
   EXPECT_EQ(ThemeObjectOf(b2), "default");
   EXPECT_TRUE(b2->styleSheet().isEmpty());
-  EXPECT_EQ(ThemeObjectOf(Get<TSkComboBox>(*s, "c")), "card");
+  EXPECT_EQ(ThemeObjectOf(Get<ComboBox>(*s, "c")), "card");
   ASSERT_EQ(MessagesShown().size(), 1u);
   EXPECT_EQ(MessagesShown()[0].rfind(Ansi("Не найден файл "), 0), 0u);
 }

@@ -10,14 +10,14 @@ using Strings = std::vector<std::string>;
 class HistoryMenusTest : public test::PageFixture {
  protected:
   // Caption, action and a mark for the checked item, one text per item.
-  static Strings Items(const TSkPopMenu& m) {
+  static Strings Items(const PopupMenu& m) {
     Strings items;
-    for (const TSkItem* item : m.MenuItems())
+    for (const PopupMenuItem* item : m.MenuItems())
       items.push_back(item->Caption() + "|" + item->Action + (item->isChecked() ? "|checked" : ""));
     return items;
   }
   Strings Filled(const char* menu) {
-    TSkPopMenu* m = Current->Get<TSkPopMenu>(menu);
+    PopupMenu* m = Current->Get<PopupMenu>(menu);
     EXPECT_TRUE(Current->FillHistoryMenu(m)) << menu;
     return Items(*m);
   }
@@ -45,7 +45,7 @@ TEST_F(HistoryMenusTest, PageViewMenusListOlderAndNewerPagesAndMoveTheViewAndThe
             (Strings{"Page one|" + go + "3//nil*" + app + "p1.htm", "Page four|" + go + "0//nil*" + app + "p4.htm",
                      "Page three|" + go + "1//nil*" + app + "sub\\p3.htm"}));
   // An item moves the view through its history; the template selects the page in the tree.
-  s->Get<TSkPopMenu>("fwd")->ItemAt(0)->trigger();
+  s->Get<PopupMenu>("fwd")->ItemAt(0)->trigger();
   EXPECT_EQ(Shown(), "p4.htm");
   EXPECT_EQ(View().HistoryPos(), 0);
   EXPECT_EQ(View().HistoryCount(), 4);
@@ -75,7 +75,7 @@ TEST_F(HistoryMenusTest, TreeMenusListOlderNewerOrAllEntriesWithTheCurrentOneChe
   all.insert(all.end(), full.begin(), full.end());
   EXPECT_EQ(Filled("all"), all);
   // An item moves the tree only; the tree opens the page itself.
-  s->Get<TSkPopMenu>("back")->ItemAt(0)->trigger();
+  s->Get<PopupMenu>("back")->ItemAt(0)->trigger();
   EXPECT_EQ(TreePage(), "p1.htm");
   EXPECT_EQ(Shown(), "p1.htm");
   EXPECT_EQ(Tree().HistoryPos(), 3);
@@ -87,13 +87,13 @@ TEST_F(HistoryMenusTest, OnlyHistoryMenusAreRefilledAndMenuShowRefillsThem) {
       OpenScreen(test::ViewingScreen("[plain]\ntype=pop_menu\ncaption=A\naction=nil\n"
                                      "[nowhere]\ntype=pop_menu\nhistory_back=missing\ncaption=A\naction=nil\n"
                                      "[back]\ntype=pop_menu\nhistory_back=html_see\nglob_action=nil\n"));
-  TSkPopMenu* plain = s->Get<TSkPopMenu>("plain");
+  PopupMenu* plain = s->Get<PopupMenu>("plain");
   EXPECT_FALSE(s->FillHistoryMenu(plain));
   EXPECT_EQ(plain->ItemCount(), 1);
   // A target that is neither a view nor a tree lists nothing and reports nothing.
   EXPECT_EQ(Filled("nowhere"), Strings{});
   Run("html_load*html_see*p1.htm//html_load*html_see*p2.htm//menu_show*back");
-  TSkPopMenu* back = s->Get<TSkPopMenu>("back");
+  PopupMenu* back = s->Get<PopupMenu>("back");
   const Strings one{"Page one|html_go_history*html_see*1//nil*" + AppDir() + "p1.htm"};
   EXPECT_EQ(Items(*back), one);
   EXPECT_TRUE(back->isVisible());

@@ -1,7 +1,7 @@
 #include <QBuffer>
 
 #include "interpreter/ControlFixture.h"
-#include "views/TSkImage.h"
+#include "views/ImageView.h"
 #include "views/ViewServices.h"
 
 namespace remont {
@@ -30,7 +30,7 @@ class RecordingPictures : public PictureService {
 class ImageTypes : public test::ControlFixture {
  protected:
   // A 400 x 300 screen with pictures of 100 x 100 and 40 x 20 and a page.
-  std::unique_ptr<TSkStract> BuildWith(const std::string& objects) {
+  std::unique_ptr<ScreenInterpreter> BuildWith(const std::string& objects) {
     const std::string structure = "[f]\ntype=form\nhide_caption=1\nwidth=400\nheight=300\n" + objects;
     const std::vector<ArchiveItem> items{{"screen.txt", Ansi(structure.c_str()), 0},
                                          {"pics\\p.bmp", Bmp(100, 100), 0},
@@ -51,7 +51,7 @@ class ImageTypes : public test::ControlFixture {
 
 TEST_F(ImageTypes, TheKeysSetTheZoomRangeInPercentAndLoadAFittedPicture) {
   auto s = BuildWith(kImage);
-  TSkImage* image = s->Get<TSkImage>("img");
+  ImageView* image = s->Get<ImageView>("img");
   ASSERT_TRUE(image);
   EXPECT_DOUBLE_EQ(image->MaxScale, 2.5);
   EXPECT_DOUBLE_EQ(image->MinScale, 0.5);
@@ -64,17 +64,17 @@ TEST_F(ImageTypes, TheKeysSetTheZoomRangeInPercentAndLoadAFittedPicture) {
 
 TEST_F(ImageTypes, AClickRunsTheImagesAction) {
   auto s = BuildWith(kImage);
-  TSkForm* window = s->Window();
+  SkinnedWindow* window = s->Window();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  TSkImage* image = s->Get<TSkImage>("img");
+  ImageView* image = s->Get<ImageView>("img");
   QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{"a*b"});
 }
 
 TEST_F(ImageTypes, TheImageCommands) {
   auto s = BuildWith(kImage);
-  TSkImage* image = s->Get<TSkImage>("img");
+  ImageView* image = s->Get<ImageView>("img");
   s->ExecuteActionText("img_load*img*pics\\q.bmp");
   EXPECT_EQ(image->PictureName(), "pics\\q.bmp");
   EXPECT_EQ(image->Picture().size(), QSize(100, 50));
@@ -98,8 +98,8 @@ TEST_F(ImageTypes, TheImageCommands) {
 // Maximizing suspends the fitting and resumes it; closing leaves it suspended.
 TEST_F(ImageTypes, MaximizingAndClosingSuspendTheImagesScaling) {
   auto s = BuildWith(kImage + std::string("[off]\ntype=image\nload=pics\\q.bmp\n"));
-  TSkImage* image = s->Get<TSkImage>("img");
-  TSkImage* off = s->Get<TSkImage>("off");
+  ImageView* image = s->Get<ImageView>("img");
+  ImageView* off = s->Get<ImageView>("off");
   s->SuspendImageScaling();
   EXPECT_TRUE(image->Suspended());
   EXPECT_FALSE(image->Scale());
@@ -119,7 +119,7 @@ TEST_F(ImageTypes, PictureLinksOfAPageOpenThePictureWindow) {
   RecordingPictures pictures;
   Context.Pictures = &pictures;
   auto s = BuildWith("[h]\ntype=html\nload=html\\p.htm\n");
-  TSkHtml* html = s->Get<TSkHtml>("h");
+  PageView* html = s->Get<PageView>("h");
   bool handled = false;
   html->LinkClick("..\\pics\\a.jpg", handled);
   EXPECT_EQ(pictures.Shown, std::vector<std::string>{html->CurrentFile() + "|..\\pics\\a.jpg"});

@@ -4,20 +4,20 @@
 #include <functional>
 #include <set>
 
-#include "controls/TParentPanel.h"
-#include "controls/TSkButton.h"
-#include "controls/TSkComboBox.h"
-#include "controls/TSkEditBox.h"
-#include "controls/TSkLabel.h"
-#include "controls/TSkListBox.h"
-#include "controls/TSkPanel.h"
-#include "controls/TSkProgressBar.h"
-#include "controls/TSkRadioButton.h"
-#include "controls/TSkSpeedButton.h"
-#include "controls/TSkSplitter.h"
-#include "controls/TSkTrackBar.h"
-#include "controls/TSkinForm.h"
-#include "controls/TTeScrollBox.h"
+#include "controls/ProportionalPanel.h"
+#include "controls/Button.h"
+#include "controls/ComboBox.h"
+#include "controls/LineEdit.h"
+#include "controls/Label.h"
+#include "controls/ListBox.h"
+#include "controls/Panel.h"
+#include "controls/ProgressBar.h"
+#include "controls/RadioButton.h"
+#include "controls/ToolButton.h"
+#include "controls/Splitter.h"
+#include "controls/TrackBar.h"
+#include "controls/WindowFrame.h"
+#include "controls/ScrollArea.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlFixture.h"
 #include "interpreter/SetterKeys.h"
@@ -38,25 +38,25 @@ TEST_F(LookupsTest, TypedLookupsFindTheirOwnClassIgnoringCase) {
       "[co]\ntype=combo_box\n");
   struct Case {
     const char* Name;
-    std::function<QWidget*(TSkStract&, const std::string&)> Lookup;
+    std::function<QWidget*(ScreenInterpreter&, const std::string&)> Lookup;
   };
   const Case cases[] = {
-      {"SC", [](TSkStract& x, const std::string& n) { return x.Get<TTeScrollBox>(n); }},
-      {"H", [](TSkStract& x, const std::string& n) { return x.Get<TSkHtml>(n); }},
-      {"M", [](TSkStract& x, const std::string& n) { return x.Get<TSkPopMenu>(n); }},
-      {"TB", [](TSkStract& x, const std::string& n) { return x.Get<TSkTrackBar>(n); }},
-      {"T", [](TSkStract& x, const std::string& n) { return x.Get<TSkTree>(n); }},
-      {"B", [](TSkStract& x, const std::string& n) { return x.Get<TSkButton>(n); }},
-      {"SB", [](TSkStract& x, const std::string& n) { return x.Get<TSkSpeedButton>(n); }},
-      {"SP", [](TSkStract& x, const std::string& n) { return x.Get<TSkSplitter>(n); }},
-      {"E", [](TSkStract& x, const std::string& n) { return x.Get<TSkEditBox>(n); }},
-      {"L", [](TSkStract& x, const std::string& n) { return x.Get<TSkLabel>(n); }},
-      {"LB", [](TSkStract& x, const std::string& n) { return x.Get<TSkListBox>(n); }},
-      {"RB", [](TSkStract& x, const std::string& n) { return x.Get<TSkRadioButton>(n); }},
-      {"P", [](TSkStract& x, const std::string& n) { return x.Get<TSkPanel>(n); }},
-      {"PB", [](TSkStract& x, const std::string& n) { return x.Get<TSkProgressBar>(n); }},
-      {"PP", [](TSkStract& x, const std::string& n) { return x.Get<TParentPanel>(n); }},
-      {"CO", [](TSkStract& x, const std::string& n) { return x.Get<TSkComboBox>(n); }},
+      {"SC", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ScrollArea>(n); }},
+      {"H", [](ScreenInterpreter& x, const std::string& n) { return x.Get<PageView>(n); }},
+      {"M", [](ScreenInterpreter& x, const std::string& n) { return x.Get<PopupMenu>(n); }},
+      {"TB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<TrackBar>(n); }},
+      {"T", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ContentsTree>(n); }},
+      {"B", [](ScreenInterpreter& x, const std::string& n) { return x.Get<Button>(n); }},
+      {"SB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ToolButton>(n); }},
+      {"SP", [](ScreenInterpreter& x, const std::string& n) { return x.Get<Splitter>(n); }},
+      {"E", [](ScreenInterpreter& x, const std::string& n) { return x.Get<LineEdit>(n); }},
+      {"L", [](ScreenInterpreter& x, const std::string& n) { return x.Get<Label>(n); }},
+      {"LB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ListBox>(n); }},
+      {"RB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<RadioButton>(n); }},
+      {"P", [](ScreenInterpreter& x, const std::string& n) { return x.Get<Panel>(n); }},
+      {"PB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ProgressBar>(n); }},
+      {"PP", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ProportionalPanel>(n); }},
+      {"CO", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ComboBox>(n); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -78,7 +78,7 @@ TEST_F(LookupsTest, TypedLookupsFindTheirOwnClassIgnoringCase) {
 TEST_F(LookupsTest, MissesAreReportedUnlessReportsAreOff) {
   auto s = Build("[sb]\ntype=sp_button\n");
   const std::string file = "screen" + std::to_string(Files) + ".txt|";
-  EXPECT_EQ(s->Get<TSkButton>("sb"), nullptr);
+  EXPECT_EQ(s->Get<Button>("sb"), nullptr);
   EXPECT_EQ(s->GetComponent("zz", ObjectList::Label), nullptr);
   EXPECT_EQ(s->GetControl("zz"), nullptr);
   EXPECT_EQ(s->GetComponent("SB", ObjectList::SpButton), Control(*s, "sb"));
@@ -88,7 +88,7 @@ TEST_F(LookupsTest, MissesAreReportedUnlessReportsAreOff) {
   Prompts.Log.clear();
   {
     QuietReports quiet(*s);
-    EXPECT_EQ(s->Get<TSkButton>("sb"), nullptr);
+    EXPECT_EQ(s->Get<Button>("sb"), nullptr);
     EXPECT_EQ(s->GetControl("zz"), nullptr);
   }
   EXPECT_TRUE(Prompts.Log.empty());
@@ -131,8 +131,8 @@ TEST_F(LookupsTest, ATypeIsItsRowAlone) {
   dial.SetKey = KeyBranch<QDial, kAnchor | kHint>({
       {"notch", [](PropertyTarget& t, QDial& d, const std::string& v) { d.setValue(t.Int(v)); }},
   });
-  dial.Click = ClickOf<QDial>([](TSkStract&, QDial& d) { return PlainAction("turn*" + std::to_string(d.value())); });
-  dial.Key = KeyOf<QDial>([](TSkStract&, QDial&, int key) { return PlainAction(key == 32 ? "stop" : ""); });
+  dial.Click = ClickOf<QDial>([](ScreenInterpreter&, QDial& d) { return PlainAction("turn*" + std::to_string(d.value())); });
+  dial.Key = KeyOf<QDial>([](ScreenInterpreter&, QDial&, int key) { return PlainAction(key == 32 ? "stop" : ""); });
   int resized = 0;
   dial.Resized = [&resized](QWidget&) { ++resized; };
   Types.Add(dial);
@@ -175,7 +175,7 @@ TEST_F(LookupsTest, EveryControlTypeOfTheTableIsMadeAndFound) {
 class WindowGlueTest : public test::ControlFixture {};
 
 TEST_F(WindowGlueTest, StateButtonsFollowTheWindowStateSilently) {
-  TSkForm* window = NewWindow();
+  SkinnedWindow* window = NewWindow();
   Archive({{"a.txt", "[f]\ntype=form\nbut_max=restore*maxi\n[restore]\ntype=sp_button\n[maxi]\ntype=sp_button\n"},
            {"b.txt", "[g]\ntype=form\nbut_max=other1*other2\n[other1]\ntype=sp_button\n"}});
   auto first = Screen("a.txt", window);
@@ -200,7 +200,7 @@ TEST_F(WindowGlueTest, StateButtonsFollowTheWindowStateSilently) {
 }
 
 TEST_F(WindowGlueTest, ResizingKeepsPanelsCentredAndSharesInPercent) {
-  TSkForm* window = NewWindow();
+  SkinnedWindow* window = NewWindow();
   auto s = Build(
       "[c]\ntype=panel\nwidth=80\nheight=20\nanchor=* 5 * *\n"
       "[pp]\ntype=parent_panel\nwidth=30%\nheight=40\n"
@@ -208,9 +208,9 @@ TEST_F(WindowGlueTest, ResizingKeepsPanelsCentredAndSharesInPercent) {
       "[pp2]\ntype=parent_panel\nmaster=small\nwidth=50%\n",
       {}, window);
   window->show();
-  auto* centred = Get<TSkPanel>(*s, "c");
-  auto* pp = Get<TParentPanel>(*s, "pp");
-  auto* pp2 = Get<TParentPanel>(*s, "pp2");
+  auto* centred = Get<Panel>(*s, "c");
+  auto* pp = Get<ProportionalPanel>(*s, "pp");
+  auto* pp2 = Get<ProportionalPanel>(*s, "pp2");
   const int page = ClientSize(pp->parentWidget()).width();
   ASSERT_EQ(pp->width(), page / 100 * 30);
   // A splitter made the panel wider; the next resize keeps that share.
@@ -246,7 +246,7 @@ TEST_F(WindowGlueTest, ImagesStopFittingWhileTheWindowChanges) {
 TEST_F(WindowGlueTest, LinesTooLongForTheListShowInFullOverThemselves) {
   auto s = Build("[lb]\ntype=list_box\nwidth=100\nheight=200\n[l]\ntype=label\nhint=own\n");
   s->Window()->show();
-  auto* list = Get<TSkListBox>(*s, "lb");
+  auto* list = Get<ListBox>(*s, "lb");
   const std::string longLine = "a line far too long to be shown whole in a box this narrow";
   list->AddItem("short", "");
   list->AddItem(longLine, "");

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "archive/DatWriter.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "common/Ansi.h"
 #include "common/TestFolder.h"
-#include "interpreter/TManualCheck.h"
+#include "interpreter/ManualCheck.h"
 #include "support/CodePage.h"
 #include "support/RecordingPrompts.h"
 
@@ -36,11 +36,11 @@ std::vector<std::string> CheckLines(const Files& files) {
   for (const auto& [name, text] : files) items.push_back({name, A(text), 0});
   TestFolder folder;
   RecordingPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   EXPECT_TRUE(pack.OpenArchive(folder.Write("interface.dat", BuildArchive(items))));
   std::vector<std::string> lines;
   for (const CheckFinding& f :
-       TManualCheck(pack, {{{"struct_main.txt", {"go_main"}}}, {"struct_main.txt", "struct_show.txt"}}).Run())
+       ManualCheck(pack, {{{"struct_main.txt", {"go_main"}}}, {"struct_main.txt", "struct_show.txt"}}).Run())
     lines.push_back(AnsiToUtf8(FormatFinding(f)));
   return lines;
 }

@@ -8,10 +8,10 @@
 
 #include "controls/PlayerTexts.h"
 #include "controls/SwfWriter.h"
-#include "controls/TSkFlash.h"
-#include "controls/TSkGif.h"
-#include "controls/TSkMedia.h"
-#include "controls/TSkTrackBar.h"
+#include "controls/MovieControl.h"
+#include "controls/AnimatedPicture.h"
+#include "controls/MediaControl.h"
+#include "controls/TrackBar.h"
 #include "interpreter/PageFixture.h"
 #include "views/SystemMedia.h"
 
@@ -34,15 +34,15 @@ class FlashTest : public test::PageFixture {
   }
 
   // A screen with a flash player (and a track bar when bar is set) that loads movie.
-  TSkFlash& OpenFlash(const std::string& movie, bool bar, const std::string& more = "") {
+  MovieControl& OpenFlash(const std::string& movie, bool bar, const std::string& more = "") {
     const std::string flash = "[trk]\ntype=track_bar\n[fla]\ntype=flash\nwidth=200\nheight=100\n" +
                               std::string(bar ? "track_bar=trk\n" : "") + "load=" + movie + "\n" + more;
     Screen.reset();
     Screen = OpenScreen(test::ViewingScreen(flash));
-    return *Screen->Get<TSkFlash>("fla");
+    return *Screen->Get<MovieControl>("fla");
   }
 
-  TSkTrackBar& Bar() { return *Screen->Get<TSkTrackBar>("trk"); }
+  TrackBar& Bar() { return *Screen->Get<TrackBar>("trk"); }
 
   // The commands that ran so far ("test" shows its argument and a "*") and are then forgotten.
   Strings Ran() {
@@ -52,15 +52,15 @@ class FlashTest : public test::PageFixture {
     return ran;
   }
 
-  static void PlayToEnd(TSkFlash& f) {
+  static void PlayToEnd(MovieControl& f) {
     for (int i = 0; i < 20 && f.Playing(); ++i) f.NextFrame();
   }
 
-  std::unique_ptr<TSkStract> Screen;
+  std::unique_ptr<ScreenInterpreter> Screen;
 };
 
 TEST_F(FlashTest, FramesRunTheirCallsAsTheClockReachesThem) {
-  TSkFlash& f = OpenFlash(Movie(SixFrames()), false);
+  MovieControl& f = OpenFlash(Movie(SixFrames()), false);
   EXPECT_EQ(f.TotalFrames(), 6);
   EXPECT_TRUE(f.Playing());  // the setter plays what it loads
   EXPECT_FALSE(f.Menu());
@@ -78,14 +78,14 @@ TEST_F(FlashTest, FramesRunTheirCallsAsTheClockReachesThem) {
 }
 
 TEST_F(FlashTest, TheClockKeepsTheMovieRate) {
-  TSkFlash& f = OpenFlash(Movie(SixFrames(50)), false);
+  MovieControl& f = OpenFlash(Movie(SixFrames(50)), false);
   QTRY_VERIFY_WITH_TIMEOUT(!f.Playing(), 2000);
   EXPECT_EQ(f.CurrentFrame(), 6);
   EXPECT_EQ(Ran(), (Strings{"first*", "third*"}));
 }
 
 TEST_F(FlashTest, ALoopingMovieStartsOverWithItsFirstFrameCalls) {
-  TSkFlash& f = OpenFlash(Movie(SixFrames()), false, "loop=1\n");
+  MovieControl& f = OpenFlash(Movie(SixFrames()), false, "loop=1\n");
   Ran();
   for (int i = 0; i < 6; ++i) f.NextFrame();
   EXPECT_TRUE(f.Playing());
@@ -98,7 +98,7 @@ TEST_F(FlashTest, OnlyAMovieWithATrackBarReportsItsEnd) {
   for (bool bar : {false, true}) {
     SCOPED_TRACE(bar);
     Handed.clear();
-    TSkFlash& f = OpenFlash(Movie(SixFrames()), bar);
+    MovieControl& f = OpenFlash(Movie(SixFrames()), bar);
     EXPECT_EQ(f.Timer.isActive(), bar);
     f.Tick();
     EXPECT_EQ(HandedActions(), Strings{});
@@ -114,7 +114,7 @@ TEST_F(FlashTest, OnlyAMovieWithATrackBarReportsItsEnd) {
 }
 
 TEST_F(FlashTest, TheBarShowsTheFrameAndSetsItOnRelease) {
-  TSkFlash& f = OpenFlash(Movie(SixFrames()), true);
+  MovieControl& f = OpenFlash(Movie(SixFrames()), true);
   EXPECT_EQ(Bar().maximum(), 6);
   f.NextFrame();
   f.Tick();
@@ -139,7 +139,7 @@ TEST_F(FlashTest, TheBarShowsTheFrameAndSetsItOnRelease) {
 }
 
 TEST_F(FlashTest, StopThenPlayStartsFromTheFirstFrame) {
-  TSkFlash& f = OpenFlash(Movie(SixFrames()), false);
+  MovieControl& f = OpenFlash(Movie(SixFrames()), false);
   f.NextFrame();
   f.NextFrame();
   f.NextFrame();
@@ -162,7 +162,7 @@ TEST_F(FlashTest, StopThenPlayStartsFromTheFirstFrame) {
 TEST_F(FlashTest, AMovieCallLoadsAPage) {
   SwfSketch sketch = SixFrames();
   sketch.Commands = {{1, "html_load", "html_see*p2.htm"}};
-  TSkFlash& f = OpenFlash(Movie(sketch), false);
+  MovieControl& f = OpenFlash(Movie(sketch), false);
   f.NextFrame();
   EXPECT_EQ(Shown(), "p2.htm");
 }
@@ -170,7 +170,7 @@ TEST_F(FlashTest, AMovieCallLoadsAPage) {
 TEST_F(FlashTest, AMissingOrBrokenFileKeepsTheMovieShown) {
   const std::string good = Movie(SixFrames());
   const std::string broken = Folder.Write("broken.swf", "GIF89a not a movie");
-  TSkFlash& f = OpenFlash(good, false);
+  MovieControl& f = OpenFlash(good, false);
   Ran();
   Run("flash_load*fla*" + Folder.Logical() + "gone.swf");
   Run("flash_load*fla*" + broken);
@@ -202,19 +202,19 @@ class MediaTest : public test::ActionFixture {
  protected:
   MediaTest() { Context.Media = &Service; }
 
-  TSkMedia& OpenMedia(const std::string& more = "") {
+  MediaControl& OpenMedia(const std::string& more = "") {
     Screen = Open({{"s.txt",
                     "[f]\ntype=form\n[trk]\ntype=track_bar\n[pnl]\ntype=panel\nwidth=160\nheight=120\n"
                     "[med]\ntype=media\nmaster=pnl\ntrack_bar=trk\n" +
                         more}});
-    return *Screen->Get<TSkMedia>("med");
+    return *Screen->Get<MediaControl>("med");
   }
-  TSkTrackBar& Bar() { return *Screen->Get<TSkTrackBar>("trk"); }
+  TrackBar& Bar() { return *Screen->Get<TrackBar>("trk"); }
   void Run(const std::string& action) { Screen->ExecuteActionText(action); }
 
   // Plays the clip until it is under way; false, with the reason, when this machine has
   // no working media service.
-  ::testing::AssertionResult Playing(TSkMedia& m) {
+  ::testing::AssertionResult Playing(MediaControl& m) {
     QMediaPlayer& p = *m.Player();
     for (int i = 0; i < 100 && p.position() == 0 && p.error() == QMediaPlayer::NoError; ++i) QTest::qWait(20);
     if (p.error() != QMediaPlayer::NoError || p.position() == 0)
@@ -223,7 +223,7 @@ class MediaTest : public test::ActionFixture {
   }
 
   SystemMedia Service;
-  std::unique_ptr<TSkStract> Screen;
+  std::unique_ptr<ScreenInterpreter> Screen;
 };
 
 #define PLAYING_OR_SKIP(m)                     \
@@ -232,7 +232,7 @@ class MediaTest : public test::ActionFixture {
   }
 
 TEST_F(MediaTest, AClipPlaysToItsEndWithTheBarFollowing) {
-  TSkMedia& m = OpenMedia();
+  MediaControl& m = OpenMedia();
   QMediaPlayer& p = *m.Player();
   // Not placed: the player is the window's; its pictures go to the panel.
   EXPECT_EQ(m.parentWidget(), Screen->Window());
@@ -260,7 +260,7 @@ TEST_F(MediaTest, AClipPlaysToItsEndWithTheBarFollowing) {
 
 // Pausing stops the position timer; resuming does not start it again.
 TEST_F(MediaTest, PauseTwiceResumesWhileTheBarStays) {
-  TSkMedia& m = OpenMedia();
+  MediaControl& m = OpenMedia();
   QMediaPlayer& p = *m.Player();
   Run("media_load*med*" + Folder.Write("clip.wav", Wave(3.0)));
   PLAYING_OR_SKIP(m);
@@ -289,7 +289,7 @@ TEST_F(MediaTest, PauseTwiceResumesWhileTheBarStays) {
 }
 
 TEST_F(MediaTest, AFileThatCannotBeOpenedIsReportedOnceAndNothingPlays) {
-  TSkMedia& m = OpenMedia();
+  MediaControl& m = OpenMedia();
   const std::string bad = Folder.Write("bad.wav", "RIFF, but no clip at all");
   Run("media_load*med*" + bad);
   QTRY_VERIFY_WITH_TIMEOUT(!Messages().empty(), 5000);
@@ -305,11 +305,11 @@ TEST_F(MediaTest, AFileThatCannotBeOpenedIsReportedOnceAndNothingPlays) {
 // The "load" key puts even a name with a drive letter behind the program folder; a movie's
 // is used as it stands.
 TEST_F(MediaTest, LoadKeyNamesAreTakenFromTheProgramFolder) {
-  TSkMedia& m = OpenMedia("load=Z:\\clips\\a.wav\n");
+  MediaControl& m = OpenMedia("load=Z:\\clips\\a.wav\n");
   EXPECT_EQ(m.FileName(), AppDir() + "Z:\\clips\\a.wav");
   const std::string movie = Folder.Write("m.swf", WriteSwf(SixFrames()));
   auto s = Open({{"f.txt", "[f]\ntype=form\n[fla]\ntype=flash\nload=" + movie + "\n"}});
-  EXPECT_EQ(s->Get<TSkFlash>("fla")->Movie(), movie);
+  EXPECT_EQ(s->Get<MovieControl>("fla")->Movie(), movie);
 }
 
 // Three 1 x 1 frames, white, black, white, 20 ms each, looping.
@@ -332,7 +332,7 @@ TEST_F(GifTest, AnimatesFrameByFrameAndTheSameNameDoesNothing) {
   ASSERT_TRUE(Pack.OpenArchive(Folder.Write("interface.dat", BuildArchive(items))));
   auto s = Screen("s.txt");
   s->LoadStructure();
-  auto* gif = qobject_cast<TSkGif*>(s->GetControl("gif"));
+  auto* gif = qobject_cast<AnimatedPicture*>(s->GetControl("gif"));
   ASSERT_NE(gif, nullptr);
   QMovie* movie = gif->Movie();
   ASSERT_NE(movie, nullptr);

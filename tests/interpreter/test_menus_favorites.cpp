@@ -1,8 +1,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "controls/TSkPopMenu.h"
-#include "controls/TSkinForm.h"
+#include "controls/PopupMenu.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/ActionFixture.h"
 #include "support/Errors.h"
 
@@ -16,14 +16,14 @@ constexpr const char* RegPath = "Software\\Remont\\Test";
 
 class MenusFavoritesTest : public test::ActionFixture {
  protected:
-  static Strings Actions(const TSkPopMenu& m) {
+  static Strings Actions(const PopupMenu& m) {
     Strings a;
-    for (const TSkItem* item : m.MenuItems()) a.push_back(item->Action);
+    for (const PopupMenuItem* item : m.MenuItems()) a.push_back(item->Action);
     return a;
   }
-  static Strings Captions(const TSkPopMenu& m) {
+  static Strings Captions(const PopupMenu& m) {
     Strings c;
-    for (const TSkItem* item : m.MenuItems()) c.push_back(item->Caption());
+    for (const PopupMenuItem* item : m.MenuItems()) c.push_back(item->Caption());
     return c;
   }
   std::optional<std::string> Stored(int n) const {
@@ -43,7 +43,7 @@ TEST_F(MenusFavoritesTest, AMenuSectionGivesItsItemsActionsShortcutsAndCheckedIt
   auto s = Open({{"s.txt",
                   "[f]\ntype=form\n[pop]\ntype=pop_menu\nglob_action=g\ncaption=A;B;C\naction=x;;z\n"
                   "key=Ctrl+F;;F9\ncheck=1\nlength=9\nlast_caption=one two three\nlast_action=last\n"}});
-  TSkPopMenu* pop = s->Get<TSkPopMenu>("pop");
+  PopupMenu* pop = s->Get<PopupMenu>("pop");
   ASSERT_NE(pop, nullptr);
   EXPECT_EQ(Actions(*pop), (Strings{"x", "g", "z", "last"}));
   EXPECT_EQ(Captions(*pop), (Strings{"A", "B", "C", "one two..."}));
@@ -62,16 +62,16 @@ TEST_F(MenusFavoritesTest, AMenuSectionGivesItsItemsActionsShortcutsAndCheckedIt
 
 TEST_F(MenusFavoritesTest, AMenuWithoutItsListsStaysEmptyAndSaysWhatItNeeds) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n[pop]\ntype=pop_menu\ncaption=A\ncheck=0\n"}});
-  EXPECT_EQ(s->Get<TSkPopMenu>("pop")->ItemCount(), 0);
-  EXPECT_EQ(s->Get<TSkPopMenu>("pop")->CheckIndex, -1);
+  EXPECT_EQ(s->Get<PopupMenu>("pop")->ItemCount(), 0);
+  EXPECT_EQ(s->Get<PopupMenu>("pop")->CheckIndex, -1);
   EXPECT_EQ(Messages(),
             (Strings{Ansi("Для меню pop надо указать все параметры:") + "\r\n" + Ansi("Caption, Action и можно Key")}));
 }
 
 TEST_F(MenusFavoritesTest, MenuSystemMakesTheMenuTheWindowsSystemMenu) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n[sys]\ntype=pop_menu\nmenu_system=1\ncaption=About\naction=about\n"}});
-  EXPECT_EQ(Window.Skin()->SystemMenuLink.data(), s->Get<TSkPopMenu>("sys"));
-  TSkForm other;
+  EXPECT_EQ(Window.Skin()->SystemMenuLink.data(), s->Get<PopupMenu>("sys"));
+  SkinnedWindow other;
   auto t = Load("[f]\ntype=form\n[sys2]\ntype=pop_menu\nmenu_system=0\nglob_action=x\n", &other);
   EXPECT_EQ(other.Skin()->SystemMenuLink.data(), other.SystemMenu());
 }
@@ -89,8 +89,8 @@ TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
   EXPECT_EQ(s->FavoriteMenuNames(), "fav;plain");
   s->AddFavorite("Page one=p1.htm");
   s->AddFavorite("Page two=p2.htm");
-  TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
-  TSkPopMenu* plain = s->Get<TSkPopMenu>("plain");
+  PopupMenu* fav = s->Get<PopupMenu>("fav");
+  PopupMenu* plain = s->Get<PopupMenu>("plain");
   EXPECT_EQ(Actions(*fav), (Strings{"add", "del", "open_page*html_see*p2.htm", "open_page*html_see*p1.htm", "clear"}));
   EXPECT_EQ(Captions(*fav), (Strings{"Add", "Delete", "Page two", "Page one", "Clear"}));
   EXPECT_EQ(Actions(*plain), (Strings{"p2.htm", "p1.htm"}));
@@ -117,11 +117,11 @@ TEST_F(MenusFavoritesTest, TheTwentyFirstFavouritePushesTheOldestOutOfTheListAnd
   EXPECT_EQ(s->FavoriteEntries()->size(), 20u);
   EXPECT_EQ(s->FavoriteEntries()->front(), "P20=p20.htm");
   EXPECT_EQ(s->FavoriteEntries()->back(), "P1=p1.htm");
-  TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
+  PopupMenu* fav = s->Get<PopupMenu>("fav");
   EXPECT_EQ(fav->ItemCount(), 2 + 20 + 1);
   EXPECT_EQ(fav->ItemAt(21)->Target, "p1.htm");
   EXPECT_EQ(fav->ItemAt(22)->Action, "clear");
-  EXPECT_EQ(s->Get<TSkPopMenu>("plain")->ItemCount(), 20);
+  EXPECT_EQ(s->Get<PopupMenu>("plain")->ItemCount(), 20);
   EXPECT_EQ(Stored(19), "P1=p1.htm");
 }
 
@@ -133,7 +133,7 @@ TEST_F(MenusFavoritesTest, DeletingAFavouriteTakesItOutOfTheListTheMenusAndTheSt
   // "a.htm" is inside the newer "ba.htm" too: the entry whose target it is goes.
   s->ExecuteActionText("menu_del_favore*a.htm");
   EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Three=c.htm", "Two=ba.htm"}));
-  EXPECT_EQ(Actions(*s->Get<TSkPopMenu>("plain")), (Strings{"c.htm", "ba.htm"}));
+  EXPECT_EQ(Actions(*s->Get<PopupMenu>("plain")), (Strings{"c.htm", "ba.htm"}));
   EXPECT_EQ(StoredFavorites(), (Strings{"0:Three=c.htm", "1:Two=ba.htm"}));
   s->DeleteFavorite("nothing.htm");
   EXPECT_EQ(s->FavoriteEntries()->size(), 2u);
@@ -162,8 +162,8 @@ TEST_F(MenusFavoritesTest, EveryChangeOfTheListIsOneWriteOfTheStore) {
   CountingStore counting(Settings);
   InterpreterContext context{Loader, Prompts, counting, Cursors, Types};
   Archive({{"s.txt", FavoriteScreen}});
-  TSkForm window;
-  TSkStract s(&window, "s.txt", context);
+  SkinnedWindow window;
+  ScreenInterpreter s(&window, "s.txt", context);
   s.LoadStructure();
   for (int i = 0; i < 19; ++i) s.AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
   EXPECT_EQ(counting.Applies, 19);
@@ -181,11 +181,11 @@ TEST_F(MenusFavoritesTest, FavouritesAreReadBackByTheNextRunNewestFirst) {
   }
   QtSettingsStore restarted(SettingsDir.path());
   InterpreterContext context{Loader, Prompts, restarted, Cursors, Types};
-  TSkForm window;
-  TSkStract second(&window, "s.txt", context);
+  SkinnedWindow window;
+  ScreenInterpreter second(&window, "s.txt", context);
   second.LoadStructure();
   EXPECT_EQ(*second.FavoriteEntries(), (Strings{"New=new.htm", "Old=old.htm"}));
-  EXPECT_EQ(Actions(*second.Get<TSkPopMenu>("plain")), (Strings{"new.htm", "old.htm"}));
+  EXPECT_EQ(Actions(*second.Get<PopupMenu>("plain")), (Strings{"new.htm", "old.htm"}));
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -231,7 +231,7 @@ TEST_F(MenusFavoritesTest, FavouriteSettingsThatAreMissingAreReported) {
     if (c.Add) s->AddFavorite("E=e.htm");
     EXPECT_EQ(Errors(), c.Errors);
     // The menus after the one without a template are not updated.
-    if (auto* b = qobject_cast<TSkPopMenu*>(Control(*s, "b"))) {
+    if (auto* b = qobject_cast<PopupMenu*>(Control(*s, "b"))) {
       EXPECT_EQ(b->ItemCount(), 0);
     }
   }
@@ -253,10 +253,10 @@ TEST_F(SavedPositionTest, TheWindowComesBackWhereItWas) {
   Window.setGeometry(0, 0, 100, 100);
   auto s = Open({{"s.txt", PositionScreen}});
   EXPECT_EQ(Window.geometry(), QRect(40, 50, 300, 200));
-  EXPECT_EQ(Window.Skin()->WindowState(), TWindowState::kwsNormal);
+  EXPECT_EQ(Window.Skin()->WindowState(), FrameWindowState::kwsNormal);
   Settings.Write(RegPath, "pos_frmMain", "10;20;300;200;1");
   auto t = Open({{"s.txt", PositionScreen}});
-  EXPECT_EQ(Window.Skin()->WindowState(), TWindowState::kwsMaximized);
+  EXPECT_EQ(Window.Skin()->WindowState(), FrameWindowState::kwsMaximized);
 }
 
 TEST_F(SavedPositionTest, APositionOffEveryScreenIsNeitherRestoredNorSaved) {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <functional>
 
-#include "controls/TSkListBox.h"
+#include "controls/ListBox.h"
 #include "interpreter/PageFixture.h"
 
 namespace remont {
@@ -37,7 +37,7 @@ class ModalKeysTest : public test::PageFixture {
     S = OpenScreen(test::ViewingScreen(
         "[lb]\ntype=list_box\naction=html_load*html_see*insert\nleft=210\ntop=210\nwidth=300\nheight=80\n"));
     Tree().FillFromLines({"Page one;p1.htm", "Gone;gone.htm"});
-    Get<TSkListBox>("lb")->FillFromLines({"Gone#;#gone.htm"});
+    Get<ListBox>("lb")->FillFromLines({"Gone#;#gone.htm"});
   }
 
   template <class T>
@@ -62,7 +62,7 @@ class ModalKeysTest : public test::PageFixture {
     for (int round = 0; round < 2 * MaxBoxes; ++round) QCoreApplication::processEvents();
   }
 
-  std::unique_ptr<TSkStract> S;
+  std::unique_ptr<ScreenInterpreter> S;
 };
 
 TEST_F(ModalKeysTest, TheClosingKeyReachesNeitherTheTreeTheListNorThePageView) {
@@ -79,9 +79,9 @@ TEST_F(ModalKeysTest, TheClosingKeyReachesNeitherTheTreeTheListNorThePageView) {
          QTest::keyClick(&tree, Qt::Key_Down);
        }},
       {"list box, double click on a line whose page is missing",
-       [this]() -> QWidget& { return *Get<TSkListBox>("lb"); },
+       [this]() -> QWidget& { return *Get<ListBox>("lb"); },
        [this](QWidget&) {
-         TSkListBox& list = *Get<TSkListBox>("lb");
+         ListBox& list = *Get<ListBox>("lb");
          const QPoint line = list.visualItemRect(list.item(0)).center();
          QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, line);
          QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, line);

@@ -33,8 +33,8 @@ TEST_F(PageCommandsTest, AClickOnANodeOpensItsPageAndKeepsTreeTitleAndButtonsInS
   auto s =
       OpenScreen(test::ViewingScreen("[prev]\ntype=sp_button\nbut_prev_tree=tree\n"
                                      "[next]\ntype=sp_button\nbut_next_tree=tree\n"));
-  QWidget* prev = s->Get<TSkSpeedButton>("prev");
-  QWidget* next = s->Get<TSkSpeedButton>("next");
+  QWidget* prev = s->Get<ToolButton>("prev");
+  QWidget* next = s->Get<ToolButton>("next");
   struct Case {
     const char* Page;
     const char* Title;
@@ -174,7 +174,7 @@ TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeComma
   auto s =
       OpenScreen(test::ViewingScreen("[fav]\ntype=pop_menu\nfavorite=1\nglob_action=nil\ncaption=Add;Delete\n"
                                      "action=tree_add_favorite*tree;tree_del_favorite*tree\n"));
-  TSkPopMenu* fav = s->Get<TSkPopMenu>("fav");
+  PopupMenu* fav = s->Get<PopupMenu>("fav");
   ClickNode("p2.htm");
   fav->ItemAt(0)->trigger();
   ClickNode("p4.htm");

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "controls/TSkSkin.h"
-#include "controls/TSkinForm.h"
-#include "controls/TTeNotebook.h"
-#include "controls/TThemeEngine.h"
+#include "controls/LoadedThemes.h"
+#include "controls/WindowFrame.h"
+#include "controls/PageStack.h"
+#include "controls/ThemeEngine.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/ErrorBoundary.h"
@@ -23,7 +23,7 @@ using Strings = std::vector<std::string>;
 class PropertySetterTest : public test::ScreenFixture {
  protected:
   // A page 300 x 200 holding a control at (40, 30), 80 x 20.
-  std::unique_ptr<TSkStract> PageWith(const char* type, const char* anchor) {
+  std::unique_ptr<ScreenInterpreter> PageWith(const char* type, const char* anchor) {
     std::string text = "[f]\ntype=form\nhide_caption=1\nwidth=300\nheight=200\n[c]\ntype=";
     text += type;
     text += "\nleft=40\ntop=30\nwidth=80\nheight=20\n";
@@ -38,7 +38,7 @@ TEST_F(PropertySetterTest, AnchorsPlaceAndKeepEdges) {
     const char* Type;
     const char* Anchor;
     QRect Placed;
-    TAnchors Anchors;
+    AnchorSet Anchors;
     QRect AfterGrowing;  // the page 100 wider and 50 higher
   };
   const Case cases[] = {
@@ -86,7 +86,7 @@ TEST_F(PropertySetterTest, FontsChangeOnlyTheFieldsGiven) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
-    TFont font;
+    FontSpec font;
     font.Font = QFont("Serif", 9);
     font.Font.setItalic(true);
     ParseFont(font, c.Text);
@@ -97,7 +97,7 @@ TEST_F(PropertySetterTest, FontsChangeOnlyTheFieldsGiven) {
     EXPECT_EQ(font.Font.bold(), c.Bold);
     EXPECT_EQ(font.Font.underline(), c.Underline);
   }
-  TFont font;
+  FontSpec font;
   EXPECT_THROW(ParseFont(font, "Arial*big"), ConversionError);
 }
 
@@ -114,7 +114,7 @@ TEST_F(PropertySetterTest, CommonKeysReachEveryObject) {
 }
 
 TEST_F(PropertySetterTest, WindowKeys) {
-  Folder.Write("themes/look.qss", "remont--TSkForm { background-color: #102030; }");
+  Folder.Write("themes/look.qss", "remont--SkinnedWindow { background-color: #102030; }");
   std::string theme = Folder.Logical() + "themes\\look.qss";
   Strings handed;
   Archive({{"w.txt",
@@ -125,7 +125,7 @@ TEST_F(PropertySetterTest, WindowKeys) {
             "skin=" +
                 theme + "*dark\nhide_caption=perhaps\n"}});
   auto s = Screen("w.txt");
-  s->SetOwnerHandler([&](const RHelpAction& a) { handed.push_back(a.Action); });
+  s->SetOwnerHandler([&](const ParsedAction& a) { handed.push_back(a.Action); });
   s->LoadStructure();
   EXPECT_EQ(Window.windowTitle(), QString::fromUtf8("Окно"));
   EXPECT_EQ(QApplication::applicationDisplayName(), QString::fromUtf8("Руководство"));
@@ -156,7 +156,7 @@ TEST_F(PropertySetterTest, WindowKeys) {
   EXPECT_TRUE(s->Page()->styleSheet().contains("#102030"));
   EXPECT_EQ(Window.Skin()->ThemeObject(), "dark");
   // Neither true nor false: the key's default, true, takes the caption away.
-  EXPECT_EQ(Window.Skin()->BorderStyle(), TFormBorderStyle::kbsNone);
+  EXPECT_EQ(Window.Skin()->BorderStyle(), FrameBorderStyle::kbsNone);
   EXPECT_EQ(Window.ClientRect(), Window.rect());
 }
 
@@ -266,7 +266,7 @@ TEST_F(SplashTest, ClosesByItselfAndOnAFailedBuild) {
   EXPECT_EQ(closed->Splash(), nullptr);
   EXPECT_EQ(closed->SplashProgress(), nullptr);
   Archive({{"bad.txt", "[f]\ntype=form\nsplash=" + bmp + "*1\nsplash_close_auto=0\n[a]\ntype=leaf\nwidth=x\n"}});
-  TSkForm other;
+  SkinnedWindow other;
   auto failed = Screen("bad.txt", &other);
   EXPECT_FALSE(RunGuarded(Prompts, [&] { failed->LoadStructure(); }));
   EXPECT_EQ(failed->Splash(), nullptr);

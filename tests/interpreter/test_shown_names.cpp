@@ -7,7 +7,7 @@
 #include "platform/ErrorBoundary.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
-#include "views/THtmlEx.h"
+#include "views/PageBrowser.h"
 
 namespace remont {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(ShownNamesTest, DiskFilesAreNamedNativeArchiveNamesAsWritten) {
   // Full names inside the program folder are read from the archive by their rest.
   Pack.BaseDir = AppDir();
   std::string bytes;
-  THtmlEx view(Loader);
+  PageBrowser view(Loader);
   const Case cases[] = {
       {"a resource missing by its full name", [&] { Loader.LoadResource(bytes, AppDir() + "skins\\gone.gif"); },
        OnDisk("skins\\gone.gif")},

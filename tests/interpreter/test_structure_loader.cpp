@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controls/TSkinForm.h"
-#include "controls/TTeNotebook.h"
-#include "controls/TThemeLink.h"
+#include "controls/WindowFrame.h"
+#include "controls/PageStack.h"
+#include "controls/ThemeLink.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/ErrorBoundary.h"
@@ -22,7 +22,7 @@ using Strings = std::vector<std::string>;
 
 class StructureLoaderTest : public test::ScreenFixture {
  protected:
-  std::string ParentOf(TSkStract& s, const char* name) {
+  std::string ParentOf(ScreenInterpreter& s, const char* name) {
     QWidget* c = Control(s, name);
     return c ? ToAnsi(c->parentWidget()->objectName()) : "(not made)";
   }
@@ -46,7 +46,7 @@ TEST_F(StructureLoaderTest, ChildrenFollowTheirMasterWhereverTheirSectionStands)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    TSkForm window;
+    SkinnedWindow window;
     auto s = Load(c.Text, &window);
     EXPECT_EQ(Names(s->Objects().All()), c.Order);
     EXPECT_EQ(ParentOf(*s, "a21"), "a2");
@@ -64,7 +64,7 @@ TEST_F(StructureLoaderTest, ObjectsWithoutAContainerMasterAreLeftOutAndLoadingFi
             "[orphan]\ntype=leaf\nmaster=nowhere\n[n]\ntype=none\n[in_none]\ntype=leaf\nmaster=n\n"
             "[odd]\ntype=frame\n[in_odd]\ntype=box\nmaster=odd\n[big]\ntype=BOX\n"}});
   auto s = Screen("s.txt");
-  s->SetOwnerHandler([&](const RHelpAction& a) { handed.push_back(a.Action); });
+  s->SetOwnerHandler([&](const ParsedAction& a) { handed.push_back(a.Action); });
   s->LoadStructure();
   EXPECT_EQ(Names(s->Objects().All()), (Strings{"leaf1", "big"}));
   EXPECT_EQ(Errors(), (Strings{"s.txt|" + Ansi("MakeObject. Объект odd имеет неизвестный тип frame")}));
@@ -82,19 +82,19 @@ TEST_F(StructureLoaderTest, ASecondFileGetsPageP1AndActivateSwitchesBack) {
   EXPECT_EQ(second->PageIndex(), 1);
   EXPECT_EQ(ParentOf(*second, "y"), "p1");
   Strings toFirst, toSecond;
-  first->SetOwnerHandler([&](const RHelpAction& a) { toFirst.push_back(a.Action); });
-  second->SetOwnerHandler([&](const RHelpAction& a) { toSecond.push_back(a.Action); });
+  first->SetOwnerHandler([&](const ParsedAction& a) { toFirst.push_back(a.Action); });
+  second->SetOwnerHandler([&](const ParsedAction& a) { toSecond.push_back(a.Action); });
   first->Activate();
   EXPECT_EQ(Window.Pages()->PageIndex(), 0);
-  Window.RunAction(RHelpAction{"shortcut*one", 0, 0, 0});
+  Window.RunAction(ParsedAction{"shortcut*one", 0, 0, 0});
   second->Activate();
   EXPECT_EQ(Window.Pages()->PageIndex(), 1);
-  Window.RunAction(RHelpAction{"shortcut*two", 0, 0, 0});
+  Window.RunAction(ParsedAction{"shortcut*two", 0, 0, 0});
   EXPECT_EQ(toFirst, (Strings{"shortcut*one"}));
   EXPECT_EQ(toSecond, (Strings{"shortcut*two"}));
   // The window outlives a screen: its callbacks then reach nothing.
   second.reset();
-  Window.RunAction(RHelpAction{"late", 0, 0, 0});
+  Window.RunAction(ParsedAction{"late", 0, 0, 0});
   EXPECT_EQ(toSecond.size(), 1u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(StructureLoaderTest, FormColourPaintsThePageUnlessItIsBlack) {
   const Case cases[] = {{"$0000FF", QColor(255, 0, 0)}, {"#00FF00", QColor(0, 255, 0)}, {"0", QColor()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Color);
-    TSkForm window;
+    SkinnedWindow window;
     auto s = Load(std::string("[f]\ntype=form\ncolor=") + c.Color + "\n[x]\ntype=leaf\n", &window);
     EXPECT_EQ(window.Pages()->Page(0)->Color(), c.Page);
   }
@@ -118,7 +118,7 @@ TEST_F(StructureLoaderTest, HotKeysRegisterEveryKeyForTheirOwnPage) {
   auto second = Load(
       "[f]\ntype=form\n[bx]\ntype=box\n[keys]\ntype=hot_key\nmaster=bx\nclose=F5*second_f5//more\n"
       "anything=Ctrl+F*find*x\n");
-  second->SetOwnerHandler([&](const RHelpAction& a) { handed.push_back(a.Action); });
+  second->SetOwnerHandler([&](const ParsedAction& a) { handed.push_back(a.Action); });
   // Every key but "type" is a shortcut, "master" too; it names no key and never fires.
   ASSERT_EQ(Window.HotKeys().Count(), 5);
   EXPECT_EQ(Window.HotKeys().ShortCutOf(0), 0);
@@ -190,7 +190,7 @@ TEST_F(StructureLoaderTest, BuildErrorsStopTheBuildAndReachTheCaller) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    TSkForm window;
+    SkinnedWindow window;
     Archive({{"x.txt", c.Text}});
     auto s = Screen("x.txt", &window);
     Prompts.Log.clear();

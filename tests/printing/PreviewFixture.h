@@ -6,14 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "controls/TSkComboBox.h"
-#include "controls/TSkLabel.h"
-#include "controls/TSkSpeedButton.h"
+#include "controls/ComboBox.h"
+#include "controls/Label.h"
+#include "controls/ToolButton.h"
 #include "interpreter/ScreenFixture.h"
 #include "printing/HtmlPrintService.h"
-#include "printing/TPrnStatusForm.h"
-#include "printing/TfrmPreviewForm.h"
-#include "views/THtmlEx.h"
+#include "printing/PrintStatusDialog.h"
+#include "printing/PrintPreviewWindow.h"
+#include "views/PageBrowser.h"
 
 namespace remont::test {
 
@@ -44,7 +44,7 @@ class PreviewFixture : public ScreenFixture {
     ASSERT_TRUE(Pack.OpenArchive(path));
   }
 
-  TMetaFilePrinter::PrinterOpener PdfPrinter() {
+  RecordedPages::PrinterOpener PdfPrinter() {
     return [this] {
       auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
       printer->setOutputFormat(QPrinter::PdfFormat);
@@ -55,25 +55,25 @@ class PreviewFixture : public ScreenFixture {
     };
   }
 
-  std::unique_ptr<TfrmPreviewForm> MakePreview(int pages, bool* cancelledOut = nullptr) {
+  std::unique_ptr<PrintPreviewWindow> MakePreview(int pages, bool* cancelledOut = nullptr) {
     View.LoadHtmlText(PagedHtml(pages));
     bool cancelled = false;
-    auto form = std::make_unique<TfrmPreviewForm>(nullptr, View, Context, PdfPrinter(), cancelled);
+    auto form = std::make_unique<PrintPreviewWindow>(nullptr, View, Context, PdfPrinter(), cancelled);
     if (cancelledOut) *cancelledOut = cancelled;
     form->resize(1000, 700);
     return form;
   }
 
-  static TSkSpeedButton* Button(TfrmPreviewForm& form, const char* command) {
-    return form.Stract()->FindSpeedButtonByAction(command, {});
+  static ToolButton* ButtonOf(PrintPreviewWindow& form, const char* command) {
+    return form.Interpreter()->FindSpeedButtonByAction(command, {});
   }
-  static std::string Label(TfrmPreviewForm& form, const char* name) {
-    TSkLabel* label = form.Stract()->Get<TSkLabel>(name);
+  static std::string LabelText(PrintPreviewWindow& form, const char* name) {
+    Label* label = form.Interpreter()->Get<Label>(name);
     return label ? AnsiToUtf8(label->Caption()) : std::string("(none)");
   }
-  static void Run(TfrmPreviewForm& form, const char* command) { form.Stract()->ExecuteActionText(command); }
+  static void Run(PrintPreviewWindow& form, const char* command) { form.Interpreter()->ExecuteActionText(command); }
 
-  THtmlEx View{Loader};
+  PageBrowser View{Loader};
 };
 
 }  // namespace remont::test

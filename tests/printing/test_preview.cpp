@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "controls/TSkButton.h"
+#include "controls/Button.h"
 #include "printing/PreviewFixture.h"
 #include "printing/PrintTexts.h"
 
@@ -18,9 +18,9 @@ struct ButtonStates {
   bool First, Prev, Next, Last, GoTo;
 };
 
-ButtonStates States(TfrmPreviewForm& f) {
+ButtonStates States(PrintPreviewWindow& f) {
   auto on = [&](const char* c) {
-    TSkSpeedButton* b = f.Stract()->FindSpeedButtonByAction(c, {});
+    ToolButton* b = f.Interpreter()->FindSpeedButtonByAction(c, {});
     return b && b->isEnabled();
   };
   return {on("first_page"), on("prev_page"), on("next_page"), on("last_page"), on("goto_page")};
@@ -34,11 +34,11 @@ TEST_F(PreviewWindow, PageButtonsFollowThePageShown) {
 
   auto five = MakePreview(5);
   ASSERT_EQ(five->PageCount(), 5);
-  EXPECT_EQ(Label(*five, "label_number"), "Страница 1 из 5");
+  EXPECT_EQ(LabelText(*five, "label_number"), "Страница 1 из 5");
   s = States(*five);
   EXPECT_TRUE(!s.First && !s.Prev && s.Next && s.Last && s.GoTo);
   Run(*five, "last_page");
-  EXPECT_EQ(Label(*five, "label_number"), "Страница 5 из 5");
+  EXPECT_EQ(LabelText(*five, "label_number"), "Страница 5 из 5");
   s = States(*five);
   EXPECT_TRUE(s.First && s.Prev && !s.Next && !s.Last && s.GoTo);
   Run(*five, "prev_page");
@@ -51,11 +51,11 @@ TEST_F(PreviewWindow, TwoPagesSideBySideAndBackToOneWithFitPage) {
   Run(*form, "two_page");
   EXPECT_TRUE(form->PagePanel(1)->isVisibleTo(form.get()));
   EXPECT_EQ(form->PagePanel(1)->x(), form->PagePanel(0)->x() + form->PagePanel(0)->width() + 20);
-  EXPECT_EQ(form->Stract()->FindComboByAction("zoom")->currentText(), QString::fromUtf8("Вручную"));
+  EXPECT_EQ(form->Interpreter()->FindComboByAction("zoom")->currentText(), QString::fromUtf8("Вручную"));
   Run(*form, "fit_page");
   EXPECT_FALSE(form->PagePanel(1)->isVisibleTo(form.get()));
-  EXPECT_TRUE(Button(*form, "one_page")->isChecked());
-  EXPECT_TRUE(Button(*form, "fit_page")->isChecked());
+  EXPECT_TRUE(ButtonOf(*form, "one_page")->isChecked());
+  EXPECT_TRUE(ButtonOf(*form, "fit_page")->isChecked());
 }
 
 TEST_F(PreviewWindow, TheLastPageLeavesTheSecondBoxEmptyInTwoPageMode) {
@@ -91,7 +91,7 @@ TEST_F(PreviewWindow, PrintScaleClicksStopAtTheirLimits) {
   Run(*form, "print_zoom");
   auto click = [&](Qt::MouseButton b) {
     QTest::mouseClick(form->PageBox(0), b, {}, QPoint(5, 5));
-    return Label(*form, "label_zoom_print");
+    return LabelText(*form, "label_zoom_print");
   };
   EXPECT_EQ(click(Qt::LeftButton), "Масштаб печати: 125%");
   EXPECT_EQ(click(Qt::LeftButton), "Масштаб печати: 156%");
@@ -110,10 +110,10 @@ TEST_F(PreviewWindow, LandscapeFromPageSevenShowsTheLastOfFivePages) {
   Run(*form, "orient_page");
   EXPECT_EQ(form->Printer()->Orientation(), QPageLayout::Landscape);
   EXPECT_GT(form->Printer()->PaperWidth, form->Printer()->PaperHeight);
-  EXPECT_TRUE(Button(*form, "orient_page")->isChecked());
+  EXPECT_TRUE(ButtonOf(*form, "orient_page")->isChecked());
   EXPECT_EQ(form->PageCount(), 5);
   EXPECT_EQ(form->CurrentPage, 4);
-  EXPECT_EQ(Label(*form, "label_number"), "Страница 5 из 5");
+  EXPECT_EQ(LabelText(*form, "label_number"), "Страница 5 из 5");
 }
 
 // The page number drawn at the top right corner, or nothing there.
@@ -158,7 +158,7 @@ TEST_F(PreviewWindow, GoToPageAsksWithinThePagesAndUnknownCommandsAreShown) {
 TEST_F(PreviewWindow, CancelDuringTheFirstFormattingLeavesNoWindow) {
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* status = qobject_cast<TPrnStatusForm*>(w); status && status->isVisible()) status->CancelButton->click();
+      if (auto* status = qobject_cast<PrintStatusDialog*>(w); status && status->isVisible()) status->CancelButton->click();
   });
   bool cancelled = false;
   auto form = MakePreview(5, &cancelled);
@@ -168,7 +168,7 @@ TEST_F(PreviewWindow, CancelDuringTheFirstFormattingLeavesNoWindow) {
 }
 
 TEST_F(PreviewWindow, TheStatusLineNamesThePageDone) {
-  TPrnStatusForm status(nullptr, Prompts);
+  PrintStatusDialog status(nullptr, Prompts);
   bool stop = false;
   status.StatusPage(0, stop);
   EXPECT_EQ(AnsiToUtf8(status.StatusLine->Caption()), "Форматирование");
@@ -184,7 +184,7 @@ TEST_F(PreviewWindow, TheStatusLineNamesThePageDone) {
 TEST_F(PreviewWindow, NoPrinterAtFormattingIsAnErrorAndCountsAsCancel) {
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<TPrnStatusForm*>(w) && w->isVisible()) w->close();
+      if (qobject_cast<PrintStatusDialog*>(w) && w->isVisible()) w->close();
   });
   View.LoadHtmlText(PagedHtml(1));
   bool cancelled = false;
@@ -192,10 +192,10 @@ TEST_F(PreviewWindow, NoPrinterAtFormattingIsAnErrorAndCountsAsCancel) {
   Prompts.WhileShown = [] {
     QTimer::singleShot(0, [] {
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<TPrnStatusForm*>(w) && w->isVisible()) w->close();
+        if (qobject_cast<PrintStatusDialog*>(w) && w->isVisible()) w->close();
     });
   };
-  TfrmPreviewForm form(
+  PrintPreviewWindow form(
       nullptr, View, Context, [] { return std::unique_ptr<QPrinter>(); }, cancelled);
   EXPECT_TRUE(cancelled);
   ASSERT_EQ(Errors().size(), 1u);
@@ -203,9 +203,9 @@ TEST_F(PreviewWindow, NoPrinterAtFormattingIsAnErrorAndCountsAsCancel) {
 }
 
 TEST(PreviewIdle, TheStartUpWindowHasNothingAndDoesNothing) {
-  TfrmPreviewForm idle;
+  PrintPreviewWindow idle;
   EXPECT_EQ(idle.PageCount(), 0);
-  EXPECT_EQ(idle.Stract(), nullptr);
+  EXPECT_EQ(idle.Interpreter(), nullptr);
   idle.LayoutPages();
   idle.ToggleOrientation();
   idle.TogglePageNumbers();

@@ -9,14 +9,14 @@
 #include <QLocalSocket>
 #include <QTest>
 
-#include "controls/TSkTree.h"
+#include "controls/ContentsTree.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/LocalPeer.h"
-#include "shell/TCompanionLink.h"
-#include "shell/TfrmMain.h"
+#include "shell/CompanionLink.h"
+#include "shell/MainWindow.h"
 #include "support/Paths.h"
-#include "views/THtmlEx.h"
-#include "views/TSkHtml.h"
+#include "views/PageBrowser.h"
+#include "views/PageView.h"
 #include "views/ViewServices.h"
 
 namespace remont::test {
@@ -69,8 +69,8 @@ class Viewer {
 class FakePrinting : public PrintService {
  public:
   explicit FakePrinting(std::vector<std::string>& log) : Log(log) {}
-  void PreviewHtml(QWidget*, THtmlEx&) override {}
-  void PrintHtml(THtmlEx&) override {}
+  void PreviewHtml(QWidget*, PageBrowser&) override {}
+  void PrintHtml(PageBrowser&) override {}
   void PrintHtmlFile(QWidget*, const std::string& fileName) override {
     Log.push_back("print " + fileName);
     if (WhilePreviewIsOpen) WhilePreviewIsOpen();
@@ -79,7 +79,7 @@ class FakePrinting : public PrintService {
   std::vector<std::string>& Log;
 };
 
-class CompanionLink : public ScreenFixture {
+class CompanionLinkTest : public ScreenFixture {
  protected:
   void SetUp() override {
     Archive({{"struct_main.txt", "[frmMain]\ntype=form\ncaption=Меню\n"},
@@ -92,9 +92,9 @@ class CompanionLink : public ScreenFixture {
              {"p2.htm", "<html><head><title>Два</title></head><body>2</body></html>"}});
     Pack.BaseDir = AppDir();  // the archive lies in the program folder
     Context.Printing = &Printing;
-    Main = std::make_unique<TfrmMain>(Context, Pack);
+    Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
-    Link = std::make_unique<TCompanionLink>(*Main, Context);
+    Link = std::make_unique<CompanionLink>(*Main, Context);
     Link->HideSender = [this](uint64_t w) { Log.push_back("hide " + std::to_string(w)); };
     Link->ShowSender = [this](uint64_t w) { Log.push_back("show " + std::to_string(w)); };
     ASSERT_TRUE(Link->Listen(SocketDir.filePath("companion")));
@@ -103,22 +103,22 @@ class CompanionLink : public ScreenFixture {
     Link.reset();
     Main.reset();
   }
-  bool OnViewingScreen() const { return Main->CurrentPageIndex() == Main->ShowStract->PageIndex(); }
-  TSkHtml& View() { return *Main->ShowStract->Get<TSkHtml>("html_see"); }
-  TSkTree& Tree() { return *Main->ShowStract->Get<TSkTree>("tree"); }
+  bool OnViewingScreen() const { return Main->CurrentPageIndex() == Main->ShowScreen->PageIndex(); }
+  PageView& View() { return *Main->ShowScreen->Get<PageView>("html_see"); }
+  ContentsTree& Tree() { return *Main->ShowScreen->Get<ContentsTree>("tree"); }
 
   QTemporaryDir SocketDir;
   std::vector<std::string> Log;
   FakePrinting Printing{Log};
-  std::unique_ptr<TfrmMain> Main;
-  std::unique_ptr<TCompanionLink> Link;
+  std::unique_ptr<MainWindow> Main;
+  std::unique_ptr<CompanionLink> Link;
 };
 
 // An absolute name inside the program folder is cut back by the loader to the entry.
-TEST_F(CompanionLink, ShowPageSwitchesToTheViewingScreenSelectsTheNodeAndAnswersWithOurWindow) {
+TEST_F(CompanionLinkTest, ShowPageSwitchesToTheViewingScreenSelectsTheNodeAndAnswersWithOurWindow) {
   for (const std::string& name : {std::string("p2.htm"), AppDir() + "p2.htm"}) {
     SCOPED_TRACE(name);
-    Main->MainStract->Activate();
+    Main->MainScreen->Activate();
     Viewer viewer(Link->SocketName());
     viewer.Send(5, MakeCompanionBlock(0, name));
     ASSERT_TRUE(viewer.Returned());
@@ -134,7 +134,7 @@ TEST_F(CompanionLink, ShowPageSwitchesToTheViewingScreenSelectsTheNodeAndAnswers
   EXPECT_TRUE(Log.empty());  // the viewer's window stays as it is
 }
 
-TEST_F(CompanionLink, AMissingPageGivesTheLoadersMessageAndTheAnswerStillComes) {
+TEST_F(CompanionLinkTest, AMissingPageGivesTheLoadersMessageAndTheAnswerStillComes) {
   Viewer viewer(Link->SocketName());
   viewer.Send(0, MakeCompanionBlock(0, "gone.htm"));
   ASSERT_TRUE(viewer.Returned());
@@ -144,7 +144,7 @@ TEST_F(CompanionLink, AMissingPageGivesTheLoadersMessageAndTheAnswerStillComes) 
   EXPECT_EQ(viewer.Answers[0].Message, 1690u);
 }
 
-TEST_F(CompanionLink, OtherCommandsAndShortBlocksDoNothingAndTheNextRequestIsServed) {
+TEST_F(CompanionLinkTest, OtherCommandsAndShortBlocksDoNothingAndTheNextRequestIsServed) {
   Viewer viewer(Link->SocketName());
   const std::string blocks[] = {MakeCompanionBlock(2, "p2.htm"), MakeCompanionBlock(0xFFFF, "p2.htm"),
                                 std::string(15, '\0'), std::string()};
@@ -163,7 +163,7 @@ TEST_F(CompanionLink, OtherCommandsAndShortBlocksDoNothingAndTheNextRequestIsSer
   EXPECT_EQ(viewer.Answers.size(), 1u);
 }
 
-TEST_F(CompanionLink, PrintHidesTheSenderPrintsThePictureShowsTheSenderAndDoesNotAnswer) {
+TEST_F(CompanionLinkTest, PrintHidesTheSenderPrintsThePictureShowsTheSenderAndDoesNotAnswer) {
   const std::string name274 = "Z:\\" + std::string(267, 'p') + ".bmp";
   ASSERT_EQ(name274.size(), 274u);
   struct Case {
@@ -187,7 +187,7 @@ TEST_F(CompanionLink, PrintHidesTheSenderPrintsThePictureShowsTheSenderAndDoesNo
   EXPECT_FALSE(OnViewingScreen());
 }
 
-TEST_F(CompanionLink, ARequestWaitsWhileThePreviewOfAnotherIsOpen) {
+TEST_F(CompanionLinkTest, ARequestWaitsWhileThePreviewOfAnotherIsOpen) {
   Viewer printer(Link->SocketName());
   Viewer shower(Link->SocketName());
   bool shownDuringPreview = true;
@@ -204,7 +204,7 @@ TEST_F(CompanionLink, ARequestWaitsWhileThePreviewOfAnotherIsOpen) {
   EXPECT_EQ(shower.Answers.size(), 1u);
 }
 
-TEST_F(CompanionLink, AnotherUserAndABrokenFrameAreCutOff) {
+TEST_F(CompanionLinkTest, AnotherUserAndABrokenFrameAreCutOff) {
   {
     Link->AllowedUser = OwnUserId() + 1;
     Viewer stranger(Link->SocketName());
@@ -223,7 +223,7 @@ TEST_F(CompanionLink, AnotherUserAndABrokenFrameAreCutOff) {
   EXPECT_TRUE(OnViewingScreen());
 }
 
-TEST_F(CompanionLink, ConnectedViewersAreAskedToCloseWhenTheLinkEnds) {
+TEST_F(CompanionLinkTest, ConnectedViewersAreAskedToCloseWhenTheLinkEnds) {
   Viewer viewer(Link->SocketName());
   viewer.Send(0, MakeCompanionBlock(2, ""));
   ASSERT_TRUE(viewer.Returned());
@@ -231,8 +231,8 @@ TEST_F(CompanionLink, ConnectedViewersAreAskedToCloseWhenTheLinkEnds) {
   EXPECT_TRUE(viewer.Receives(kCloseMessage));
 }
 
-TEST_F(CompanionLink, ASocketLeftByACrashIsTakenOverOneInUseIsNot) {
-  TCompanionLink second(*Main, Context);
+TEST_F(CompanionLinkTest, ASocketLeftByACrashIsTakenOverOneInUseIsNot) {
+  CompanionLink second(*Main, Context);
   EXPECT_FALSE(second.Listen(Link->SocketName()));
   Viewer viewer(Link->SocketName());
   viewer.Send(0, MakeCompanionBlock(0, "p1.htm"));

@@ -13,32 +13,32 @@
 #include <QWindow>
 
 #include "OnScreen.h"
-#include "controls/TSkDiagram.h"
-#include "controls/TSkFlash.h"
-#include "controls/TSkGif.h"
-#include "controls/TSkMedia.h"
-#include "controls/TSkTree.h"
-#include "controls/TSkTreeEx.h"
-#include "controls/TSkinCaption.h"
-#include "controls/TSkinForm.h"
+#include "controls/BarDiagram.h"
+#include "controls/MovieControl.h"
+#include "controls/AnimatedPicture.h"
+#include "controls/MediaControl.h"
+#include "controls/ContentsTree.h"
+#include "controls/CheckTree.h"
+#include "controls/WindowCaption.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
-#include "shell/TfrmAbout.h"
+#include "shell/AboutWindow.h"
 
 #include "printing/HtmlPrintService.h"
-#include "printing/TfrmPreviewForm.h"
-#include "shell/TfrmMain.h"
-#include "shell/TfrmSearch.h"
-#include "shell/TfrmTesaurus.h"
-#include "views/TSkHtml.h"
-#include "views/TSkImage.h"
-#include "views/TfrmViewPic.h"
+#include "printing/PrintPreviewWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/SearchWindow.h"
+#include "shell/ThesaurusWindow.h"
+#include "views/PageView.h"
+#include "views/ImageView.h"
+#include "views/PictureWindow.h"
 #include "views/ViewFixture.h"
 
 #include "views/SystemMedia.h"
-#include "views/TListImg.h"
-#include "views/TSkGrid.h"
-#include "views/TSkHtmlGrid.h"
-#include "views/TSkImage.h"
+#include "views/PictureStrip.h"
+#include "views/TextGrid.h"
+#include "views/HtmlGrid.h"
+#include "views/ImageView.h"
 
 namespace remont::test {
 namespace {
@@ -51,9 +51,9 @@ class OnScreen : public ScreenFixture {
     // The pointer rests off the windows: no hover look or tool tip comes and goes.
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     ASSERT_TRUE(Pack.OpenArchive(archive));
-    Main = std::make_unique<TfrmMain>(Context, Pack);
+    Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
-    Search = std::make_unique<TfrmSearch>(*Main, Context);
+    Search = std::make_unique<SearchWindow>(*Main, Context);
     Search->FormCreate();
     Main->SearchForm = Search.get();
     Main->show();
@@ -105,8 +105,8 @@ class OnScreen : public ScreenFixture {
   }
 
   // The caption's maximize button, once to maximize and once to restore.
-  void MaximizeAndRestore(TSkForm& window, const std::string& screen) const {
-    TSkinCaption* caption = window.Skin()->Caption();
+  void MaximizeAndRestore(SkinnedWindow& window, const std::string& screen) const {
+    WindowCaption* caption = window.Skin()->Caption();
     ClickAt(window, *caption, caption->ButtonRect(kbiMaximize).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
     Check(screen + " maximized");
@@ -121,15 +121,15 @@ class OnScreen : public ScreenFixture {
       Key(*Main, Qt::Key_Return);
     else
       Click(*Main, "butContents");
-    ASSERT_EQ(Main->CurrentPageIndex(), Main->ShowStract->PageIndex());
+    ASSERT_EQ(Main->CurrentPageIndex(), Main->ShowScreen->PageIndex());
     Check(withEnter ? "the viewing screen opened with Enter"
                     : "the viewing screen opened with a click on «Содержание»");
   }
 
-  TSkTree& Tree() const { return *Main->findChild<TSkTree*>("tree"); }
+  ContentsTree& Tree() const { return *Main->findChild<ContentsTree*>("tree"); }
 
   // Scrolls the page until a link whose target ends with the text shows; where it is.
-  static QPoint ShowLink(TSkHtml& page, const QString& targetEnd) {
+  static QPoint ShowLink(PageView& page, const QString& targetEnd) {
     QScrollBar* bar = page.verticalScrollBar();
     for (int top = 0;; top += page.viewport()->height() / 2) {
       bar->setValue(top);
@@ -149,7 +149,7 @@ class OnScreen : public ScreenFixture {
     bool shown = false;
     QTimer::singleShot(0, [&] {
       shown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
-      auto* window = qobject_cast<TSkForm*>(QApplication::activeModalWidget());
+      auto* window = qobject_cast<SkinnedWindow*>(QApplication::activeModalWidget());
       if (!window) return;
       ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
       look(*window);
@@ -160,26 +160,26 @@ class OnScreen : public ScreenFixture {
   }
 
   // Declared after the main window: it goes first.
-  std::unique_ptr<TfrmMain> Main;
-  std::unique_ptr<TfrmSearch> Search;
+  std::unique_ptr<MainWindow> Main;
+  std::unique_ptr<SearchWindow> Search;
 
   // Not compared: what plays in windows of its own.
   std::vector<const QWidget*> Masked;
   SystemMedia Media;
 
   OnScreen() { Context.Media = &Media; }
-  void LookAtMediaScreen(TSkForm& media);
-  void LookAtWidgetsScreen(TSkForm& widgets);
+  void LookAtMediaScreen(SkinnedWindow& media);
+  void LookAtWidgetsScreen(SkinnedWindow& widgets);
 };
 
 TEST_F(OnScreen, MainMenuAndViewingScreenBothWaysMaximizedAndRestored) {
   Open(SampleArchive());
   OpenContents(false);
-  TSkTree& tree = Tree();
+  ContentsTree& tree = Tree();
   ClickAt(*Main, *tree.viewport(), tree.visualRect(tree.NodeAt(2)).center());
   Check("a contents node clicked");
   Key(*Main, Qt::Key_Escape);
-  ASSERT_EQ(Main->CurrentPageIndex(), Main->MainStract->PageIndex());
+  ASSERT_EQ(Main->CurrentPageIndex(), Main->MainScreen->PageIndex());
   Check("back on the main menu with Esc");
   OpenContents(true);
   MaximizeAndRestore(*Main, "the viewing screen");
@@ -194,7 +194,7 @@ TEST_F(OnScreen, WorkshopReferenceScreenMaximizedAndRestored) {
   bool shown = false;
   QTimer::singleShot(0, [&] {
     shown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
-    auto* tools = qobject_cast<TSkForm*>(QApplication::activeModalWidget());
+    auto* tools = qobject_cast<SkinnedWindow*>(QApplication::activeModalWidget());
     if (!tools) return;
     Check("the reference screen built");
     MaximizeAndRestore(*tools, "the reference screen");
@@ -221,23 +221,23 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   Check("the search window with its results");
   ClickAt(*Search, *list->viewport(), list->visualItemRect(list->item(0)).center());
   Check("a result opened in the viewing screen");
-  InModal<TfrmTesaurus>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); },
-                        [this](TfrmTesaurus& w) {
+  InModal<ThesaurusWindow>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); },
+                        [this](ThesaurusWindow& w) {
                           Check("the thesaurus window");
                           Type(w, "VIN");
                           Key(w, Qt::Key_Return);
                           Check("a word found in the thesaurus");
                         });
-  InModal<TfrmAbout>([&] { Click(*Main, "spAbout"); }, [this](TfrmAbout&) { Check("the about window"); });
+  InModal<AboutWindow>([&] { Click(*Main, "spAbout"); }, [this](AboutWindow&) { Check("the about window"); });
   Click(*Main, "butMenu");
-  InModal<TfrmAbout>([&] { Click(*Main, "butAbout"); },
-                     [this](TfrmAbout&) { Check("the about window from the main menu"); });
+  InModal<AboutWindow>([&] { Click(*Main, "butAbout"); },
+                     [this](AboutWindow&) { Check("the about window from the main menu"); });
 }
 
-void OnScreen::LookAtMediaScreen(TSkForm& media) {
-  auto* video = media.findChild<TSkMedia*>("medVideo");
-  auto* gif = media.findChild<TSkGif*>("gifFan");
-  auto* flash = media.findChild<TSkFlash*>("fla");
+void OnScreen::LookAtMediaScreen(SkinnedWindow& media) {
+  auto* video = media.findChild<MediaControl*>("medVideo");
+  auto* gif = media.findChild<AnimatedPicture*>("gifFan");
+  auto* flash = media.findChild<MovieControl*>("fla");
   ASSERT_TRUE(video && video->Display() && gif && gif->Movie() && flash);
   ASSERT_TRUE(QTest::qWaitFor([&] { return video->Display()->isVisible(); })) << "the clip shows no picture";
   EXPECT_EQ(flash->TotalFrames(), 48);
@@ -256,7 +256,7 @@ TEST_F(OnScreen, MediaScreenWithItsPlayersHeldStill) {
   bool shown = false;
   QTimer::singleShot(0, [&] {
     shown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
-    auto* media = qobject_cast<TSkForm*>(QApplication::activeModalWidget());
+    auto* media = qobject_cast<SkinnedWindow*>(QApplication::activeModalWidget());
     if (!media) return;
     LookAtMediaScreen(*media);
     Key(*media, Qt::Key_Escape);
@@ -281,7 +281,7 @@ TEST_F(OnScreen, PrintPreviewOfAPageMaximizedRestoredAndClosedWithEsc) {
   QTimer look;
   look.setInterval(50);
   QObject::connect(&look, &QTimer::timeout, [&] {
-    auto* preview = qobject_cast<TfrmPreviewForm*>(QApplication::activeModalWidget());
+    auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget());
     if (!preview) return;
     look.stop();
     shown = true;
@@ -299,19 +299,19 @@ TEST_F(OnScreen, PrintPreviewOfAPageMaximizedRestoredAndClosedWithEsc) {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && !shown) modal->close();
   });
   giveUp.start(30000);
-  Main->ShowStract->ExecuteActionText("html_preview*html_see");
+  Main->ShowScreen->ExecuteActionText("html_preview*html_see");
   EXPECT_TRUE(shown);
   EXPECT_TRUE(closed) << "Esc did not close the preview";
   Check("back on the viewing screen from the preview");
   Context.Printing = nullptr;
 }
 
-void OnScreen::LookAtWidgetsScreen(TSkForm& widgets) {
-  auto* parts = widgets.findChild<TSkTreeEx*>("trxParts");
-  auto* strip = widgets.findChild<TListImg*>("lstPics");
-  auto* specs = widgets.findChild<TskHtmlGrid*>("htgSpec");
-  auto* torques = widgets.findChild<TSkGrid*>("grdTorque");
-  auto* diagram = widgets.findChild<TskDiagram*>("dgmService");
+void OnScreen::LookAtWidgetsScreen(SkinnedWindow& widgets) {
+  auto* parts = widgets.findChild<CheckTree*>("trxParts");
+  auto* strip = widgets.findChild<PictureStrip*>("lstPics");
+  auto* specs = widgets.findChild<HtmlGrid*>("htgSpec");
+  auto* torques = widgets.findChild<TextGrid*>("grdTorque");
+  auto* diagram = widgets.findChild<BarDiagram*>("dgmService");
   ASSERT_TRUE(parts && strip && specs && torques && diagram);
   EXPECT_EQ(parts->topLevelItemCount(), 3);
   EXPECT_EQ(strip->Strip.Items.size(), 5u);
@@ -321,7 +321,7 @@ void OnScreen::LookAtWidgetsScreen(TSkForm& widgets) {
   // The strip's next button moves the red frame and loads the entry's picture.
   Click(widgets, "butPicNext");
   EXPECT_EQ(strip->CurrentIndex(), 1);
-  auto* big = widgets.findChild<TSkImage*>("imgBig");
+  auto* big = widgets.findChild<ImageView*>("imgBig");
   ASSERT_NE(big, nullptr);
   // The name only: the strip's targets are in the program's folder, which is not the
   // archive's here.
@@ -337,7 +337,7 @@ TEST_F(OnScreen, WidgetsScreenMaximizedAndRestored) {
   bool shown = false;
   QTimer::singleShot(0, [&] {
     shown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
-    auto* widgets = qobject_cast<TSkForm*>(QApplication::activeModalWidget());
+    auto* widgets = qobject_cast<SkinnedWindow*>(QApplication::activeModalWidget());
     if (!widgets) return;
     LookAtWidgetsScreen(*widgets);
     Key(*widgets, Qt::Key_Escape);
@@ -360,7 +360,7 @@ std::string LongContentsList() {
 }
 
 TEST_F(OnScreen, ViewingScreenWithALongContentsList) {
-  TDatPack sample(Prompts);
+  ArchiveReader sample(Prompts);
   ASSERT_TRUE(sample.OpenArchive(SampleArchive()));
   std::vector<ArchiveItem> items;
   for (int i = 0; i < static_cast<int>(sample.Entries().size()); ++i) {
@@ -382,16 +382,16 @@ TEST_F(OnScreen, ViewingScreenWithALongContentsList) {
 // work on it. The page's link to the picture screen opens a screen with a fitted image.
 TEST_F(OnScreen, ThePictureWindowAndThePictureScreen) {
   RecordingShell shell;
-  TPictureWindows pictures({Loader, shell, Prompts, nullptr});
+  PictureWindows pictures({Loader, shell, Prompts, nullptr});
   Context.Pictures = &pictures;
   Open(SampleArchive());
   OpenContents(false);
-  auto& page = *Main->findChild<TSkHtml*>("html_see");
+  auto& page = *Main->findChild<PageView*>("html_see");
   const QPoint picture = ShowLink(page, "general_view.jpg");
   WhileModal([&] { ClickAt(*Main, *page.viewport(), picture); },
-             [this](TSkForm& window) {
-               ASSERT_TRUE(qobject_cast<TfrmViewPic*>(&window));
-               auto& pictureWindow = static_cast<TfrmViewPic&>(window);
+             [this](SkinnedWindow& window) {
+               ASSERT_TRUE(qobject_cast<PictureWindow*>(&window));
+               auto& pictureWindow = static_cast<PictureWindow&>(window);
                Check("the enlarged picture from a picture link");
                ClickAt(window, *pictureWindow.butFullScrin, pictureWindow.butFullScrin->rect().center());
                EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
@@ -402,8 +402,8 @@ TEST_F(OnScreen, ThePictureWindowAndThePictureScreen) {
   Check("back on the viewing screen from the enlarged picture");
   const QPoint screen = ShowLink(page, "struct_picture.txt");
   WhileModal([&] { ClickAt(*Main, *page.viewport(), screen); },
-             [this](TSkForm& window) {
-               auto* image = window.findChild<TSkImage*>("imgView");
+             [this](SkinnedWindow& window) {
+               auto* image = window.findChild<ImageView*>("imgView");
                ASSERT_TRUE(image);
                EXPECT_GT(image->Picture().width(), image->OrigWidth());
                Check("the picture screen");

@@ -4,12 +4,12 @@
 #include <QPointer>
 #include <QTest>
 
-#include "controls/TSkButton.h"
-#include "controls/TTeNotebook.h"
+#include "controls/Button.h"
+#include "controls/PageStack.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/ShellTexts.h"
-#include "shell/TfrmMain.h"
-#include "views/TSkHtml.h"
+#include "shell/MainWindow.h"
+#include "views/PageView.h"
 
 namespace remont::test {
 namespace {
@@ -23,7 +23,7 @@ class Screens : public ScreenFixture {
               "[close_and_go]\ntype=button\naction=form_close*1//test*a*b\n"},
              {"struct_show.txt", "[frmShow]\ntype=form\ncaption=Просмотр\n[html_see]\ntype=html\n"},
              {"a.htm", "<html><head><title>Страница</title></head><body>Текст</body></html>"}});
-    Main = std::make_unique<TfrmMain>(Context, Pack);
+    Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
   }
   int Shown() const { return Main->CurrentPageIndex(); }
@@ -34,58 +34,58 @@ class Screens : public ScreenFixture {
     return texts;
   }
 
-  std::unique_ptr<TfrmMain> Main;
+  std::unique_ptr<MainWindow> Main;
 };
 
 TEST_F(Screens, TheMainMenuScreenComesFirstAndTheViewingScreenIsPageP1) {
-  EXPECT_EQ(Shown(), Main->MainStract->PageIndex());
-  EXPECT_NE(Main->ShowStract->PageIndex(), Main->MainStract->PageIndex());
-  EXPECT_EQ(Main->Pages()->Page(Main->ShowStract->PageIndex())->objectName(), "p1");
+  EXPECT_EQ(Shown(), Main->MainScreen->PageIndex());
+  EXPECT_NE(Main->ShowScreen->PageIndex(), Main->MainScreen->PageIndex());
+  EXPECT_EQ(Main->Pages()->Page(Main->ShowScreen->PageIndex())->objectName(), "p1");
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
 TEST_F(Screens, GoMainSwitchesAndRunsTheRestOnTheViewingScreen) {
-  Main->MainStract->ExecuteActionText("GO_MAIN//page_cmd*a.htm//next*x");
-  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
+  Main->MainScreen->ExecuteActionText("GO_MAIN//page_cmd*a.htm//next*x");
+  EXPECT_EQ(Shown(), Main->ShowScreen->PageIndex());
   // The viewing screen does not know page_cmd either: its own handler shows the rest.
   EXPECT_EQ(Messages(), (std::vector<std::string>{"page_cmd*a.htm//next*x"}));
 }
 
 TEST_F(Screens, GoMainLoadsThePageInTheViewingScreen) {
-  Main->MainStract->ExecuteActionText("go_main//html_load*html_see*a.htm");
-  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
-  TSkHtml* view = Main->ShowStract->Get<TSkHtml>("html_see");
+  Main->MainScreen->ExecuteActionText("go_main//html_load*html_see*a.htm");
+  EXPECT_EQ(Shown(), Main->ShowScreen->PageIndex());
+  PageView* view = Main->ShowScreen->Get<PageView>("html_see");
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->CurrentFile().find("a.htm"), std::string::npos);
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
 TEST_F(Screens, GoMainAloneRunsNothingElse) {
-  Main->MainStract->ExecuteActionText("go_main");
-  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
+  Main->MainScreen->ExecuteActionText("go_main");
+  EXPECT_EQ(Shown(), Main->ShowScreen->PageIndex());
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
 TEST_F(Screens, GoMainMenuReturnsAndDropsTheRest) {
-  Main->MainStract->ExecuteActionText("go_main");
-  Main->ShowStract->ExecuteActionText("go_main_menu//page_cmd*a.htm");
-  EXPECT_EQ(Shown(), Main->MainStract->PageIndex());
+  Main->MainScreen->ExecuteActionText("go_main");
+  Main->ShowScreen->ExecuteActionText("go_main_menu//page_cmd*a.htm");
+  EXPECT_EQ(Shown(), Main->MainScreen->PageIndex());
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
 TEST_F(Screens, CommandsAHandlerDoesNotAcceptAreShownAsTheyCame) {
-  Main->MainStract->ExecuteActionText("go_main");
-  Main->ShowStract->ExecuteActionText("go_main//x");         // not accepted on the viewing screen
-  Main->MainStract->ExecuteActionText("go_main_menu*1//y");  // nor this on the main menu
-  Main->MainStract->ExecuteActionText("go_tesaurus");        // the viewing screen's alone
+  Main->MainScreen->ExecuteActionText("go_main");
+  Main->ShowScreen->ExecuteActionText("go_main//x");         // not accepted on the viewing screen
+  Main->MainScreen->ExecuteActionText("go_main_menu*1//y");  // nor this on the main menu
+  Main->MainScreen->ExecuteActionText("go_tesaurus");        // the viewing screen's alone
   EXPECT_EQ(Messages(), (std::vector<std::string>{"go_main//x", "go_main_menu*1//y", "go_tesaurus"}));
-  EXPECT_EQ(Shown(), Main->ShowStract->PageIndex());
+  EXPECT_EQ(Shown(), Main->ShowScreen->PageIndex());
 }
 
 TEST_F(Screens, ClosingFreesBothScreensAndTheArchive) {
   Main->close();
-  EXPECT_FALSE(Main->MainStract);
-  EXPECT_FALSE(Main->ShowStract);
+  EXPECT_FALSE(Main->MainScreen);
+  EXPECT_FALSE(Main->ShowScreen);
   EXPECT_FALSE(Pack.IsOpen());
 }
 
@@ -102,14 +102,14 @@ TEST_P(ClosingButtons, TheScreenOutlivesItsActionAndThenGoes) {
   std::vector<int> exits;
   Context.EndProgram = [&exits](int code) { exits.push_back(code); };
   Main->show();
-  QPointer<TSkStract> mainScreen = Main->MainStract.get();
-  TSkButton* button = mainScreen->Get<TSkButton>(GetParam().Name);
+  QPointer<ScreenInterpreter> mainScreen = Main->MainScreen.get();
+  Button* button = mainScreen->Get<Button>(GetParam().Name);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(exits, GetParam().Exits);
   EXPECT_FALSE(Main->isVisible());
-  EXPECT_FALSE(Main->MainStract);
+  EXPECT_FALSE(Main->MainScreen);
   EXPECT_FALSE(mainScreen);
   EXPECT_TRUE(Messages().empty());
 }

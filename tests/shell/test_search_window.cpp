@@ -9,17 +9,17 @@
 #include <algorithm>
 
 #include "common/TypeText.h"
-#include "controls/TSkButton.h"
-#include "controls/TSkEditBox.h"
-#include "controls/TSkLabel.h"
-#include "controls/TSkListBox.h"
-#include "controls/TSkRadioButton.h"
-#include "controls/TSkTree.h"
-#include "controls/TSkinForm.h"
+#include "controls/Button.h"
+#include "controls/LineEdit.h"
+#include "controls/Label.h"
+#include "controls/ListBox.h"
+#include "controls/RadioButton.h"
+#include "controls/ContentsTree.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
-#include "shell/TfrmMain.h"
-#include "shell/TfrmSearch.h"
-#include "views/TSkHtml.h"
+#include "shell/MainWindow.h"
+#include "shell/SearchWindow.h"
+#include "views/PageView.h"
 
 namespace remont::test {
 namespace {
@@ -44,7 +44,7 @@ const char* const SearchStruct =
 
 std::string Page(const std::string& body) { return "<html><body>" + body + "</body></html>"; }
 
-class SearchWindow : public ScreenFixture {
+class SearchWindowTest : public ScreenFixture {
  protected:
   // The screens, a search screen and, given here, the pages, "file.ind" and the contents.
   void Build(PageFiles files) {
@@ -56,12 +56,12 @@ class SearchWindow : public ScreenFixture {
     if (std::none_of(files.begin(), files.end(), [](const auto& f) { return f.first == "contents.txt"; }))
       files.push_back({"contents.txt", "Страница;a.htm\r\n"});
     Archive(files);
-    Main = std::make_unique<TfrmMain>(Context, Pack);
+    Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
-    Search = std::make_unique<TfrmSearch>(*Main, Context);
+    Search = std::make_unique<SearchWindow>(*Main, Context);
     Search->FormCreate();
     Main->SearchForm = Search.get();
-    Main->ShowStract->ExecuteActionText("go_find");
+    Main->ShowScreen->ExecuteActionText("go_find");
   }
 
   template <class T>
@@ -70,36 +70,36 @@ class SearchWindow : public ScreenFixture {
     EXPECT_NE(control, nullptr) << name;
     return *control;
   }
-  TSkHtml& View() { return *Main->findChild<TSkHtml*>("html_see"); }
+  PageView& View() { return *Main->findChild<PageView*>("html_see"); }
 
   // Ticks the scope, types the phrase over the old one and presses the button.
   void Find(const QString& phrase, const char* scope = "radio_all") {
-    TSkRadioButton& radio = Control<TSkRadioButton>(scope);
+    RadioButton& radio = Control<RadioButton>(scope);
     QTest::mouseClick(&radio, Qt::LeftButton, {}, QPoint(6, radio.height() / 2));
-    TSkEditBox& edit = Control<TSkEditBox>("edit_find");
+    LineEdit& edit = Control<LineEdit>("edit_find");
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_Delete);
     TypeText(&edit, phrase);
-    QTest::mouseClick(&Control<TSkButton>("but_find"), Qt::LeftButton);
+    QTest::mouseClick(&Control<Button>("but_find"), Qt::LeftButton);
   }
 
   std::vector<std::string> Listed() {
     std::vector<std::string> lines;
-    QListWidget& list = Control<TSkListBox>("list_rez");
+    QListWidget& list = Control<ListBox>("list_rez");
     for (int i = 0; i < list.count(); ++i) lines.push_back(list.item(i)->text().toStdString());
     return lines;
   }
-  std::string Status() { return Control<TSkLabel>("label_status").text().toStdString(); }
+  std::string Status() { return Control<Label>("label_status").text().toStdString(); }
   bool ResultsShown() { return !Control<QWidget>("panel_results").isHidden(); }
-  std::string Caption() { return Control<TSkButton>("but_find").text().toStdString(); }
+  std::string Caption() { return Control<Button>("but_find").text().toStdString(); }
 
   void ClickResult(int row) {
-    QListWidget& list = Control<TSkListBox>("list_rez");
+    QListWidget& list = Control<ListBox>("list_rez");
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
   }
 
-  std::unique_ptr<TfrmMain> Main;
-  std::unique_ptr<TfrmSearch> Search;
+  std::unique_ptr<MainWindow> Main;
+  std::unique_ptr<SearchWindow> Search;
 };
 
 // ---- Over all pages: what is found and how it is listed -------------------------------
@@ -111,7 +111,7 @@ struct AllPagesCase {
   std::vector<std::string> Listed;
 };
 void PrintTo(const AllPagesCase& row, std::ostream* out) { *out << row.Name; }
-class AllPagesSearch : public SearchWindow, public ::testing::WithParamInterface<AllPagesCase> {};
+class AllPagesSearch : public SearchWindowTest, public ::testing::WithParamInterface<AllPagesCase> {};
 
 TEST_P(AllPagesSearch, ListsWhatThePagesHold) {
   Build(GetParam().Pages);
@@ -126,7 +126,7 @@ TEST_P(AllPagesSearch, ListsWhatThePagesHold) {
 const PageFiles Twice = {{"a.htm", Page("<p>Тормозные колодки</p>")}, {"b.htm", Page("<p>Диски</p>")}};
 
 INSTANTIATE_TEST_SUITE_P(
-    SearchWindow, AllPagesSearch,
+    SearchWindowTest, AllPagesSearch,
     ::testing::Values(
         // Read from the last line: the first of equal entries found is kept.
         AllPagesCase{"TheSamePageUnderOneCaptionTwiceIsOneResult",
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Empty phrases, the compact window ----------------------------------------------------
 
-TEST_F(SearchWindow, AnEmptyPhraseAsksForTextInEveryScopeAndSearchesNothing) {
+TEST_F(SearchWindowTest, AnEmptyPhraseAsksForTextInEveryScopeAndSearchesNothing) {
   Build({{"a.htm", Page("<p>x</p>")}, {"file.ind", "a.htm#:#A\r\n"}});
   for (const char* scope : {"radio_all", "radio_chap", "radio_curent"}) {
     Find("", scope);
@@ -174,7 +174,7 @@ TEST_F(SearchWindow, AnEmptyPhraseAsksForTextInEveryScopeAndSearchesNothing) {
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
-TEST_F(SearchWindow, TheWindowIsCompactUntilThereIsSomethingToList) {
+TEST_F(SearchWindowTest, TheWindowIsCompactUntilThereIsSomethingToList) {
   Build({{"a.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#A\r\n"}});
   const int compact = Search->height();
   EXPECT_FALSE(ResultsShown());
@@ -189,7 +189,7 @@ TEST_F(SearchWindow, TheWindowIsCompactUntilThereIsSomethingToList) {
 
 // ---- Chapters and the page shown -----------------------------------------------------
 
-TEST_F(SearchWindow, TheChapterSearchListsEveryMatchingCaptionSorted) {
+TEST_F(SearchWindowTest, TheChapterSearchListsEveryMatchingCaptionSorted) {
   Build({{"contents.txt",
           "Тормоза;b.htm\r\n\tСнятие колодок;c.htm\r\nКолодки;a.htm\r\nДвигатель;d.htm\r\n"
           "Колодки;a.htm\r\n"},
@@ -198,9 +198,9 @@ TEST_F(SearchWindow, TheChapterSearchListsEveryMatchingCaptionSorted) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Колодки", "Колодки", "Снятие колодок"}));
 }
 
-TEST_F(SearchWindow, TheCurrentPageSearchFindsTheNextOccurrenceEachTime) {
+TEST_F(SearchWindowTest, TheCurrentPageSearchFindsTheNextOccurrenceEachTime) {
   Build({{"a.htm", Page("<p>Масло, снова масло и ещё МАСЛО.</p>")}});
-  Main->ShowStract->ExecuteActionText("html_load*html_see*a.htm");
+  Main->ShowScreen->ExecuteActionText("html_load*html_see*a.htm");
   std::vector<int> starts;
   for (int i = 0; i < 4; ++i) {
     Find("масло", "radio_curent");
@@ -216,7 +216,7 @@ TEST_F(SearchWindow, TheCurrentPageSearchFindsTheNextOccurrenceEachTime) {
 
 // ---- Opening a result -------------------------------------------------------------------
 
-TEST_F(SearchWindow, AClickOpensThePageInTheHiddenViewingScreenAndADoubleClickCloses) {
+TEST_F(SearchWindowTest, AClickOpensThePageInTheHiddenViewingScreenAndADoubleClickCloses) {
   Build({{"contents.txt", "Тормоза;b.htm\r\nДвигатель;a.htm\r\n"},
          {"a.htm", Page("<p>Ремень привода.</p><p>Натяжение ремня ГРМ.</p>")},
          {"b.htm", Page("<p>Колодки</p>")},
@@ -226,14 +226,14 @@ TEST_F(SearchWindow, AClickOpensThePageInTheHiddenViewingScreenAndADoubleClickCl
   ClickResult(0);
   EXPECT_NE(View().CurrentFile().find("a.htm"), std::string::npos);
   EXPECT_EQ(View().textCursor().selectedText().toStdString(), "ремня ГРМ");
-  EXPECT_EQ(Main->findChild<TSkTree*>("tree")->SelectedCaption(), Ansi("Двигатель"));
-  EXPECT_EQ(Main->CurrentPageIndex(), Main->MainStract->PageIndex());  // not switched
+  EXPECT_EQ(Main->findChild<ContentsTree*>("tree")->SelectedCaption(), Ansi("Двигатель"));
+  EXPECT_EQ(Main->CurrentPageIndex(), Main->MainScreen->PageIndex());  // not switched
   EXPECT_TRUE(Search->isVisible());
-  QListWidget& list = Control<TSkListBox>("list_rez");
+  QListWidget& list = Control<ListBox>("list_rez");
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
   EXPECT_FALSE(Search->isVisible());
   // Shown again, it lists the last results.
-  Main->ShowStract->ExecuteActionText("go_find");
+  Main->ShowScreen->ExecuteActionText("go_find");
   EXPECT_TRUE(Search->isVisible());
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Двигатель"}));
   EXPECT_TRUE(Prompts.Log.empty());
@@ -241,7 +241,7 @@ TEST_F(SearchWindow, AClickOpensThePageInTheHiddenViewingScreenAndADoubleClickCl
 
 // ---- While a search over all pages runs ----------------------------------------------
 
-class RunningSearch : public SearchWindow {
+class RunningSearch : public SearchWindowTest {
  protected:
   // Three pages that hold the phrase; the scan visits c, b, a.
   void SetUp() override {
@@ -253,7 +253,7 @@ class RunningSearch : public SearchWindow {
   // work runs once, in the events processed after the first page.
   void FindWhileRunning(const std::function<void()>& work) {
     QTimer::singleShot(0, Search.get(), [&] {
-      DuringScan = {Caption(), Control<TSkRadioButton>("radio_all").isEnabled()};
+      DuringScan = {Caption(), Control<RadioButton>("radio_all").isEnabled()};
       work();
     });
     Find("масло");
@@ -262,11 +262,11 @@ class RunningSearch : public SearchWindow {
 };
 
 TEST_F(RunningSearch, ASecondPressStopsAfterThePageAndKeepsWhatWasFound) {
-  FindWhileRunning([this] { QTest::mouseClick(&Control<TSkButton>("but_find"), Qt::LeftButton); });
+  FindWhileRunning([this] { QTest::mouseClick(&Control<Button>("but_find"), Qt::LeftButton); });
   EXPECT_EQ(DuringScan, std::make_pair(std::string("Стоп"), false));
   EXPECT_EQ(Listed(), (std::vector<std::string>{"C"}));
   EXPECT_EQ(Caption(), "Искать");
-  EXPECT_TRUE(Control<TSkRadioButton>("radio_all").isEnabled());
+  EXPECT_TRUE(Control<RadioButton>("radio_all").isEnabled());
   EXPECT_FALSE(Search->Searching);
 }
 
@@ -281,7 +281,7 @@ TEST_F(RunningSearch, AClickOnTheLastSearchsLinesDoesNothingWhileTheListIsRefill
 
 TEST_F(RunningSearch, ClosingTheMainWindowStopsTheScanFirst) {
   FindWhileRunning([this] { Main->close(); });
-  EXPECT_FALSE(Main->ShowStract);
+  EXPECT_FALSE(Main->ShowScreen);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"C"}));  // no page read from the closed archive
   EXPECT_TRUE(Prompts.Log.empty());
 }

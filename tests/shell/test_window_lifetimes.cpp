@@ -13,29 +13,29 @@
 #include <functional>
 #include <stdexcept>
 
-#include "controls/TSkDiagram.h"
-#include "controls/TSkEditBox.h"
-#include "controls/TSkFlash.h"
-#include "controls/TSkGif.h"
-#include "controls/TSkMedia.h"
-#include "controls/TSkTreeEx.h"
+#include "controls/BarDiagram.h"
+#include "controls/LineEdit.h"
+#include "controls/MovieControl.h"
+#include "controls/AnimatedPicture.h"
+#include "controls/MediaControl.h"
+#include "controls/CheckTree.h"
 #include "interpreter/ScreenFixture.h"
 #include "printing/HtmlPrintService.h"
-#include "printing/TGoPageForm.h"
-#include "printing/TPrnStatusForm.h"
-#include "printing/TfrmPreviewForm.h"
-#include "shell/TfrmAbout.h"
-#include "shell/TfrmMain.h"
-#include "shell/TfrmSearch.h"
-#include "shell/TfrmTesaurus.h"
+#include "printing/GoToPageDialog.h"
+#include "printing/PrintStatusDialog.h"
+#include "printing/PrintPreviewWindow.h"
+#include "shell/AboutWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/SearchWindow.h"
+#include "shell/ThesaurusWindow.h"
 #include "support/Paths.h"
 #include "views/SystemMedia.h"
-#include "views/TListImg.h"
-#include "views/TSkGrid.h"
-#include "views/TSkHtml.h"
-#include "views/TSkHtmlGrid.h"
-#include "views/TSkImage.h"
-#include "views/TfrmViewPic.h"
+#include "views/PictureStrip.h"
+#include "views/TextGrid.h"
+#include "views/PageView.h"
+#include "views/HtmlGrid.h"
+#include "views/ImageView.h"
+#include "views/PictureWindow.h"
 #include "views/ViewFixture.h"
 
 namespace remont::test {
@@ -98,9 +98,9 @@ class WindowLifetimes : public ScreenFixture {
 
   void SetUp() override {
     ASSERT_TRUE(Pack.OpenArchive(SampleArchive()));
-    Main = std::make_unique<TfrmMain>(Context, Pack);
+    Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
-    Search = std::make_unique<TfrmSearch>(*Main, Context);
+    Search = std::make_unique<SearchWindow>(*Main, Context);
     Search->FormCreate();
     Main->SearchForm = Search.get();
     Main->show();
@@ -124,16 +124,16 @@ class WindowLifetimes : public ScreenFixture {
     QWidget* button = Main->findChild<QWidget*>("butContents");
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(Main->CurrentPageIndex(), Main->ShowStract->PageIndex());
+    ASSERT_EQ(Main->CurrentPageIndex(), Main->ShowScreen->PageIndex());
   }
 
-  TSkHtml& Page() const { return *Main->ShowStract->Get<TSkHtml>("html_see"); }
+  PageView& Page() const { return *Main->ShowScreen->Get<PageView>("html_see"); }
 
   // A modal screen of the sample manual that the action opens, its controls checked by
   // look; gone once closed.
-  void ModalScreen(const char* action, const std::function<void(TSkForm&)>& look) {
-    CloseWhenUp<TSkForm> screen(look);
-    Main->MainStract->ExecuteActionText(action);
+  void ModalScreen(const char* action, const std::function<void(SkinnedWindow&)>& look) {
+    CloseWhenUp<SkinnedWindow> screen(look);
+    Main->MainScreen->ExecuteActionText(action);
     RunDeferredDeletes();
     EXPECT_TRUE(screen.Came());
     EXPECT_TRUE(screen.Gone());
@@ -142,10 +142,10 @@ class WindowLifetimes : public ScreenFixture {
   SystemMedia Media;
   HtmlPrintService Printing{Context};
   RecordingShell Shell;
-  TPictureWindows Pictures{{Loader, Shell, Prompts, &Printing}};
+  PictureWindows Pictures{{Loader, Shell, Prompts, &Printing}};
   // Declared after the services: the windows go first.
-  std::unique_ptr<TfrmMain> Main;
-  std::unique_ptr<TfrmSearch> Search;
+  std::unique_ptr<MainWindow> Main;
+  std::unique_ptr<SearchWindow> Search;
 };
 
 template <class T>
@@ -155,11 +155,11 @@ T& Child(QWidget& window, const char* name) {
   return *child;
 }
 
-void SearchWindow(WindowLifetimes& t);
+void OpenSearchWindow(WindowLifetimes& t);
 void Thesaurus(WindowLifetimes& t);
 void About(WindowLifetimes& t);
 void PrintPreview(WindowLifetimes& t);
-void PictureWindow(WindowLifetimes& t);
+void OpenPictureWindow(WindowLifetimes& t);
 void PictureScreen(WindowLifetimes& t);
 void MediaScreen(WindowLifetimes& t);
 void WidgetsScreen(WindowLifetimes& t);
@@ -182,26 +182,26 @@ TEST_P(EachWindow, OpensAndClosesLeavingNothingBehind) {
   }
   // No dialog of the print preview outlives it.
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    EXPECT_FALSE(qobject_cast<TPrnStatusForm*>(top)) << "a print status window is left";
-    EXPECT_FALSE(qobject_cast<TGoPageForm*>(top)) << "a go-to-page window is left";
-    EXPECT_FALSE(qobject_cast<TfrmViewPic*>(top)) << "a picture window is left";
+    EXPECT_FALSE(qobject_cast<PrintStatusDialog*>(top)) << "a print status window is left";
+    EXPECT_FALSE(qobject_cast<GoToPageDialog*>(top)) << "a go-to-page window is left";
+    EXPECT_FALSE(qobject_cast<PictureWindow*>(top)) << "a picture window is left";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleManual, EachWindow,
-                         ::testing::Values(Opening{"Search", SearchWindow}, Opening{"Thesaurus", Thesaurus},
+                         ::testing::Values(Opening{"Search", OpenSearchWindow}, Opening{"Thesaurus", Thesaurus},
                                            Opening{"About", About}, Opening{"PrintPreview", PrintPreview},
-                                           Opening{"PictureWindow", PictureWindow},
+                                           Opening{"OpenPictureWindow", OpenPictureWindow},
                                            Opening{"PictureScreen", PictureScreen}, Opening{"MediaScreen", MediaScreen},
                                            Opening{"WidgetsScreen", WidgetsScreen}),
                          [](const ::testing::TestParamInfo<Opening>& row) { return row.param.Name; });
 
 // The search window lives for the whole run: closing hides it.
-void SearchWindow(WindowLifetimes& t) {
+void OpenSearchWindow(WindowLifetimes& t) {
   t.OpenContents();
-  t.Main->ShowStract->ExecuteActionText("go_find");
+  t.Main->ShowScreen->ExecuteActionText("go_find");
   ASSERT_TRUE(t.Search->isVisible());
-  auto& edit = Child<TSkEditBox>(*t.Search, "edit_find");
+  auto& edit = Child<LineEdit>(*t.Search, "edit_find");
   edit.setText(QStringLiteral("VIN"));
   QTest::keyClick(&edit, Qt::Key_Return);
   EXPECT_GT(Child<QListWidget>(*t.Search, "list_rez").count(), 0);
@@ -213,7 +213,7 @@ void SearchWindow(WindowLifetimes& t) {
 template <class Window>
 void OpenModalWindow(WindowLifetimes& t, const char* action, const char* control) {
   CloseWhenUp<Window> window([control](Window& w) { EXPECT_NE(w.template findChild<QWidget*>(control), nullptr); });
-  t.Main->ShowStract->ExecuteActionText(action);
+  t.Main->ShowScreen->ExecuteActionText(action);
   RunDeferredDeletes();
   EXPECT_TRUE(window.Came());
   EXPECT_TRUE(window.Gone());
@@ -221,13 +221,13 @@ void OpenModalWindow(WindowLifetimes& t, const char* action, const char* control
 
 void Thesaurus(WindowLifetimes& t) {
   t.OpenContents();
-  OpenModalWindow<TfrmTesaurus>(t, "go_tesaurus", "html_see");
-  EXPECT_FALSE(t.Main->TesaurusForm);
+  OpenModalWindow<ThesaurusWindow>(t, "go_tesaurus", "html_see");
+  EXPECT_FALSE(t.Main->ThesaurusForm);
 }
 
 void About(WindowLifetimes& t) {
   t.OpenContents();
-  OpenModalWindow<TfrmAbout>(t, "about", "butOk");
+  OpenModalWindow<AboutWindow>(t, "about", "butOk");
   EXPECT_FALSE(t.Main->AboutForm);
 }
 
@@ -237,14 +237,14 @@ void PrintPreview(WindowLifetimes& t) {
   if (QPrinterInfo::defaultPrinterName().isEmpty()) GTEST_SKIP() << "no default printer";
   t.OpenContents();
   bool asked = false;
-  CloseWhenUp<TfrmPreviewForm> preview([&asked](TfrmPreviewForm& form) {
-    CloseWhenUp<TGoPageForm> goPage([](TGoPageForm& dialog) { EXPECT_NE(dialog.PageNum, nullptr); });
+  CloseWhenUp<PrintPreviewWindow> preview([&asked](PrintPreviewWindow& form) {
+    CloseWhenUp<GoToPageDialog> goPage([](GoToPageDialog& dialog) { EXPECT_NE(dialog.PageNum, nullptr); });
     EXPECT_FALSE(AskGoPage(&form, 1, 1));  // closed, not confirmed
     asked = goPage.Came();
     RunDeferredDeletes();
     EXPECT_TRUE(goPage.Gone());
   });
-  t.Main->ShowStract->ExecuteActionText("html_preview*html_see");
+  t.Main->ShowScreen->ExecuteActionText("html_preview*html_see");
   RunDeferredDeletes();
   EXPECT_TRUE(preview.Came());
   EXPECT_TRUE(asked);
@@ -252,9 +252,9 @@ void PrintPreview(WindowLifetimes& t) {
 }
 
 // As a click on the page's picture link does.
-void PictureWindow(WindowLifetimes& t) {
+void OpenPictureWindow(WindowLifetimes& t) {
   t.OpenContents();
-  CloseWhenUp<TfrmViewPic> picture([](TfrmViewPic& window) { EXPECT_NE(window.butFullScrin, nullptr); });
+  CloseWhenUp<PictureWindow> picture([](PictureWindow& window) { EXPECT_NE(window.butFullScrin, nullptr); });
   emit t.Page().anchorClicked(QUrl(QStringLiteral("../pics/general_view.jpg")));
   RunDeferredDeletes();
   EXPECT_TRUE(picture.Came());
@@ -263,24 +263,24 @@ void PictureWindow(WindowLifetimes& t) {
 
 void PictureScreen(WindowLifetimes& t) {
   t.ModalScreen("form_show*struct_picture.txt",
-                [](TSkForm& screen) { EXPECT_FALSE(Child<TSkImage>(screen, "imgView").Picture().isNull()); });
+                [](SkinnedWindow& screen) { EXPECT_FALSE(Child<ImageView>(screen, "imgView").Picture().isNull()); });
 }
 
 void MediaScreen(WindowLifetimes& t) {
-  t.ModalScreen("form_show*struct_media.txt", [](TSkForm& screen) {
-    EXPECT_FALSE(Child<TSkMedia>(screen, "medVideo").FileName().empty());
-    EXPECT_NE(Child<TSkGif>(screen, "gifFan").Movie(), nullptr);
-    EXPECT_GT(Child<TSkFlash>(screen, "fla").TotalFrames(), 0);
+  t.ModalScreen("form_show*struct_media.txt", [](SkinnedWindow& screen) {
+    EXPECT_FALSE(Child<MediaControl>(screen, "medVideo").FileName().empty());
+    EXPECT_NE(Child<AnimatedPicture>(screen, "gifFan").Movie(), nullptr);
+    EXPECT_GT(Child<MovieControl>(screen, "fla").TotalFrames(), 0);
   });
 }
 
 void WidgetsScreen(WindowLifetimes& t) {
-  t.ModalScreen("form_show*struct_widgets.txt", [](TSkForm& screen) {
-    EXPECT_GT(Child<TSkTreeEx>(screen, "trxParts").topLevelItemCount(), 0);
-    EXPECT_FALSE(Child<TListImg>(screen, "lstPics").Strip.Items.empty());
-    EXPECT_NE(screen.findChild<TskHtmlGrid*>("htgSpec"), nullptr);
-    EXPECT_GT(Child<TSkGrid>(screen, "grdTorque").rowCount(), 0);
-    EXPECT_FALSE(Child<TskDiagram>(screen, "dgmService").Bars().empty()) << "the data file beside the program";
+  t.ModalScreen("form_show*struct_widgets.txt", [](SkinnedWindow& screen) {
+    EXPECT_GT(Child<CheckTree>(screen, "trxParts").topLevelItemCount(), 0);
+    EXPECT_FALSE(Child<PictureStrip>(screen, "lstPics").Strip.Items.empty());
+    EXPECT_NE(screen.findChild<HtmlGrid*>("htgSpec"), nullptr);
+    EXPECT_GT(Child<TextGrid>(screen, "grdTorque").rowCount(), 0);
+    EXPECT_FALSE(Child<BarDiagram>(screen, "dgmService").Bars().empty()) << "the data file beside the program";
   });
 }
 

@@ -181,11 +181,11 @@ TEST(Text, ValuesOfStructureFileKeys) {
   EXPECT_EQ(SwapRgb("112233XY"), "332211");
   EXPECT_EQ(SwapRgb("12345"), "12345");
 
-  EXPECT_EQ(ParseAlign("Client"), TAlign::Client);
-  EXPECT_EQ(ParseAlign("middle"), TAlign::None);
-  EXPECT_EQ(ParseAlign("CUSTOM"), TAlign::Custom);
-  EXPECT_EQ(ParseTextAlign("Right"), TAlignment::RightJustify);
-  EXPECT_EQ(ParseTextAlign("justify"), TAlignment::Center);
+  EXPECT_EQ(ParseAlign("Client"), ControlAlign::Client);
+  EXPECT_EQ(ParseAlign("middle"), ControlAlign::None);
+  EXPECT_EQ(ParseAlign("CUSTOM"), ControlAlign::Custom);
+  EXPECT_EQ(ParseTextAlign("Right"), TextAlignment::RightJustify);
+  EXPECT_EQ(ParseTextAlign("justify"), TextAlignment::Center);
   EXPECT_TRUE(IsEven(-4));
   EXPECT_FALSE(IsEven(-3));
 }

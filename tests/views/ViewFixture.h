@@ -11,7 +11,7 @@
 
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "common/Ansi.h"
 #include "common/TestFolder.h"
 #include "support/Paths.h"
@@ -81,7 +81,7 @@ class ResourceFixture : public ::testing::Test {
 
   TestFolder Folder;
   RecordingPrompts Prompts;
-  TDatPack Pack{Prompts};
+  ArchiveReader Pack{Prompts};
   ResourceLoader Loader{Pack, Prompts};
 };
 

@@ -9,8 +9,8 @@
 
 #include "common/TestFolder.h"
 #include "views/StretchPicture.h"
-#include "views/THtmlEx.h"
-#include "views/TSkImage.h"
+#include "views/PageBrowser.h"
+#include "views/ImageView.h"
 #include "views/ViewFixture.h"
 #include "views/ViewServices.h"
 
@@ -83,10 +83,10 @@ class RecordingWallpaper : public ShellServices {
 
 class RecordingPrint : public PrintService {
  public:
-  void PreviewHtml(QWidget* owner, THtmlEx& viewer) override {
+  void PreviewHtml(QWidget* owner, PageBrowser& viewer) override {
     Previews.push_back({owner, viewer.document()->toHtml().toStdString()});
   }
-  void PrintHtml(THtmlEx&) override {}
+  void PrintHtml(PageBrowser&) override {}
   void PrintHtmlFile(QWidget*, const std::string&) override {}
   std::vector<std::pair<QWidget*, std::string>> Previews;
 };
@@ -94,12 +94,12 @@ class RecordingPrint : public PrintService {
 class Image : public ResourceFixture {
  protected:
   // The image in a shown parent of the given size, its picture pics\p.bmp.
-  TSkImage& Make(QSize parentSize, const QImage& picture, double minScale = 0, double maxScale = 0, bool scale = true) {
+  ImageView& Make(QSize parentSize, const QImage& picture, double minScale = 0, double maxScale = 0, bool scale = true) {
     Archive({{"pics\\p.bmp", Bmp(picture)}});
     Parent = std::make_unique<QWidget>();
     Parent->resize(parentSize);
     Parent->show();
-    auto* image = new TSkImage(Loader, Prompts, Parent.get());
+    auto* image = new ImageView(Loader, Prompts, Parent.get());
     image->show();
     image->MinScale = minScale;
     image->MaxScale = maxScale;
@@ -142,7 +142,7 @@ TEST_F(Image, FitsItsPictureToTheParentWithinTheZoomRange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    TSkImage& image = Make(c.Parent, FramedPicture(100, 100), 0.5, 1.5);
+    ImageView& image = Make(c.Parent, FramedPicture(100, 100), 0.5, 1.5);
     EXPECT_EQ(image.Picture().size(), c.Shown);
     EXPECT_EQ(image.size(), c.Shown);
     EXPECT_EQ(image.OrigWidth(), 100);
@@ -154,13 +154,13 @@ TEST_F(Image, FitsItsPictureToTheParentWithinTheZoomRange) {
 // The last factor is exactly 1: the picture is shown as it is, pixel for pixel.
 TEST_F(Image, AFactorOfOneKeepsThePictureUntouched) {
   const QImage picture = FramedPicture(200, 100);
-  TSkImage& image = Make({200, 300}, picture);
+  ImageView& image = Make({200, 300}, picture);
   EXPECT_EQ(image.size(), QSize(200, 100));
   EXPECT_EQ(image.Picture().convertToFormat(QImage::Format_RGB32), picture);
 }
 
 TEST_F(Image, WithScaleOffThePictureAndTheControlKeepTheirSizes) {
-  TSkImage& image = Make({400, 400}, FramedPicture(100, 80), 0.5, 1.5, false);
+  ImageView& image = Make({400, 400}, FramedPicture(100, 80), 0.5, 1.5, false);
   EXPECT_EQ(image.Picture().size(), QSize(100, 80));
   image.resize(30, 30);
   EXPECT_EQ(image.size(), QSize(30, 30));
@@ -169,7 +169,7 @@ TEST_F(Image, WithScaleOffThePictureAndTheControlKeepTheirSizes) {
 
 // Shrunk and grown again, the picture is as sharp as one fitted at once.
 TEST_F(Image, ARefitOnResizeStartsFromTheFullSizePicture) {
-  TSkImage& image = Make({400, 400}, FramedPicture(100, 100), 0, 1.5);
+  ImageView& image = Make({400, 400}, FramedPicture(100, 100), 0, 1.5);
   const QImage first = image.Picture();
   Parent->resize(20, 400);
   image.resize(1, 1);
@@ -182,7 +182,7 @@ TEST_F(Image, ARefitOnResizeStartsFromTheFullSizePicture) {
 }
 
 TEST_F(Image, LoadingTheNameShownDoesNothingEvenWhenTheResourceChanged) {
-  TSkImage& image = Make({400, 400}, FramedPicture(100, 100));
+  ImageView& image = Make({400, 400}, FramedPicture(100, 100));
   const QImage shown = image.Picture();
   Archive({{"pics\\p.bmp", Bmp(FramedPicture(40, 20))}, {"pics\\q.bmp", Bmp(FramedPicture(40, 20))}});
   image.LoadImage("pics\\p.bmp");
@@ -192,7 +192,7 @@ TEST_F(Image, LoadingTheNameShownDoesNothingEvenWhenTheResourceChanged) {
 }
 
 TEST_F(Image, SuspendedItKeepsItsSizeAndResumesItsOwnScaling) {
-  TSkImage& image = Make({400, 400}, FramedPicture(100, 100), 0, 1.5);
+  ImageView& image = Make({400, 400}, FramedPicture(100, 100), 0, 1.5);
   image.SuspendScale();
   EXPECT_FALSE(image.Scale());
   Parent->resize(40, 40);
@@ -210,7 +210,7 @@ TEST_F(Image, AMissingPictureIsToldAndShowsNothing) {
   Archive({});
   QWidget parent;
   parent.resize(100, 100);
-  TSkImage image(Loader, Prompts, &parent);
+  ImageView image(Loader, Prompts, &parent);
   image.SetScale(true);
   image.LoadImage("pics\\none.bmp");
   EXPECT_TRUE(image.Picture().isNull());
@@ -239,7 +239,7 @@ TEST(StretchBitmap, InterpolatesBetweenNeighbours) {
 
 // Whatever the name's extension, the file is JPEG at quality 90 of the full-size picture.
 TEST_F(Image, SavesTheFullSizePictureAsJpegAtQuality90) {
-  TSkImage& image = Make({400, 400}, FramedPicture(64, 48), 0.5, 1.5);
+  ImageView& image = Make({400, 400}, FramedPicture(64, 48), 0.5, 1.5);
   TestFolder out;
   Prompts.FileAnswers = {out.Logical() + "copy.png", out.Logical() + "plain"};
   image.SaveImageAs();
@@ -260,7 +260,7 @@ TEST_F(Image, SavesTheFullSizePictureAsJpegAtQuality90) {
 }
 
 TEST_F(Image, ASaveThatCannotBeWrittenIsReported) {
-  TSkImage& image = Make({400, 400}, FramedPicture(10, 10));
+  ImageView& image = Make({400, 400}, FramedPicture(10, 10));
   TestFolder out;
   Prompts.FileAnswers = {out.Logical() + "missing\\folder\\x.jpg"};
   image.SaveImageAs();
@@ -289,7 +289,7 @@ class DataFolder {
 };
 
 TEST_F(Image, TheWallpaperIsABitmapInTheDataFolderSetNotTiled) {
-  TSkImage& image = Make({400, 400}, FramedPicture(64, 48), 0.5, 1.5);
+  ImageView& image = Make({400, 400}, FramedPicture(64, 48), 0.5, 1.5);
   RecordingWallpaper shell;
   image.Shell = &shell;
   TestFolder data;
@@ -305,7 +305,7 @@ TEST_F(Image, TheWallpaperIsABitmapInTheDataFolderSetNotTiled) {
 }
 
 TEST_F(Image, AWallpaperFileThatCannotBeWrittenIsReportedAndNotSet) {
-  TSkImage& image = Make({400, 400}, FramedPicture(8, 8));
+  ImageView& image = Make({400, 400}, FramedPicture(8, 8));
   RecordingWallpaper shell;
   image.Shell = &shell;
   TestFolder data;
@@ -319,7 +319,7 @@ TEST_F(Image, AWallpaperFileThatCannotBeWrittenIsReportedAndNotSet) {
 }
 
 TEST_F(Image, PrintsAPageOfThePictureOverItsParent) {
-  TSkImage& image = Make({400, 400}, FramedPicture(8, 8));
+  ImageView& image = Make({400, 400}, FramedPicture(8, 8));
   image.PrintImage();
   ASSERT_EQ(Prompts.Log.size(), 1u);
   EXPECT_EQ(Prompts.Log[0].Text, A("Печать недоступна"));
@@ -329,7 +329,7 @@ TEST_F(Image, PrintsAPageOfThePictureOverItsParent) {
   ASSERT_EQ(printing.Previews.size(), 1u);
   EXPECT_EQ(printing.Previews[0].first, Parent.get());
   EXPECT_NE(printing.Previews[0].second.find("p.bmp"), std::string::npos);
-  EXPECT_EQ(Parent->findChildren<THtmlEx*>().size(), 0);
+  EXPECT_EQ(Parent->findChildren<PageBrowser*>().size(), 0);
 }
 
 }  // namespace

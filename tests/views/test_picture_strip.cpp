@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "views/PictureStrip.h"
+#include "views/PictureStripLayout.h"
 
 namespace remont {
 namespace {
@@ -38,8 +38,8 @@ TEST(PictureStripTest, EntriesBecomeAbsoluteLowerCaseTargetsWithTheirHints) {
   EXPECT_EQ(hints, Lines{"kept"});
 }
 
-TStripPage TwoEntries() {
-  TStripPage strip;
+PictureStripLayout TwoEntries() {
+  PictureStripLayout strip;
   strip.Items = {"c:\\app\\p1.jpg=c:\\app\\t1.jpg", "c:\\app\\p2.jpg=c:\\app\\t2.jpg"};
   strip.PrevImage = "prev.gif";
   strip.PrevFirstImage = "prev_off.gif";
@@ -99,7 +99,7 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TStripPage strip = TwoEntries();
+    PictureStripLayout strip = TwoEntries();
     if (c.sameTargets) strip.Items[1] = "c:\\app\\p1.jpg=c:\\app\\t2.jpg";
     if (c.noNext) strip.NextImage.clear();
     if (c.noPrevFirst) strip.PrevFirstImage.clear();
@@ -110,10 +110,10 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
     EXPECT_EQ(Lines(lines.begin() + 3, lines.end() - 2), c.expected);
   }
   // An entry without a target is its picture alone.
-  TStripPage plain;
+  PictureStripLayout plain;
   plain.Items = {"=c:\\app\\t.jpg"};
   EXPECT_EQ(BuildStripLines(plain)[5], "<img src=\"c:\\app\\t.jpg\">");
-  EXPECT_TRUE(BuildStripLines(TStripPage{}).empty());
+  EXPECT_TRUE(BuildStripLines(PictureStripLayout{}).empty());
 }
 
 }  // namespace

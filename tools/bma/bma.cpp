@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 #include "archive/DatWriter.h"
-#include "archive/TDatPack.h"
+#include "archive/ArchiveReader.h"
 #include "shell/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
@@ -32,7 +32,7 @@
 #ifdef REMONT_BMA_CHECK
 #include <QApplication>
 
-#include "interpreter/TManualCheck.h"
+#include "interpreter/ManualCheck.h"
 #include "shell/ProgramScreens.h"
 #endif
 
@@ -121,7 +121,7 @@ std::optional<std::string> ReadNativeFile(const fs::path& path) {
 }
 
 // Opens the archive named on the command line; the reader reports what is wrong.
-bool OpenArchive(TDatPack& pack, const std::string& native) {
+bool OpenArchive(ArchiveReader& pack, const std::string& native) {
   std::error_code ec;
   if (!fs::is_regular_file(native, ec)) {
     Error(native + ": no such archive");
@@ -263,7 +263,7 @@ int Pack(const std::vector<std::string>& args) {
 
 // Entry by entry from the directory: records of every entry at once would take many times
 // the directory's size.
-int List(TDatPack& pack) {
+int List(ArchiveReader& pack) {
   for (int i = 0; i < pack.EntryCount; ++i) {
     const archive::EntryView e = pack.Entry(i);
     std::cout << AnsiToUtf8(std::string(e.Name)) << '\t' << e.Size << '\t' << e.Offset << '\t'
@@ -272,7 +272,7 @@ int List(TDatPack& pack) {
   return kOk;
 }
 
-int Cat(TDatPack& pack, const std::string& nameUtf8) {
+int Cat(ArchiveReader& pack, const std::string& nameUtf8) {
   const auto name = Utf8ToAnsi(nameUtf8);
   const int index = name ? pack.FindEntry(*name) : -1;
   if (index < 0) {
@@ -294,7 +294,7 @@ bool InsideFile(const archive::EntryView& e, std::int64_t fileLength) {
   return e.Offset >= 0 && e.Size >= 0 && std::int64_t(e.Offset) + e.Size <= fileLength;
 }
 
-int Verify(TDatPack& pack) {
+int Verify(ArchiveReader& pack) {
   int bad = 0;
   for (int i = 0; i < pack.EntryCount; ++i) {
     const archive::EntryView e = pack.Entry(i);
@@ -413,8 +413,8 @@ bool WriteUnderFolder(const fs::path& folder, const fs::path& relative, const st
   return true;
 }
 
-bool ExtractEntry(TDatPack& pack, int index, const fs::path& folder) {
-  const TData& e = pack.Entries()[static_cast<std::size_t>(index)];
+bool ExtractEntry(ArchiveReader& pack, int index, const fs::path& folder) {
+  const ArchiveEntry& e = pack.Entries()[static_cast<std::size_t>(index)];
   std::string reason;
   const auto relative = SafeRelativePath(e.EntryName, reason);
   if (!relative) {
@@ -434,7 +434,7 @@ bool ExtractEntry(TDatPack& pack, int index, const fs::path& folder) {
   return true;
 }
 
-int Extract(TDatPack& pack, const fs::path& folder) {
+int Extract(ArchiveReader& pack, const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (!fs::is_directory(folder, ec)) {
@@ -472,9 +472,9 @@ std::optional<PageSource> FolderSource(const fs::path& folder) {
   return source;
 }
 
-PageSource ArchiveSource(TDatPack& pack) {
+PageSource ArchiveSource(ArchiveReader& pack) {
   PageSource source;
-  for (const TData& e : pack.Entries()) source.Names.push_back(e.EntryName);
+  for (const ArchiveEntry& e : pack.Entries()) source.Names.push_back(e.EntryName);
   source.Read = [&pack](const std::string& name) -> std::optional<std::string> {
     const int index = pack.FindEntry(name);
     std::string bytes;
@@ -500,7 +500,7 @@ int Index(const std::vector<std::string>& args) {
   }
   if (from.empty()) return kUsage;
   StderrPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   std::error_code ec;
   std::optional<PageSource> source;
   if (fs::is_directory(from, ec))
@@ -599,12 +599,12 @@ int Check(const std::vector<std::string>& args) {
     archive = packed->Archive.string();
   }
   StderrPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   if (!OpenArchive(pack, archive)) return kFailed;
   // Names are taken as the viewer beside its archive takes them.
   pack.BaseDir = AppDir();
   int errors = 0, warnings = 0;
-  for (const CheckFinding& f : TManualCheck(pack, ProgramScreens()).Run()) {
+  for (const CheckFinding& f : ManualCheck(pack, ProgramScreens()).Run()) {
     std::cout << AnsiToUtf8(FormatFinding(f)) << '\n';
     ++(f.Error ? errors : warnings);
   }
@@ -631,7 +631,7 @@ int Run(const std::vector<std::string>& args) {
                                                                       : 0;
   if (want == 0 || rest.size() != want) return kUsage;
   StderrPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   if (!OpenArchive(pack, rest[0])) return kFailed;
   if (command == "list") return List(pack);
   if (command == "verify") return Verify(pack);

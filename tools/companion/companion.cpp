@@ -12,7 +12,7 @@
 #include <string>
 
 #include "shell/CompanionBlock.h"
-#include "shell/TCompanionLink.h"
+#include "shell/CompanionLink.h"
 #include "support/CodePage.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using remont::CompanionMessage;
 
 struct Request {
-  QString Socket = remont::TCompanionLink::DefaultSocketName();
+  QString Socket = remont::CompanionLink::DefaultSocketName();
   uint64_t Window = 0;
   uint16_t Command = 0;
   std::string Name;

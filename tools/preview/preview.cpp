@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "archive/Resources.h"
-#include "archive/TDatPack.h"
-#include "controls/TSkForm.h"
-#include "controls/TSkinForm.h"
+#include "archive/ArchiveReader.h"
+#include "controls/SkinnedWindow.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
-#include "interpreter/TSkStract.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/CursorTable.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtPrompts.h"
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   QtPrompts prompts;
-  TDatPack pack(prompts);
+  ArchiveReader pack(prompts);
   QFileInfo source(args[0]);
   std::string archive = LogicalPath(source.absoluteFilePath().toStdString()).value_or("");
   if (source.isDir()) {
@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
   CursorTable cursors;
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
 
-  std::vector<std::unique_ptr<TSkForm>> windows;
-  std::vector<std::unique_ptr<TSkStract>> screens;
+  std::vector<std::unique_ptr<SkinnedWindow>> windows;
+  std::vector<std::unique_ptr<ScreenInterpreter>> screens;
   for (const QString& name : args.mid(1)) {
-    auto window = std::make_unique<TSkForm>();
-    auto screen = std::make_unique<TSkStract>(window.get(), ToAnsi(name), context);
+    auto window = std::make_unique<SkinnedWindow>();
+    auto screen = std::make_unique<ScreenInterpreter>(window.get(), ToAnsi(name), context);
     RunGuarded(prompts, [&] { screen->LoadStructure(); });
     screen->Activate();
     if (!object.isEmpty()) window->Skin()->SetThemeObject(ToAnsi(object));

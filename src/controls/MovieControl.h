@@ -1,0 +1,84 @@
+#pragma once
+// The structure files' Flash player ("flash"): our own player layer. It reads a movie's
+// header and FSCommand calls and keeps its frame clock, so that the position bar, the
+// loop, the commands and "end_run_flash" work as with a real player; it does not draw
+// the movie but shows a plain panel with its name and frame. Objects may lie on it.
+#include <QFrame>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "controls/SwfMovie.h"
+#include "support/ActionParser.h"
+
+namespace remont {
+
+class TrackBar;
+class UserPrompts;
+
+class MovieControl : public QFrame {
+  Q_OBJECT
+ public:
+  MovieControl(UserPrompts& prompts, QWidget* parent);
+
+  // A missing file is reported with its name as given; a file that is no movie with
+  // why. Either way the movie shown before stays.
+  void LoadMovie(const std::string& name);
+  // The bar shows the frame and sets it: pressed, the movie stops; released, it goes
+  // to the bar's frame and plays on when it played before.
+  void LinkTrackBar(TrackBar* bar);
+
+  // The player's properties. Frames count from 0; a movie that played to its end
+  // without looping stands at TotalFrames, where its bar reaches its maximum.
+  const std::string& Movie() const { return MovieName; }
+  bool Loop() const { return Looping; }
+  void SetLoop(bool loop) { Looping = loop; }
+  int FrameNum() const { return Frame; }
+  void SetFrameNum(int frame) { GotoFrame(frame); }
+  bool Playing() const { return Clock.isActive(); }
+  bool Menu() const { return MenuShown; }
+  void SetMenu(bool shown) { MenuShown = shown; }
+  int TotalFrames() const;
+  const SwfMovie& MovieInfo() const { return Info; }
+
+  // The player's methods. A movie at its end plays again from its first frame.
+  void Play();
+  void Stop();
+  void GotoFrame(int frame);
+  int CurrentFrame() const { return Frame; }
+
+  // The position timer's tick and the bar's press and release.
+  void Tick();
+  void SeekStart();
+  void SeekEnd();
+  // One step of the frame clock: the frame that shows next, its FSCommands delivered.
+  void NextFrame();
+
+  bool WasPlaying = false;
+  QPointer<TrackBar> FrameBar;
+  // 500 ms; runs only with a position bar.
+  QTimer Timer;
+  // Every FSCommand call as command "*" args, and "end_run_flash".
+  std::function<void(const ParsedAction&)> OnAction;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The frame's FSCommands, as the clock reaches it.
+  void EnterFrame();
+  void FSCommand(const std::string& command, const std::string& args);
+
+  UserPrompts& Prompts;
+  SwfMovie Info;
+  std::string MovieName;
+  int Frame = 0;
+  // The playhead was put on Frame and its commands have not run yet.
+  bool Pending = false;
+  bool Looping = false;
+  bool MenuShown = true;
+  QTimer Clock;
+};
+
+}  // namespace remont

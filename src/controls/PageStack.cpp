@@ -1,0 +1,72 @@
+#include "controls/PageStack.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace remont {
+
+StackPage::StackPage(QWidget* parent) : QWidget(parent) {}
+
+void StackPage::SetColor(const QColor& color) {
+  PageColor = color;
+  update();
+}
+
+void StackPage::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (PageColor.isValid()) {
+    p.fillRect(rect(), PageColor);
+    return;
+  }
+  QStyleOption opt;
+  opt.initFrom(this);
+  style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
+}
+
+void StackPage::mousePressEvent(QMouseEvent* event) {
+  auto* book = qobject_cast<PageStack*>(parentWidget());
+  if (book && book->OnMouseDown) book->OnMouseDown(event);
+  event->accept();
+}
+
+PageStack::PageStack(QWidget* parent) : QWidget(parent) {
+  setObjectName("Pages");
+  AddPage("Default");
+}
+
+StackPage* PageStack::Page(int index) const {
+  return index >= 0 && index < PageCount() ? PageList[size_t(index)] : nullptr;
+}
+
+void PageStack::SetPageIndex(int index) {
+  if (index < 0 || index >= PageCount()) return;
+  Current = index;
+  for (int i = 0; i < PageCount(); ++i) PageList[size_t(i)]->setVisible(i == Current);
+}
+
+StackPage* PageStack::AddPage(const QString& name) {
+  auto* page = new StackPage(this);
+  page->setObjectName(name);
+  page->setGeometry(contentsRect());
+  PageList.push_back(page);
+  SetPageIndex(PageCount() - 1);
+  return page;
+}
+
+void PageStack::LayoutChildren() {
+  for (StackPage* page : PageList) {
+    QSize old = page->size();
+    page->setGeometry(contentsRect());
+    if (page->size() != old) Realign(page);
+  }
+}
+
+void PageStack::resizeEvent(QResizeEvent*) { Realign(this); }
+
+void PageStack::mousePressEvent(QMouseEvent* event) {
+  if (OnMouseDown) OnMouseDown(event);
+  event->accept();
+}
+
+}  // namespace remont

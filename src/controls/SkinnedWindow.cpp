@@ -1,0 +1,206 @@
+#include "controls/SkinnedWindow.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "controls/KeyGuard.h"
+#include "controls/WindowCaption.h"
+#include "controls/WindowFrame.h"
+#include "controls/PageStack.h"
+#include "platform/ProgramRestart.h"
+
+namespace remont {
+namespace {
+
+constexpr int VK_ESCAPE = 27;
+constexpr int VK_Q = 81;
+
+ParsedAction ActionAt(const std::string& action, const QPoint& pos) {
+  ParsedAction a;
+  a.Action = action;
+  a.X = pos.x();
+  a.Y = pos.y();
+  return a;
+}
+
+}  // namespace
+
+SkinnedWindow::SkinnedWindow(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
+  setAttribute(Qt::WA_StyledBackground);
+  setMouseTracking(true);
+  MessageLook.Font = QGuiApplication::font();
+  OwnSystemMenu = new QMenu(this);
+  SkinFrame = new WindowFrame(this);
+  SkinFrame->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiSystemMenu) | IconBit(kbiMinimize) | IconBit(kbiMaximize));
+  SkinFrame->Dragging.DragMode = FrameDragMode::kfdmBorder;
+  SkinFrame->SystemMenuLink = OwnSystemMenu;
+  resize(640, 480);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect r(QPoint(), size());
+    r.moveCenter(screen->availableGeometry().center());
+    move(r.topLeft());
+  }
+  SkinFrame->Loaded();
+  WatchKeys();
+  KeepKeysInTheirWindow();
+}
+
+SkinnedWindow::~SkinnedWindow() {
+  if (KeySource) KeySource->removeEventFilter(this);
+  OnAction = nullptr;
+  OnResized = nullptr;
+  delete PageBook;
+  PageBook = nullptr;
+  delete OwnSystemMenu;
+  delete SkinFrame;
+  SkinFrame = nullptr;
+}
+
+// Key preview: the window's own surface gets every key before the focused control.
+void SkinnedWindow::WatchKeys() {
+  winId();
+  QWindow* handle = windowHandle();
+  if (handle == KeySource) return;
+  if (KeySource) KeySource->removeEventFilter(this);
+  KeySource = handle;
+  if (KeySource) KeySource->installEventFilter(this);
+}
+
+bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == KeySource && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    FormKeyDown(this, VirtualKey(key->key()), key->modifiers());
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool SkinnedWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WinIdChange) WatchKeys();
+  return QWidget::event(event);
+}
+
+void SkinnedWindow::SetSizeable(bool on) {
+  SkinFrame->Dragging.Sizeable = on;
+  SkinFrame->SetIcon(kbiMaximize, on);
+}
+
+void SkinnedWindow::SetDialogMode(bool on) {
+  SkinFrame->Dragging.Sizeable = !on;
+  SkinFrame->SetIcon(kbiMaximize, !on);
+  SkinFrame->SetIcon(kbiMinimize, !on);
+  EscClose = on;
+}
+
+void SkinnedWindow::SetHelpButton(bool on) {
+  SkinFrame->SetIcon(kbiHelp, on);
+  HelpButton = on;
+}
+
+void SkinnedWindow::RunAction(const ParsedAction& action) const {
+  if (OnAction) OnAction(action);
+}
+
+void SkinnedWindow::AddStateButtons(const std::string& maximized, const std::string& normal) {
+  MaxButtons += maximized + ";";
+  NormalButtons += normal + ";";
+}
+
+int SkinnedWindow::CurrentPageIndex() const { return PageBook ? PageBook->PageIndex() : -1; }
+
+void SkinnedWindow::AddHotKey(const std::string& text) { Shortcuts.Add(text, CurrentPageIndex()); }
+
+void SkinnedWindow::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
+  int hit = Shortcuts.Find(ShortCutOf(key, shift), CurrentPageIndex());
+  if (hit >= 0) RunAction(ParsedAction{Shortcuts.ActionOf(hit), 0, 0, 0});
+  if (key == VK_ESCAPE && EscClose) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  Qt::KeyboardModifiers mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (key == VK_Q && mods == (Qt::ControlModifier | Qt::AltModifier) &&
+      QGuiApplication::mouseButtons() == Qt::NoButton) {
+    if (Restart)
+      Restart();
+    else
+      RestartProgram({});
+  }
+}
+
+void SkinnedWindow::PlayShowEffect(QObject*) {
+  if (EffectName.empty()) return;
+  SkinFrame->Animation.Enabled = true;
+  SkinFrame->Animation.Time = 500;
+  SkinFrame->Animation.EffectKind = EffectName;
+  SkinFrame->PlayShowAnimation();
+}
+
+void SkinnedWindow::DragMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+  if (SkinFrame->WindowState() == FrameWindowState::kwsMaximized || !MovesByBody || button != Qt::LeftButton) return;
+  auto* w = qobject_cast<QWidget*>(sender);
+  SkinFrame->BeginMove(w ? w->mapToGlobal(QPoint(x, y)) : QCursor::pos());
+}
+
+bool SkinnedWindow::SystemCommand(unsigned command) {
+  if (HelpButton && command == SC_CONTEXTHELP) {
+    ParsedAction a = ActionAt(HelpActionText, QCursor::pos());
+    QCoreApplication::processEvents();
+    RunAction(a);
+    return true;
+  }
+  SkinFrame->DefaultSystemCommand(command);
+  return false;
+}
+
+void SkinnedWindow::LayoutChildren() {
+  SkinFrame->LayoutFrame();
+  if (PageBook) {
+    QSize old = PageBook->size();
+    PageBook->setGeometry(ClientRect());
+    if (PageBook->size() != old) Realign(PageBook);
+  }
+}
+
+void SkinnedWindow::SetBorderColor(const QColor& c) {
+  FrameColor = c;
+  update();
+}
+
+void SkinnedWindow::SetBorderWidth(int w) {
+  FrameWidth = std::max(0, w);
+  Realign(this);
+  update();
+}
+
+void SkinnedWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  PlayShowEffect(this);
+}
+
+void SkinnedWindow::resizeEvent(QResizeEvent*) {
+  SkinFrame->NotifyResizing();
+  Realign(this);
+  if (OnResized) OnResized(ClientRect().width(), ClientRect().height());
+}
+
+void SkinnedWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  SkinFrame->PaintFrame(p);
+}
+
+void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
+  if (SkinFrame->MousePress(event)) return;
+  QPoint pos = event->position().toPoint();
+  DragMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y());
+}
+
+void SkinnedWindow::mouseMoveEvent(QMouseEvent* event) { SkinFrame->MouseMove(event); }
+
+void SkinnedWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) SkinFrame->SyncStateFromWindow();
+  if (event->type() == QEvent::WindowTitleChange && SkinFrame->Caption()) SkinFrame->Caption()->update();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace remont

@@ -1,0 +1,116 @@
+#include "interpreter/ScreenInterpreter.h"
+
+#include "archive/Resources.h"
+#include "controls/SkinnedWindow.h"
+#include "controls/LoadedThemes.h"
+#include "controls/WindowFrame.h"
+#include "controls/PageStack.h"
+#include "controls/ThemeEngine.h"
+#include "interpreter/IniReader.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/QtText.h"
+#include "support/CodePage.h"
+#include "support/FileSystem.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+// Theme files are read from the disk; a manual may also carry them in its archive.
+ThemeReader ThemeReaderFor(ResourceLoader& loader) {
+  return [&loader](const std::string& path) -> std::optional<std::string> {
+    if (std::optional<std::string> disk = ReadThemeFromDisk(path)) return disk;
+    std::string bytes;
+    if (!loader.TryLoadResource(bytes, ThemeFileName(path))) return std::nullopt;
+    return bytes;
+  };
+}
+
+}  // namespace
+
+ScreenInterpreter::ScreenInterpreter(SkinnedWindow* window, const std::string& structName, InterpreterContext& context)
+    : WindowForm(window), Ctx(context) {
+  SplashAutoClose = true;
+  ReportErrors = true;
+  window->Skin()->SetPainting(false);
+  window->Skin()->OnMaximize = [self = QPointer<ScreenInterpreter>(this)] {
+    if (self) self->WindowMaximizing();
+  };
+  SkinList = std::make_unique<LoadedThemes>(window, ThemeReaderFor(context.Loader));
+  Themes = new ThemeEngine(window);
+  window->SetOnAction([self = QPointer<ScreenInterpreter>(this)](const ParsedAction& a) {
+    if (self) self->GuardedAction(a);
+  });
+  window->SetStructName(structName);
+  SavePos = false;
+}
+
+ScreenInterpreter::~ScreenInterpreter() {
+  IniReader.reset();
+  SkinnedWindow* window = WindowForm.data();
+  if (SavePos && window) RunGuarded(Ctx.Prompts, [this] { SavePosition(); });
+  if (window) {
+    window->Skin()->SetPainting(false);
+    window->hide();
+  }
+  Made.Clear();
+  delete Themes.data();
+  SkinList.reset();
+  SaveFavorites(true);
+  CloseSplash();
+  if (window) window->Skin()->SetPainting(true);
+}
+
+StackPage* ScreenInterpreter::Page() const {
+  SkinnedWindow* window = WindowForm.data();
+  return window && window->Pages() ? window->Pages()->Page(OwnPage) : nullptr;
+}
+
+// The window may outlive this screen: its callbacks check that the screen still exists.
+void ScreenInterpreter::BindWindow() {
+  SkinnedWindow* window = WindowForm.data();
+  QPointer<ScreenInterpreter> self(this);
+  window->Skin()->OnMaximize = [self] {
+    if (self) self->WindowMaximizing();
+  };
+  window->SetOnResized([self](int, int) {
+    if (self) self->WindowResized();
+  });
+  window->SetOnAction([self](const ParsedAction& a) {
+    if (self) self->GuardedAction(a);
+  });
+}
+
+void ScreenInterpreter::BindResizing() {
+  SkinnedWindow* window = WindowForm.data();
+  QPointer<ScreenInterpreter> self(this);
+  window->SetOnResized([self](int, int) {
+    if (self) self->WindowResized();
+  });
+  window->Skin()->OnResizing = [self] {
+    if (self) self->WindowResizing();
+  };
+}
+
+void ScreenInterpreter::Activate() {
+  SkinnedWindow* window = WindowForm.data();
+  if (!window) return;
+  if (window->Pages()) window->Pages()->SetPageIndex(OwnPage);
+  BindWindow();
+  WindowResized();
+  SwapStateButtons(window->Skin()->WindowState() == FrameWindowState::kwsMaximized);
+}
+
+void ScreenInterpreter::ReportError(const std::string& message) {
+  if (!ReportErrors) return;
+  Ctx.Prompts.ShowError(WindowForm ? ShownName(WindowForm->StructName()) : std::string(), message);
+}
+
+// Actions from the window's shortcuts and help button arrive from Qt events.
+void ScreenInterpreter::GuardedAction(const ParsedAction& action) {
+  Guarded([&] { ExecuteAction(action); });
+}
+
+void ScreenInterpreter::Guarded(const std::function<void()>& work) { RunGuarded(Ctx.Prompts, work); }
+
+}  // namespace remont

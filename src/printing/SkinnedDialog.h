@@ -1,0 +1,31 @@
+#pragma once
+// The designed dialogs of printing: a skinned window whose parts sit on a body that
+// covers the client area, with a modal result as the platform's dialogs have.
+#include "controls/SkinnedWindow.h"
+
+namespace remont {
+
+// The platform's modal results.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+
+class SkinnedDialog : public SkinnedWindow {
+  Q_OBJECT
+ public:
+  explicit SkinnedDialog(QWidget* owner);
+
+  // Sizes the window so that its client area is width x height, centred on the screen.
+  void SetClientSize(int width, int height);
+  // Shows it modally; the modal result set meanwhile (mrNone when none was).
+  int ShowDialog();
+  // Sets the result and closes the window.
+  void EndDialog(int result);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+  QWidget* Body = nullptr;
+};
+
+}  // namespace remont

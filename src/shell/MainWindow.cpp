@@ -1,0 +1,123 @@
+#include "shell/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "archive/ArchiveReader.h"
+#include "controls/WindowFrame.h"
+#include "interpreter/InterpreterContext.h"
+#include "interpreter/ModalRun.h"
+#include "interpreter/OwnerCommands.h"
+#include "interpreter/ScreenInterpreter.h"
+#include "platform/CompanionWindow.h"
+#include "platform/ErrorBoundary.h"
+#include "platform/QtText.h"
+#include "shell/ShellTexts.h"
+#include "shell/AboutWindow.h"
+#include "shell/SearchWindow.h"
+#include "shell/ThesaurusWindow.h"
+#include "support/Paths.h"
+#include "support/UserPrompts.h"
+
+namespace remont {
+namespace {
+
+// The commands that concern the main window as a whole, by the screen they come from.
+const OwnerCommands<MainWindow>& MainScreenCommands() {
+  static const OwnerCommands<MainWindow> table{{"go_main", &MainWindow::GoMain}, {"about", &MainWindow::About}};
+  return table;
+}
+
+const OwnerCommands<MainWindow>& ShowScreenCommands() {
+  static const OwnerCommands<MainWindow> table{{"go_main_menu", &MainWindow::GoMainMenu},
+                                              {"go_find", &MainWindow::GoFind},
+                                              {"go_tesaurus", &MainWindow::GoThesaurus},
+                                              {"about", &MainWindow::About}};
+  return table;
+}
+
+// Built anew for each opening and gone when closed, its interpreter with it.
+template <class Window>
+void OpenModal(QPointer<SkinnedWindow>& slot, QWidget* owner, InterpreterContext& context) {
+  auto* window = new Window(owner, context);
+  slot = window;
+  window->FormCreate();
+  ShowModal(*window);
+  delete slot.data();
+}
+
+}  // namespace
+
+StringList MainScreenCommandNames() { return MainScreenCommands().Names(); }
+StringList ShowScreenCommandNames() { return ShowScreenCommands().Names(); }
+
+MainWindow::MainWindow(InterpreterContext& context, ArchiveReader& pack) : Context(context), Pack(pack) {
+  setObjectName("frmMain");
+  setWindowTitle(ToWide(shell::MainCaption()));
+  resize(775, 513);
+}
+
+MainWindow::~MainWindow() { FormCloseQuery(); }
+
+void MainWindow::FormCreate() {
+  Pack.OpenArchive(FullPath(shell::ArchiveFileName()));  // without it, resources come from the disk
+  BuildScreens();
+}
+
+void MainWindow::BuildScreens() {
+  auto build = [this](const std::string& name, void (MainWindow::*handler)(const ParsedAction&)) {
+    auto interpreter = std::make_unique<ScreenInterpreter>(this, name, Context);
+    RunGuarded(Context.Prompts, [&] { interpreter->LoadStructure(); });
+    interpreter->SetOwnerHandler([this, handler](const ParsedAction& action) { (this->*handler)(action); });
+    return interpreter;
+  };
+  MainScreen = build(shell::MainStructName(), &MainWindow::MainScreenAction);
+  ShowScreen = build(shell::ShowStructName(), &MainWindow::ShowScreenAction);
+  MainScreen->Activate();
+}
+
+void MainWindow::MainScreenAction(const ParsedAction& action) {
+  RunOwnerCommand(MainScreenCommands(), *this, action, Context.Prompts);
+}
+
+void MainWindow::ShowScreenAction(const ParsedAction& action) {
+  RunOwnerCommand(ShowScreenCommands(), *this, action, Context.Prompts);
+}
+
+void MainWindow::GoMain(const ParsedAction& action) {
+  Skin()->SetPainting(false);
+  ShowScreen->Activate();
+  RunGuarded(Context.Prompts, [&] { ShowScreen->ExecuteActionText(TextAfter(action.Action, "//")); });
+  Skin()->SetPainting(true);
+}
+
+void MainWindow::GoMainMenu(const ParsedAction&) { MainScreen->Activate(); }
+
+// Without a search screen in the manual the command is not the main window's either.
+void MainWindow::GoFind(const ParsedAction& action) {
+  if (!SearchForm || !SearchForm->HasScreen()) return Context.Prompts.ShowMessage(action.Action);
+  SearchForm->ShowSearch();
+}
+
+void MainWindow::GoThesaurus(const ParsedAction&) { OpenModal<ThesaurusWindow>(ThesaurusForm, this, Context); }
+
+void MainWindow::About(const ParsedAction&) { OpenModal<AboutWindow>(AboutForm, this, Context); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  FormCloseQuery();
+  event->accept();
+  QCoreApplication::quit();  // the search and preview windows end with the main window
+}
+
+void MainWindow::FormCloseQuery() {
+  if (Closed) return;
+  Closed = true;
+  if (SearchForm) SearchForm->StopSearch();  // the scan reads the archive and the viewing screen
+  Pack.CloseArchive();
+  AskWindowsToClose(shell::CompanionTitle());
+  // The closing command may be one of theirs, still running.
+  FreeScreen(MainScreen);
+  FreeScreen(ShowScreen);
+}
+
+}  // namespace remont

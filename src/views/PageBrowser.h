@@ -1,0 +1,161 @@
+#pragma once
+// The page view. Every page, picture, animation and style sheet it shows is read
+// through the resource loader; it keeps its own history of the last 20 pages with their
+// titles and scroll positions, reports clicked links with a handled flag before it
+// follows them itself, finds text with wrap-around, and shows two skinned scroll bars
+// that mirror its own hidden ones.
+#include <QHash>
+#include <QPointer>
+#include <QSizeF>
+#include <QTextBrowser>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "archive/LoadPicture.h"
+#include "support/Text.h"
+
+class QMovie;
+class QPainter;
+class QScrollBar;
+
+namespace remont {
+
+class ResourceLoader;
+
+// LoadPage was given a page that is in neither the archive nor the disk; the message
+// is the text the user sees.
+class PageNotFoundError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+std::string PageNotFoundText(const std::string& fileName);
+// A link's target as the page wrote it, a drive letter upper-cased.
+std::string ReferenceText(const QUrl& url);
+
+struct PageHistoryEntry {
+  std::string Name;  // full name, with "#" and the fragment when reached through one
+  std::string Title;
+  int Position = 0;  // vertical scroll position
+};
+
+class PageBrowser : public QTextBrowser {
+  Q_OBJECT
+ public:
+  static constexpr int HistoryMaxCount = 20;
+  // The skinned bars' page size is the hidden bar's page step plus this.
+  static constexpr int PageSizeExtra = 25;
+
+  explicit PageBrowser(ResourceLoader& loader, QWidget* parent = nullptr);
+  ~PageBrowser() override;
+
+  // A resource name relative to the program folder, or absolute; "#" and an anchor may
+  // follow. Throws PageNotFoundError; the page shown and the history then stay.
+  void LoadPage(const std::string& name);
+  // References resolve against the program folder; no history entry.
+  void LoadHtmlText(const std::string& html);
+  void LoadHtmlLines(const StringList& lines);
+  // The text in a full-size table, aligned by the word (empty: "center").
+  void LoadCentered(const std::string& html, const std::string& align);
+  // One picture as the whole page, no history entry; fullPicture gets the picture's
+  // name joined to the folder of baseFile.
+  void LoadPicturePage(const std::string& baseFile, const std::string& picture, std::string& fullPicture);
+
+  // Full name of the page shown, without fragment; empty while text is shown.
+  const std::string& CurrentFile() const { return Shown; }
+
+  // Position 0 is the newest page. Setting a position inside the history other than the
+  // current one shows that page at its remembered scroll position.
+  int HistoryCount() const { return static_cast<int>(History.size()); }
+  int HistoryPos() const { return HistoryIndex; }
+  void SetHistoryPos(int index);
+  // Empty outside the history.
+  std::string HistoryName(int index) const;
+  std::string HistoryTitle(int index) const;
+
+  int HorzPosition() const;
+  void SetHorzPosition(int position);
+  int VertPosition() const;
+  void GoToPosition(int position);
+  bool ShowHorzBar() const { return ShowHorz; }
+  void SetShowHorzBar(bool on);
+  bool ShowVertBar() const { return ShowVert; }
+  void SetShowVertBar(bool on);
+  QScrollBar* HorzBar() const { return HBar; }
+  QScrollBar* VertBar() const { return VBar; }
+  void UpdateScrollBars();
+
+  // Case-insensitive, forward from the caret, once more from the top; a hit becomes the
+  // selection. Caret, selection and view stay when nothing is found.
+  bool FindText(const std::string& text);
+
+  // Pressing the mouse on the page selects no text.
+  void SetNoSelect(bool on);
+  bool NoSelect() const { return NoSelectOn; }
+  void SetDefFontName(const std::string& name);
+  void SetDefFontSize(int points);
+
+  // Printing. The document is printed at 1 / PrintScale of its size (0.8: larger).
+  double PrintScale = 1.0;
+  // Called for every printed page, in printer pixels, over the page's printable width
+  // and its top margin.
+  std::function<void(QPainter& canvas, int page, int width, int height)> OnPrintHeader;
+  // Called with 0 before pages are laid out, then with each page done; stop ends the work.
+  std::function<void(int page, bool& stop)> OnPageEvent;
+
+  // A clicked link, its target as written. handled comes in false; left false, the view
+  // follows the link itself (FollowLink).
+  virtual void LinkClick(const std::string& target, bool& handled);
+  // "#anchor" scrolls with a history entry; a page loads; a picture shows as a page.
+  void FollowLink(const std::string& target);
+
+ signals:
+  void HistoryChanged();
+
+ protected:
+  QVariant loadResource(int type, const QUrl& url) override;
+  bool event(QEvent* event) override;
+
+  ResourceLoader& Loader;
+
+ private:
+  void Display(const std::string& html, const std::string& baseFolder, const std::string& shown);
+  void ApplyStyleSheets(const StringList& hrefs);
+  void ResolvePictures();
+  void ShowEntryPage(const std::string& name);
+  void ShowPictureWithHistory(const std::string& fullName);
+  QVariant LoadImage(const std::string& name, const QUrl& url);
+  QVariant LoadGif(const std::string& name, const QUrl& url);
+  // The size the page gives the picture at url, a side of 0 where it gives none.
+  QSizeF ShownSize(const QUrl& url);
+  void StopAnimations();
+  std::string Resolve(const std::string& reference) const;
+  bool ScrollToAnchor(const std::string& anchor);
+  void ScrollToOrigin();
+  void LayOut();
+  void RememberPosition();
+  void AddHistoryEntry(const std::string& name);
+  void PlaceBars();
+  void OnAnchorClicked(const QUrl& url);
+
+  std::string Shown;
+  std::string BaseFolder;
+  StringList AppliedSheets;
+  std::vector<PageHistoryEntry> History;
+  int HistoryIndex = 0;
+  std::vector<QPointer<QMovie>> Animations;
+  // The page's pictures: one budget of decoded bytes, and the sizes the page gives them,
+  // gathered at the first picture.
+  PictureBudget Pictures;
+  std::optional<QHash<QUrl, QSizeF>> ShownSizes;
+  QScrollBar* HBar = nullptr;
+  QScrollBar* VBar = nullptr;
+  bool ShowHorz = true;
+  bool ShowVert = true;
+  bool NoSelectOn = false;
+  bool FrozenBars = false;
+};
+
+}  // namespace remont

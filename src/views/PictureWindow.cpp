@@ -1,0 +1,280 @@
+#include "views/PictureWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPainter>
+#include <QScreen>
+#include <QTextDocument>
+#include <cmath>
+
+#include "archive/Resources.h"
+#include "controls/ControlPlacement.h"
+#include "controls/Panel.h"
+#include "controls/WindowFrame.h"
+#include "controls/ThemeLink.h"
+#include "platform/QtText.h"
+#include "support/Paths.h"
+#include "support/Text.h"
+#include "support/UserPrompts.h"
+#include "views/PageNames.h"
+#include "views/PictureTexts.h"
+#include "views/PageView.h"
+
+namespace remont {
+namespace {
+
+constexpr int kCaptionHeight = 25;
+constexpr int kButtonSide = 23;
+constexpr int kMinWidth = 250;
+constexpr int kMinHeight = 200;
+
+// The theme objects of the buttons; the glyphs drawn here serve any theme that draws none.
+constexpr const char* kButtonPrint = "ButtonPrint";
+constexpr const char* kButtonMax = "ButtonMax";
+constexpr const char* kButtonRes = "ButtonRes";
+constexpr const char* kButtonClose = "ButtonClose";
+
+QIcon Glyph(const std::string& object, const QColor& ink) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(QPen(ink, 1.5));
+  if (object == kButtonPrint) {
+    p.drawRect(QRectF(4.5, 1.5, 7, 4));
+    p.drawRect(QRectF(1.5, 5.5, 13, 6));
+    p.fillRect(QRectF(4.5, 10.5, 7, 4), ink);
+  } else if (object == kButtonMax) {
+    p.drawRect(QRectF(2.5, 2.5, 11, 11));
+    p.fillRect(QRectF(2.5, 2.5, 11, 3), ink);
+  } else if (object == kButtonRes) {
+    p.drawRect(QRectF(5.5, 2.5, 8, 8));
+    p.drawRect(QRectF(2.5, 5.5, 8, 8));
+    p.fillRect(QRectF(2.5, 5.5, 8, 2.5), ink);
+  } else {
+    p.setPen(QPen(ink, 2));
+    p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+    p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+  }
+  return QIcon(pixmap);
+}
+
+void SetButtonObject(QToolButton* button, const char* object) {
+  SetThemeObject(button, object);
+  button->setIcon(Glyph(object, button->palette().color(QPalette::ButtonText)));
+}
+
+QToolButton* NewButton(QWidget* parent, const char* name, const std::string& hint, const char* object) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setToolTip(ToWide(hint));
+  button->setFocusPolicy(Qt::NoFocus);
+  button->resize(kButtonSide, kButtonSide);
+  SetButtonObject(button, object);
+  return button;
+}
+
+// The caption resource: the picture's name with ".cap" for its extension.
+std::string CaptionResource(const std::string& fullPicture) {
+  const std::string ext = FileExtension(fullPicture);
+  return fullPicture.substr(0, fullPicture.size() - ext.size()) + pictures::CaptionExtension();
+}
+
+}  // namespace
+
+PictureWindow::PictureWindow(const PictureWindowServices& services, QWidget* owner) : SkinnedWindow(owner), Services(services) {
+  setObjectName("frmViewPic");
+  setWindowTitle(ToWide(pictures::ViewPicCaption()));
+  resize(kMinWidth, kMinHeight);
+  MakeToolBar();
+  MakeCaptionPanel();
+  MakeMenu();
+  FormCreate();
+}
+
+void PictureWindow::MakeToolBar() {
+  ToolBar = new QWidget(this);
+  ToolBar->setObjectName("ToolBar");
+  ToolBar->hide();
+  SetAlign(ToolBar, ControlAlign::Top);
+  sbPrint = NewButton(ToolBar, "sbPrint", pictures::PrintHint(), kButtonPrint);
+  sbFullScrin = NewButton(ToolBar, "sbFullScrin", pictures::FullScreenHint(), kButtonMax);
+  sbFullScrin->move(kButtonSide, 0);
+  connect(sbPrint, &QToolButton::clicked, this, &PictureWindow::sbPrintClick);
+  connect(sbFullScrin, &QToolButton::clicked, this, &PictureWindow::sbFullScrinClick);
+}
+
+void PictureWindow::MakeCaptionPanel() {
+  panelCaption = new Panel(this);
+  panelCaption->setObjectName("panelCaption");
+  panelCaption->resize(width(), kCaptionHeight);
+  // The buttons aligned right keep their height of 23 within the 25 of the panel.
+  panelCaption->setContentsMargins(0, 1, 1, 1);
+  SetAlign(panelCaption, ControlAlign::Top);
+  connect(panelCaption, &Panel::MouseDown, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) { panelCaptionMouseDown(button, x, y); });
+  butClose = NewButton(panelCaption, "butClose", pictures::CloseHint(), kButtonClose);
+  SetAlign(butClose, ControlAlign::Right);
+  butFullScrin = NewButton(panelCaption, "butFullScrin", pictures::FullScreenHint(), kButtonMax);
+  SetAlign(butFullScrin, ControlAlign::Right);
+  butPrint = NewButton(panelCaption, "butPrint", pictures::PrintHint(), kButtonPrint);
+  butPrint->move(panelCaption->width() - 3 * kButtonSide, 1);
+  SetAnchors(butPrint, akTop | akRight);
+  connect(butPrint, &QToolButton::clicked, this, &PictureWindow::sbPrintClick);
+  connect(butFullScrin, &QToolButton::clicked, this, &PictureWindow::sbFullScrinClick);
+  connect(butClose, &QToolButton::clicked, this, &PictureWindow::butCloseClick);
+}
+
+// Never shown: it carries the window's Ctrl+P.
+void PictureWindow::MakeMenu() {
+  MainMenu = new QMenu(this);
+  MainMenu->setObjectName("MainMenu");
+  QMenu* key1 = MainMenu->addMenu("KEY1");
+  key1->menuAction()->setVisible(false);
+  mnuPRINT = key1->addAction("PRINT");
+  mnuPRINT->setObjectName("mnuPRINT");
+  mnuPRINT->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  addAction(mnuPRINT);
+  connect(mnuPRINT, &QAction::triggered, this, &PictureWindow::mnuPRINTClick);
+}
+
+void PictureWindow::FormCreate() {
+  Skin()->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiMaximize));
+  Page = new PageView(Services.Loader, Services.Shell, this);
+  Page->setObjectName("PageView");
+  SetAlign(Page, ControlAlign::Client);
+  Page->SetDragScroll(true);
+  Skin()->SetMinHeight(kMinHeight);
+  Skin()->SetMinWidth(kMinWidth);
+  SetEscClose(true);
+}
+
+bool PictureWindow::FullScreen() const { return Skin()->BorderStyle() == FrameBorderStyle::kbsNone; }
+
+void PictureWindow::ShowImage(const std::string& baseFile, const std::string& picture) {
+  std::string full;
+  Page->LoadPicturePage(baseFile.empty() ? AppDir() : baseFile, picture, full);
+  ReadCaption(full);
+  FitToPage();
+}
+
+void PictureWindow::ReadCaption(const std::string& fullPicture) {
+  const std::string resource = CaptionResource(fullPicture);
+  if (!Services.Loader.ResourceExists(resource)) return;
+  std::string text;
+  Services.Loader.LoadResource(text, resource);
+  const StringList lines = SplitLines(text);
+  if (!lines.empty()) setWindowTitle(ToWide(lines.front()));
+}
+
+// The window grows to the page's picture, with a pixel to spare so that no scroll bar
+// shows; a picture the work area cannot hold is shown full screen.
+void PictureWindow::FitToPage() {
+  // Measured with the theme's frames and fonts, which a window not shown yet has not taken.
+  for (QWidget* part : findChildren<QWidget*>()) part->ensurePolished();
+  ensurePolished();
+  // The bars are measured out: a bar shown for the small window would narrow the page
+  // and keep itself needed. They come back, for the size the window takes, when shown.
+  Page->SetShowHorzBar(false);
+  Page->SetShowVertBar(false);
+  BarsHeld = true;
+  Realign(this);
+  QTextDocument& document = *Page->document();
+  const QSize client = Page->maximumViewportSize();
+  // A view not shown yet has not laid its page out for any width.
+  document.setTextWidth(client.width());
+  const int needWidth = static_cast<int>(std::ceil(document.idealWidth())) + (width() - client.width()) + 1;
+  const int needHeight = static_cast<int>(std::ceil(document.size().height())) + (height() - client.height()) + 1;
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect work = screen ? screen->availableGeometry() : QRect();
+  if (needWidth <= work.width() && needHeight <= work.height()) {
+    Skin()->SetWindowState(FrameWindowState::kwsNormal);
+    Skin()->SetMinHeight(needHeight);
+    Skin()->SetMinWidth(needWidth);
+    QRect bounds(QPoint(), size().expandedTo(minimumSize()));
+    bounds.moveCenter(work.center());
+    SetBounds(this, bounds);
+    return;
+  }
+  Skin()->SetStayOnTop(true);
+  Skin()->SetBorderStyle(FrameBorderStyle::kbsNone);
+  Skin()->SetWindowState(FrameWindowState::kwsMaximized);
+  ShowFullScreenLook(true);
+}
+
+void PictureWindow::ShowFullScreenLook(bool fullScreen) {
+  const QString hint = ToWide(fullScreen ? pictures::WindowedHint() : pictures::FullScreenHint());
+  sbFullScrin->setToolTip(hint);
+  butFullScrin->setToolTip(hint);
+  SetButtonObject(butFullScrin, fullScreen ? kButtonRes : kButtonMax);
+}
+
+void PictureWindow::sbFullScrinClick() {
+  if (!FullScreen()) {
+    Skin()->SetWindowState(FrameWindowState::kwsNormal);
+    Skin()->SetStayOnTop(true);
+    Skin()->SetBorderStyle(FrameBorderStyle::kbsNone);
+    ShowFullScreenLook(true);
+    Skin()->SetWindowState(FrameWindowState::kwsMaximized);
+    return;
+  }
+  Skin()->SetBorderStyle(FrameBorderStyle::kbsStandard);
+  Skin()->SetStayOnTop(false);
+  ShowFullScreenLook(false);
+  Skin()->SetWindowState(FrameWindowState::kwsNormal);
+}
+
+// The preview would open behind a window that stays on top.
+void PictureWindow::sbPrintClick() {
+  Skin()->SetStayOnTop(false);
+  Preview();
+}
+
+void PictureWindow::mnuPRINTClick() { Preview(); }
+
+void PictureWindow::Preview() {
+  if (Services.Printing)
+    Services.Printing->PreviewHtml(this, *Page);
+  else
+    Services.Prompts.ShowMessage(pictures::PrintUnavailable());
+}
+
+void PictureWindow::butCloseClick() { close(); }
+
+void PictureWindow::panelCaptionMouseDown(Qt::MouseButton button, int x, int y) {
+  if (button != Qt::LeftButton || Skin()->WindowState() == FrameWindowState::kwsMaximized) return;
+  Skin()->BeginMove(panelCaption->mapToGlobal(QPoint(x, y)));
+}
+
+void PictureWindow::showEvent(QShowEvent* event) {
+  SkinnedWindow::showEvent(event);
+  if (!BarsHeld) return;
+  BarsHeld = false;
+  Page->SetShowHorzBar(true);
+  Page->SetShowVertBar(true);
+}
+
+void PictureWindow::closeEvent(QCloseEvent* event) {
+  SkinnedWindow::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
+}
+
+void ShowPicture(const PictureWindowServices& services, const std::string& baseFile, const std::string& picture) {
+  PictureWindow window(services);
+  if (QWidget* active = QApplication::activeWindow()) {
+    window.setStyleSheet(active->styleSheet());
+    window.Skin()->SetThemeObject(ThemeObjectOf(active));
+  }
+  window.ShowImage(baseFile, picture);
+  window.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QObject::connect(&window, &PictureWindow::Closed, &loop, &QEventLoop::quit);
+  window.show();
+  if (window.isVisible()) loop.exec();
+}
+
+void PictureWindows::ShowPicture(const std::string& baseFile, const std::string& picture) {
+  remont::ShowPicture(Services, baseFile, picture);
+}
+
+}  // namespace remont

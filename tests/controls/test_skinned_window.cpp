@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractAnimation>
+#include <QTest>
+#include <QWhatsThis>
+#include <QWindow>
+
+#include "common/TestFolder.h"
+#include "controls/ShortCut.h"
+#include "controls/SkinnedWindow.h"
+#include "controls/LoadedThemes.h"
+#include "controls/WindowCaption.h"
+#include "controls/WindowFrame.h"
+#include "controls/PageStack.h"
+
+namespace remont {
+namespace {
+
+TEST(ShortCut, TextsReadAsThePlatformWritesThem) {
+  struct Case {
+    const char* Text;
+    ShortCutCode Code;
+  };
+  const Case cases[] = {
+      {"Ctrl+F", ShortCutCode(scCtrl | 'F')},
+      {"ctrl+alt+q", ShortCutCode(scCtrl | scAlt | 'Q')},
+      {"Shift+Ctrl+Alt+Del", ShortCutCode(scShift | scCtrl | scAlt | 0x2E)},
+      {"F5", 0x74},
+      {"Esc", 0x1B},
+      {"Alt+PgDn", ShortCutCode(scAlt | 0x22)},
+      {"Ctrl+", 0},
+      {"Ctrl+Banana", 0},
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(TextToShortCut(c.Text), c.Code);
+    if (c.Code) {
+      EXPECT_EQ(TextToShortCut(ShortCutToText(c.Code)), c.Code);
+    }
+  }
+}
+
+class SkinFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Form.SetOnAction([this](const ParsedAction& a) { Actions.push_back(a.Action); });
+    Form.SetRestart([this] { ++Restarts; });
+  }
+  void Key(int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(Form.windowHandle(), Qt::Key(qtKey), mods);
+  }
+
+  SkinnedWindow Form;
+  std::vector<std::string> Actions;
+  int Restarts = 0;
+};
+
+TEST_F(SkinFormTest, HotKeysBelongToThePageShownWhenTheyWereRegistered) {
+  Form.AddHotKey("F2*every_page");  // no page container yet
+  Form.SetPages(new PageStack(&Form));
+  Form.AddHotKey("F3*page0");
+  Form.AddHotKey("F3*page0_second");
+  Form.Pages()->AddPage("p1");
+  Form.AddHotKey("F4*page1*with*stars");
+  Form.show();
+
+  Form.Pages()->SetPageIndex(0);
+  for (int k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) Key(k);
+  EXPECT_EQ(Actions, (std::vector<std::string>{"every_page", "page0"}));
+  Actions.clear();
+  Form.Pages()->SetPageIndex(1);
+  for (int k : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) Key(k);
+  EXPECT_EQ(Actions, (std::vector<std::string>{"every_page", "page1*with*stars"}));
+}
+
+TEST_F(SkinFormTest, EscRunsItsHotKeyFirstAndClosesOnlyWithEscClose) {
+  Form.AddHotKey("Esc*esc_action");
+  Form.show();
+  Key(Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Form.isVisible());
+  Form.SetEscClose(true);
+  Key(Qt::Key_Escape);
+  QTRY_VERIFY(!Form.isVisible());
+  EXPECT_EQ(Actions, (std::vector<std::string>{"esc_action", "esc_action"}));
+}
+
+TEST_F(SkinFormTest, OnlyCtrlAltQRestarts) {
+  Form.show();
+  Key(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  Key(Qt::Key_Q, Qt::ControlModifier);
+  Key(Qt::Key_Q);
+  EXPECT_EQ(Restarts, 0);
+  Key(Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(Restarts, 1);
+}
+
+TEST_F(SkinFormTest, BorderIconsFollowDialogModeSizingAndHelpInBitOrder) {
+  WindowFrame& skin = *Form.Skin();
+  EXPECT_EQ(skin.BorderIcons(), 0b1111u);  // close, system menu, minimize, maximize
+  Form.SetDialogMode(true);
+  EXPECT_FALSE(skin.HasIcon(kbiMaximize));
+  EXPECT_FALSE(skin.HasIcon(kbiMinimize));
+  EXPECT_FALSE(skin.Dragging.Sizeable);
+  EXPECT_TRUE(Form.EscCloses());
+  Form.SetSizeable(true);
+  EXPECT_TRUE(skin.HasIcon(kbiMaximize));
+  EXPECT_TRUE(skin.Dragging.Sizeable);
+  Form.SetHelpButton(true);
+  EXPECT_EQ(skin.BorderIcons(), IconBit(kbiClose) | IconBit(kbiSystemMenu) | IconBit(kbiMaximize) | IconBit(kbiHelp));
+  Form.show();
+  WindowCaption* caption = skin.Caption();
+  // From the right: close, maximize, help; the system menu on the left.
+  EXPECT_GT(caption->ButtonRect(kbiClose).left(), caption->ButtonRect(kbiMaximize).left());
+  EXPECT_GT(caption->ButtonRect(kbiMaximize).left(), caption->ButtonRect(kbiHelp).left());
+  EXPECT_TRUE(caption->ButtonRect(kbiMinimize).isEmpty());
+  EXPECT_LT(caption->ButtonRect(kbiSystemMenu).left(), caption->ButtonRect(kbiHelp).left());
+}
+
+TEST_F(SkinFormTest, HelpButtonRunsItsActionOnlyWhenOn) {
+  Form.SetHelpAction("help*topic");
+  Form.SetHelpButton(true);
+  Form.show();
+  WindowCaption* caption = Form.Skin()->Caption();
+  QTest::mouseClick(caption, Qt::LeftButton, {}, caption->ButtonRect(kbiHelp).center());
+  EXPECT_EQ(Actions, (std::vector<std::string>{"help*topic"}));
+  Form.SetHelpButton(false);
+  EXPECT_TRUE(caption->ButtonRect(kbiHelp).isEmpty());
+  // Off, the command goes to the frame's own context help.
+  EXPECT_FALSE(Form.SystemCommand(SC_CONTEXTHELP));
+  QWhatsThis::leaveWhatsThisMode();
+  EXPECT_EQ(Actions.size(), 1u);
+}
+
+TEST_F(SkinFormTest, MaximizeEventComesBeforeTheChange) {
+  std::vector<FrameWindowState> seen;
+  Form.Skin()->OnMaximize = [&] { seen.push_back(Form.Skin()->WindowState()); };
+  Form.show();
+  QRect normal = Form.geometry();
+  Form.SystemCommand(SC_MAXIMIZE);
+  EXPECT_EQ(Form.Skin()->WindowState(), FrameWindowState::kwsMaximized);
+  Form.SystemCommand(SC_RESTORE);
+  EXPECT_EQ(Form.geometry(), normal);
+  EXPECT_EQ(seen, (std::vector<FrameWindowState>{FrameWindowState::kwsNormal, FrameWindowState::kwsMaximized}));
+}
+
+TEST_F(SkinFormTest, BodyDragNeedsMovingTheLeftButtonAndANormalWindow) {
+  Form.show();
+  struct Case {
+    const char* Name;
+    bool Moving;
+    Qt::MouseButton Button;
+    bool Maximized;
+    bool Drags;
+  };
+  const Case cases[] = {
+      {"moving off", false, Qt::LeftButton, false, false},
+      {"right button", true, Qt::RightButton, false, false},
+      {"maximized", true, Qt::LeftButton, true, false},
+      {"left button", true, Qt::LeftButton, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form.SetMoving(c.Moving);
+    Form.Skin()->SetWindowState(c.Maximized ? FrameWindowState::kwsMaximized : FrameWindowState::kwsNormal);
+    Form.DragMouseDown(&Form, c.Button, {}, 50, 50);
+    EXPECT_EQ(Form.Skin()->Tracking(), c.Drags);
+  }
+}
+
+TEST_F(SkinFormTest, WithoutAWindowManagerTheFrameFollowsTheMouse) {
+  Form.setGeometry(100, 100, 400, 300);
+  Form.show();
+  QWidget* caption = Form.Skin()->Caption();
+  QPoint grab(100, caption->height() / 2);
+  QTest::mousePress(caption, Qt::LeftButton, {}, grab);
+  ASSERT_TRUE(Form.Skin()->Tracking());
+  QMouseEvent move(QEvent::MouseMove, QPointF(grab), QPointF(caption->mapToGlobal(grab) + QPoint(30, 20)), Qt::NoButton,
+                   Qt::LeftButton, {});
+  QApplication::sendEvent(caption, &move);
+  EXPECT_EQ(Form.pos(), QPoint(130, 120));
+  QTest::mouseRelease(caption, Qt::LeftButton, {}, grab);
+  QTRY_VERIFY(!Form.Skin()->Tracking());
+
+  // The bottom-right corner of the border sizes the window.
+  QPoint corner(Form.width() - 1, Form.height() - 1);
+  QTest::mousePress(&Form, Qt::LeftButton, {}, corner);
+  QMouseEvent grow(QEvent::MouseMove, QPointF(corner), QPointF(Form.mapToGlobal(corner) + QPoint(50, 40)), Qt::NoButton,
+                   Qt::LeftButton, {});
+  QApplication::sendEvent(&Form, &grow);
+  EXPECT_EQ(Form.size(), QSize(450, 340));
+}
+
+TEST_F(SkinFormTest, ResizeTellsTheClientSizeAndHideCaptionRemovesTheFrame) {
+  std::vector<QSize> sizes;
+  Form.SetOnResized([&](int w, int h) { sizes.emplace_back(w, h); });
+  Form.resize(400, 300);
+  Form.show();
+  ASSERT_FALSE(sizes.empty());
+  QMargins m = Form.Skin()->FrameMargins();
+  EXPECT_EQ(sizes.back(), QSize(400 - m.left() - m.right(), 300 - m.top() - m.bottom()));
+  EXPECT_GT(m.top(), m.left());
+  Form.Skin()->SetBorderStyle(FrameBorderStyle::kbsNone);
+  EXPECT_EQ(Form.ClientRect(), Form.rect());
+  EXPECT_FALSE(Form.Skin()->Caption()->isVisible());
+}
+
+TEST_F(SkinFormTest, ShowEffectPlaysForHalfASecond) {
+  Form.show();
+  EXPECT_EQ(Form.Skin()->RunningAnimation(), nullptr);
+  Form.hide();
+  Form.SetShowEffect("[ RANDOM ] - Random selection");
+  Form.show();
+  EXPECT_TRUE(Form.Skin()->Animation.Enabled);
+  EXPECT_EQ(Form.Skin()->Animation.Time, 500);
+  EXPECT_EQ(Form.Skin()->Animation.EffectKind, Form.ShowEffect());
+  ASSERT_NE(Form.Skin()->RunningAnimation(), nullptr);
+  EXPECT_EQ(Form.Skin()->RunningAnimation()->duration(), 500);
+}
+
+class SkinListTest : public ::testing::Test {
+ protected:
+  QWidget Window;
+  test::TestFolder Folder;
+};
+
+TEST_F(SkinListTest, EachFileNameIsLoadedOnceAndFoundIgnoringLatinCase) {
+  std::string first = Folder.Write("a/Dark.qss", "QWidget { color: red; }");
+  std::string second = Folder.Write("b/DARK.QSS", "QWidget { color: blue; }");
+  LoadedThemes skins(&Window);
+  EXPECT_FALSE(skins.LoadSkin(""));
+  EXPECT_EQ(skins.FindSkin("dark.qss"), nullptr);
+  EXPECT_TRUE(skins.LoadSkin(first));
+  EXPECT_FALSE(skins.LoadSkin(second));
+  EXPECT_EQ(skins.Count(), 1);
+  ThemeLink* link = skins.FindSkin("Z:\\elsewhere\\dArK.QsS");
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->ThemeFile(), first);
+  EXPECT_TRUE(link->StyleSheet().contains("red"));
+}
+
+TEST_F(SkinListTest, OnlyLatinLettersAreFolded) {
+  // "\xD2" and "\xF2" are the capital and small Cyrillic letter TE in code page 1251.
+  LoadedThemes skins(&Window, [](const std::string&) { return std::optional<std::string>("x{}"); });
+  EXPECT_TRUE(skins.LoadSkin("Z:\\t\\\xD2.qss"));
+  EXPECT_EQ(skins.FindSkin("\xF2.qss"), nullptr);
+  EXPECT_TRUE(skins.LoadSkin("Z:\\t\\\xF2.qss"));
+}
+
+}  // namespace
+}  // namespace remont
