@@ -28,7 +28,7 @@
 namespace remont {
 namespace {
 
-constexpr int PictureCount = 20;
+constexpr int kPictureCount = 20;
 
 std::string PictureName(int i) { return "pics/p" + std::to_string(i) + (i % 2 ? ".jpg" : ".png"); }
 
@@ -54,14 +54,14 @@ std::string PageText(std::size_t size) {
   std::vector<const std::string*> blocks;
   for (std::size_t total = 0; total < size; total += blocks.back()->size())
     blocks.push_back(blocks.size() % 5 == 4 ? &table : &paragraph);
-  const std::size_t every = std::max<std::size_t>(1, blocks.size() / PictureCount);
+  const std::size_t every = std::max<std::size_t>(1, blocks.size() / kPictureCount);
   std::string html = "<html><head><title>Page</title></head><body><h1>Page</h1>\n";
   int pictures = 0;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     html += *blocks[i];
-    if (i % every == 0 && pictures < PictureCount) html += "<img src=\"" + PictureName(pictures++) + "\">\n";
+    if (i % every == 0 && pictures < kPictureCount) html += "<img src=\"" + PictureName(pictures++) + "\">\n";
   }
-  while (pictures < PictureCount) html += "<img src=\"" + PictureName(pictures++) + "\">\n";
+  while (pictures < kPictureCount) html += "<img src=\"" + PictureName(pictures++) + "\">\n";
   return html + "</body></html>";
 }
 
@@ -71,7 +71,7 @@ struct Manual {
   Manual() {
     std::vector<ArchiveItem> items;
     // The pages name their pictures relative to their own folder.
-    for (int i = 0; i < PictureCount; ++i) {
+    for (int i = 0; i < kPictureCount; ++i) {
       items.push_back({StoredEntryName("pages/" + PictureName(i)), PictureBytes(i)});
       Folder.Write("pages/" + PictureName(i), items.back().Data);
     }
@@ -101,7 +101,7 @@ Manual& TheManual() {
 
 // Both sides must really have drawn the pictures, or the comparison means nothing.
 bool ShowsAllPictures(QTextDocument& document) {
-  for (int i = 0; i < PictureCount; ++i) {
+  for (int i = 0; i < kPictureCount; ++i) {
     const QUrl name(QString::fromStdString(PictureName(i)));
     if (document.resource(QTextDocument::ImageResource, name).value<QImage>().width() != 160) return false;
   }

@@ -22,9 +22,9 @@ std::string BareText(const std::string& html) {
   for (std::size_t at = 0; at < html.size(); ++at) {
     const char c = html[at];
     if (c == '<') inTag = true;
-    if (!inTag && html.compare(at, remont::WordBreakMark.size(), remont::WordBreakMark) == 0) {
+    if (!inTag && html.compare(at, remont::kWordBreakMark.size(), remont::kWordBreakMark) == 0) {
       text += ' ';
-      at += remont::WordBreakMark.size() - 1;
+      at += remont::kWordBreakMark.size() - 1;
     } else if (!inTag) {
       text += c;
     }

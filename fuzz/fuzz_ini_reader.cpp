@@ -31,7 +31,7 @@ void CheckListFits(const remont::StringList& names) {
     Check(!n.empty());
     bytes += n.size() + 1;
   }
-  Check(bytes <= remont::IniReader::ListRoom + 1);
+  Check(bytes <= remont::IniReader::kListRoom + 1);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckListFits(keys);
     for (std::size_t k = 0; k < keys.size(); ++k) {
       Check(k + 1 == keys.size() || ini.ValueExists(section, keys[k]));
-      Check(ini.ReadString(section, keys[k], "").size() <= remont::IniReader::MaxValueLength);
+      Check(ini.ReadString(section, keys[k], "").size() <= remont::IniReader::kMaxValueLength);
     }
   }
   return 0;

@@ -15,7 +15,7 @@
 namespace remont {
 namespace {
 
-constexpr int RecordRole = Qt::UserRole + 1;
+constexpr int kRecordRole = Qt::UserRole + 1;
 
 // The row under the mouse on the tree's track colour.
 class TrackDelegate : public QStyledItemDelegate {
@@ -73,7 +73,7 @@ void CheckTree::FillFromText(std::string_view contents) {
       items[static_cast<std::size_t>(node.Parent)]->addChild(item);
     items.push_back(item);
     if (node.Page.empty()) return;
-    item->setData(0, RecordRole, static_cast<qulonglong>(RecordList.size()));
+    item->setData(0, kRecordRole, static_cast<qulonglong>(RecordList.size()));
     RecordList.push_back({std::move(node.Page), item});
     if (CheckBoxes) {
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -86,7 +86,7 @@ void CheckTree::FillFromText(std::string_view contents) {
 
 const CheckTree::CheckItemData* CheckTree::RecordOf(const QTreeWidgetItem* item) const {
   if (!item) return nullptr;
-  const QVariant index = item->data(0, RecordRole);
+  const QVariant index = item->data(0, kRecordRole);
   if (!index.isValid() || index.toULongLong() >= RecordList.size()) return nullptr;
   const CheckItemData& record = RecordList[index.toULongLong()];
   return record.Item == item ? &record : nullptr;

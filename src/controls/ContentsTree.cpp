@@ -46,7 +46,7 @@ QIcon NodeIcon(const QImage& picture) {
     for (int x = 0; x < image.width(); ++x)
       if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu) line[x] = 0;
   }
-  const int size = ContentsTree::ImageSize;
+  const int size = ContentsTree::kImageSize;
   if (image.width() != size || image.height() != size) {
     QImage fitted = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     image = QImage(size, size, QImage::Format_ARGB32);
@@ -99,7 +99,7 @@ ContentsTree::ContentsTree(ResourceLoader& loader, QWidget* parent)
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setExpandsOnDoubleClick(false);
   setFrameShape(QFrame::NoFrame);
-  setIconSize(QSize(ImageSize, ImageSize));
+  setIconSize(QSize(kImageSize, kImageSize));
   setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_Hover);
   setItemDelegate(new HotRowDelegate(this));
@@ -229,7 +229,7 @@ void ContentsTree::SelectionChanged() {
     if (!action.empty()) {
       HistoryActions.push_back(action);
       HistoryCaptions.insert(HistoryCaptions.begin(), SelectedCaption());
-      if (HistoryActions.size() > HistoryMaxCount) {
+      if (HistoryActions.size() > kHistoryMaxCount) {
         HistoryActions.erase(HistoryActions.begin());
         HistoryCaptions.pop_back();
       }

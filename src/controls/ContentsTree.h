@@ -26,8 +26,8 @@ class ContentsTree : public QTreeView, public PageTree {
  public:
   // One record per node, in the order of the contents list.
 
-  static constexpr int HistoryMaxCount = 20;
-  static constexpr int ImageSize = 16;
+  static constexpr int kHistoryMaxCount = 20;
+  static constexpr int kImageSize = 16;
 
   ContentsTree(ResourceLoader& loader, QWidget* parent = nullptr);
 

@@ -16,14 +16,14 @@ class Placement : public QObject {
   static QString Name() { return QStringLiteral("remont_placement"); }
 
   ControlAlign Align = ControlAlign::None;
-  AnchorSet Anchors = DefaultAnchors;
+  AnchorSet Anchors = kDefaultAnchors;
   bool CenterHorz = false;
   bool CenterVert = false;
   // Edge distances and the parent's size when they were taken.
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   QSize ParentSize;
 
-  bool Active() const { return Align != ControlAlign::None || Anchors != DefaultAnchors || CenterHorz || CenterVert; }
+  bool Active() const { return Align != ControlAlign::None || Anchors != kDefaultAnchors || CenterHorz || CenterVert; }
 };
 
 // Lays the parent's children out whenever the parent's size changes.
@@ -96,9 +96,9 @@ std::pair<int, int> AnchoredSpan(bool start, bool end, int dStart, int dEnd, int
 
 void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
   QRect g = c->geometry();
-  auto [x, w] = AnchoredSpan(p.Anchors & akLeft, p.Anchors & akRight, p.Left, p.Right, g.width(), p.ParentSize.width(),
+  auto [x, w] = AnchoredSpan(p.Anchors & AnchorLeft, p.Anchors & AnchorRight, p.Left, p.Right, g.width(), p.ParentSize.width(),
                              client.width());
-  auto [y, h] = AnchoredSpan(p.Anchors & akTop, p.Anchors & akBottom, p.Top, p.Bottom, g.height(),
+  auto [y, h] = AnchoredSpan(p.Anchors & AnchorTop, p.Anchors & AnchorBottom, p.Top, p.Bottom, g.height(),
                              p.ParentSize.height(), client.height());
   if (p.CenterHorz) x = (client.width() - w) / 2;
   if (p.CenterVert) y = (client.height() - h) / 2;
@@ -171,7 +171,7 @@ void SetAlign(QWidget* control, ControlAlign align) {
 
 AnchorSet AnchorsOf(const QWidget* control) {
   const Placement* p = Find(control);
-  return p ? p->Anchors : DefaultAnchors;
+  return p ? p->Anchors : kDefaultAnchors;
 }
 
 void SetAnchors(QWidget* control, AnchorSet anchors) {
@@ -197,8 +197,8 @@ void SetCentred(QWidget* control, bool horz, bool vert) {
   if (control->parentWidget()) Realign(control->parentWidget());
 }
 
-int ClampExtent(int size) { return std::clamp(size, 0, MaxExtent); }
-int ClampPosition(int position) { return std::clamp(position, -MaxExtent, MaxExtent); }
+int ClampExtent(int size) { return std::clamp(size, 0, kMaxExtent); }
+int ClampPosition(int position) { return std::clamp(position, -kMaxExtent, kMaxExtent); }
 
 bool OnSomeScreen(const QRect& bounds) {
   // A window of no width or height is where its corner is.

@@ -9,9 +9,9 @@
 
 namespace remont {
 
-enum AnchorSide : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+enum AnchorSide : unsigned { AnchorLeft = 1, AnchorTop = 2, AnchorRight = 4, AnchorBottom = 8 };
 using AnchorSet = unsigned;
-constexpr AnchorSet DefaultAnchors = akLeft | akTop;
+constexpr AnchorSet kDefaultAnchors = AnchorLeft | AnchorTop;
 
 ControlAlign AlignOf(const QWidget* control);
 void SetAlign(QWidget* control, ControlAlign align);
@@ -27,7 +27,7 @@ void SetCentred(QWidget* control, bool horz, bool vert);
 // than MaxExtent nor placed farther than that from its parent's corner, so neither the
 // layout's arithmetic nor what is drawn for it follows a huge value; a window is never
 // larger than the screens together and never lies off all of them.
-constexpr int MaxExtent = 16384;
+constexpr int kMaxExtent = 16384;
 int ClampExtent(int size);
 int ClampPosition(int position);
 // The bounds a window may take: no larger than the screens together, on one of them.

@@ -11,7 +11,7 @@
 namespace remont {
 namespace {
 
-constexpr std::string_view PairSeparator = "#;#";
+constexpr std::string_view kPairSeparator = "#;#";
 
 }  // namespace
 
@@ -26,14 +26,14 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 
 void ListBox::AddItem(const std::string& caption, const std::string& value) {
   addItem(ToWide(caption));
-  Pairs.push_back(caption + std::string(PairSeparator) + value);
+  Pairs.push_back(caption + std::string(kPairSeparator) + value);
 }
 
 void ListBox::FillFromLines(const StringList& lines) {
   WithoutPainting(this, [&] {
     Clear();
     for (std::string line : lines) {
-      std::string caption = CutToken(line, PairSeparator);
+      std::string caption = CutToken(line, kPairSeparator);
       AddItem(caption, line);
     }
   });
@@ -46,7 +46,7 @@ void ListBox::Clear() {
 
 std::string ListBox::ValueAt(int index) const {
   if (index < 0 || index >= int(Pairs.size())) return {};
-  return TextAfter(Pairs[std::size_t(index)], PairSeparator);
+  return TextAfter(Pairs[std::size_t(index)], kPairSeparator);
 }
 
 void ListBox::LoadList(ResourceLoader& loader, const std::string& name) {

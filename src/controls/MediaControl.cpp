@@ -14,7 +14,7 @@
 namespace remont {
 namespace {
 
-constexpr int TimerInterval = 2500;
+constexpr int kTimerInterval = 2500;
 
 QUrl FileUrl(const std::string& logical) {
   std::string native = ResolveNative(logical);
@@ -28,7 +28,7 @@ QUrl FileUrl(const std::string& logical) {
 MediaControl::MediaControl(QMediaPlayer* player, UserPrompts& prompts, QWidget* window)
     : QWidget(window), MediaPlayer(player), Prompts(prompts) {
   hide();
-  Timer.setInterval(TimerInterval);
+  Timer.setInterval(kTimerInterval);
   connect(&Timer, &QTimer::timeout, this, &MediaControl::Tick);
   if (!MediaPlayer) return;
   MediaPlayer->setParent(this);

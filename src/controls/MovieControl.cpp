@@ -14,12 +14,12 @@
 namespace remont {
 namespace {
 
-constexpr int TimerInterval = 500;
+constexpr int kTimerInterval = 500;
 // A header rate of 0 frames per second, which no clock can keep.
-constexpr double FallbackRate = 12;
+constexpr double kFallbackRate = 12;
 
 int FrameInterval(double rate) {
-  if (rate <= 0) rate = FallbackRate;
+  if (rate <= 0) rate = kFallbackRate;
   return std::max(1, int(std::lround(1000.0 / rate)));
 }
 
@@ -35,7 +35,7 @@ MovieControl::MovieControl(UserPrompts& prompts, QWidget* parent) : QFrame(paren
   setAttribute(Qt::WA_StyledBackground);
   // The player shows no menu of its own.
   SetMenu(false);
-  Timer.setInterval(TimerInterval);
+  Timer.setInterval(kTimerInterval);
   connect(&Timer, &QTimer::timeout, this, &MovieControl::Tick);
   connect(&Clock, &QTimer::timeout, this, &MovieControl::NextFrame);
 }

@@ -27,7 +27,7 @@ int PercentOfParent(int own, int parent, int percent) { return parent >= 100 ? o
 // Any percentage a structure file gives, without overflow; the size is clamped later.
 int PercentSize(int client, int percent) {
   const long long size = static_cast<long long>(client / 100) * percent;
-  return static_cast<int>(std::clamp<long long>(size, -1, MaxExtent));
+  return static_cast<int>(std::clamp<long long>(size, -1, kMaxExtent));
 }
 
 }  // namespace

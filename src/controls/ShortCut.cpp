@@ -9,7 +9,7 @@ struct QtKey {
   int Qt;
   int Vk;
 };
-constexpr std::array<QtKey, 28> QtKeys{{
+constexpr std::array<QtKey, 28> kQtKeys{{
     {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},      {Qt::Key_Backtab, 0x09}, {Qt::Key_Return, 0x0D},
     {Qt::Key_Enter, 0x0D},     {Qt::Key_Escape, 0x1B},   {Qt::Key_Space, 0x20},   {Qt::Key_PageUp, 0x21},
     {Qt::Key_PageDown, 0x22},  {Qt::Key_End, 0x23},      {Qt::Key_Home, 0x24},    {Qt::Key_Left, 0x25},
@@ -24,7 +24,7 @@ constexpr std::array<QtKey, 28> QtKeys{{
 int VirtualKey(int qtKey) {
   if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 0x70 + (qtKey - Qt::Key_F1);
-  for (const QtKey& k : QtKeys)
+  for (const QtKey& k : kQtKeys)
     if (k.Qt == qtKey) return k.Vk;
   return 0;
 }
@@ -32,9 +32,9 @@ int VirtualKey(int qtKey) {
 ShortCutCode ShortCutOf(int virtualKey, Qt::KeyboardModifiers modifiers) {
   if (virtualKey <= 0 || virtualKey > 0xFF) return 0;
   ShortCutCode code = ShortCutCode(virtualKey);
-  if (modifiers & Qt::ShiftModifier) code |= scShift;
-  if (modifiers & Qt::ControlModifier) code |= scCtrl;
-  if (modifiers & Qt::AltModifier) code |= scAlt;
+  if (modifiers & Qt::ShiftModifier) code |= kShortCutShift;
+  if (modifiers & Qt::ControlModifier) code |= kShortCutCtrl;
+  if (modifiers & Qt::AltModifier) code |= kShortCutAlt;
   return code;
 }
 

@@ -13,7 +13,7 @@ struct NamedKey {
 };
 
 // The key names the platform's shortcut texts use.
-constexpr std::array<NamedKey, 16> KeyNames{{
+constexpr std::array<NamedKey, 16> kKeyNames{{
     {"BkSp", 0x08},
     {"Tab", 0x09},
     {"Esc", 0x1B},
@@ -36,10 +36,10 @@ struct Modifier {
   const char* Prefix;
   ShortCutCode Flag;
 };
-constexpr std::array<Modifier, 3> Modifiers{{{"Shift+", scShift}, {"Ctrl+", scCtrl}, {"Alt+", scAlt}}};
+constexpr std::array<Modifier, 3> kModifiers{{{"Shift+", kShortCutShift}, {"Ctrl+", kShortCutCtrl}, {"Alt+", kShortCutAlt}}};
 
 std::string KeyName(int vk) {
-  for (const NamedKey& k : KeyNames)
+  for (const NamedKey& k : kKeyNames)
     if (k.Vk == vk) return k.Name;
   if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string(1, char(vk));
   if (vk >= 0x70 && vk <= 0x87) return "F" + std::to_string(vk - 0x70 + 1);
@@ -53,7 +53,7 @@ ShortCutCode TextToShortCut(std::string_view text) {
   ShortCutCode flags = 0;
   for (bool found = true; found;) {
     found = false;
-    for (const Modifier& m : Modifiers) {
+    for (const Modifier& m : kModifiers) {
       std::string_view p = m.Prefix;
       if (rest.size() >= p.size() && SameTextLatin(std::string_view(rest).substr(0, p.size()), p)) {
         flags |= m.Flag;
@@ -74,7 +74,7 @@ std::string ShortCutToText(ShortCutCode shortCut) {
   std::string name = KeyName(shortCut & 0xFF);
   if (name.empty()) return {};
   std::string text;
-  for (const Modifier& m : Modifiers)
+  for (const Modifier& m : kModifiers)
     if (shortCut & m.Flag) text += m.Prefix;
   return text + name;
 }

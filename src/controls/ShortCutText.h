@@ -9,9 +9,9 @@ namespace remont {
 
 using ShortCutCode = std::uint16_t;
 
-constexpr ShortCutCode scShift = 0x2000;
-constexpr ShortCutCode scCtrl = 0x4000;
-constexpr ShortCutCode scAlt = 0x8000;
+constexpr ShortCutCode kShortCutShift = 0x2000;
+constexpr ShortCutCode kShortCutCtrl = 0x4000;
+constexpr ShortCutCode kShortCutAlt = 0x8000;
 
 // "Ctrl+Alt+F5", "Shift+Del", "Q": modifier prefixes before a key name, ignoring case.
 // Text that names no key gives 0, which no key produces.

@@ -17,8 +17,8 @@
 namespace remont {
 namespace {
 
-constexpr int VK_ESCAPE = 27;
-constexpr int VK_Q = 81;
+constexpr int kVkEscape = 27;
+constexpr int kVkQ = 81;
 
 ParsedAction ActionAt(const std::string& action, const QPoint& pos) {
   ParsedAction a;
@@ -36,8 +36,8 @@ SkinnedWindow::SkinnedWindow(QWidget* owner) : QWidget(owner, Qt::Window | Qt::F
   MessageLook.Font = QGuiApplication::font();
   OwnSystemMenu = new QMenu(this);
   SkinFrame = new WindowFrame(this);
-  SkinFrame->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiSystemMenu) | IconBit(kbiMinimize) | IconBit(kbiMaximize));
-  SkinFrame->Dragging.DragMode = FrameDragMode::kfdmBorder;
+  SkinFrame->SetBorderIcons(IconBit(CloseIcon) | IconBit(SystemMenuIcon) | IconBit(MinimizeIcon) | IconBit(MaximizeIcon));
+  SkinFrame->Dragging.DragMode = FrameDragMode::Border;
   SkinFrame->SystemMenuLink = OwnSystemMenu;
   resize(640, 480);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -86,18 +86,18 @@ bool SkinnedWindow::event(QEvent* event) {
 
 void SkinnedWindow::SetSizeable(bool on) {
   SkinFrame->Dragging.Sizeable = on;
-  SkinFrame->SetIcon(kbiMaximize, on);
+  SkinFrame->SetIcon(MaximizeIcon, on);
 }
 
 void SkinnedWindow::SetDialogMode(bool on) {
   SkinFrame->Dragging.Sizeable = !on;
-  SkinFrame->SetIcon(kbiMaximize, !on);
-  SkinFrame->SetIcon(kbiMinimize, !on);
+  SkinFrame->SetIcon(MaximizeIcon, !on);
+  SkinFrame->SetIcon(MinimizeIcon, !on);
   EscClose = on;
 }
 
 void SkinnedWindow::SetHelpButton(bool on) {
-  SkinFrame->SetIcon(kbiHelp, on);
+  SkinFrame->SetIcon(HelpIcon, on);
   HelpButton = on;
 }
 
@@ -117,9 +117,9 @@ void SkinnedWindow::AddHotKey(const std::string& text) { Shortcuts.Add(text, Cur
 void SkinnedWindow::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
   int hit = Shortcuts.Find(ShortCutOf(key, shift), CurrentPageIndex());
   if (hit >= 0) RunAction(ParsedAction{Shortcuts.ActionOf(hit), 0, 0, 0});
-  if (key == VK_ESCAPE && EscClose) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  if (key == kVkEscape && EscClose) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   Qt::KeyboardModifiers mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (key == VK_Q && mods == (Qt::ControlModifier | Qt::AltModifier) &&
+  if (key == kVkQ && mods == (Qt::ControlModifier | Qt::AltModifier) &&
       QGuiApplication::mouseButtons() == Qt::NoButton) {
     if (Restart)
       Restart();
@@ -137,13 +137,13 @@ void SkinnedWindow::PlayShowEffect(QObject*) {
 }
 
 void SkinnedWindow::DragMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  if (SkinFrame->WindowState() == FrameWindowState::kwsMaximized || !MovesByBody || button != Qt::LeftButton) return;
+  if (SkinFrame->WindowState() == FrameWindowState::Maximized || !MovesByBody || button != Qt::LeftButton) return;
   auto* w = qobject_cast<QWidget*>(sender);
   SkinFrame->BeginMove(w ? w->mapToGlobal(QPoint(x, y)) : QCursor::pos());
 }
 
 bool SkinnedWindow::SystemCommand(unsigned command) {
-  if (HelpButton && command == SC_CONTEXTHELP) {
+  if (HelpButton && command == SystemContextHelp) {
     ParsedAction a = ActionAt(HelpActionText, QCursor::pos());
     QCoreApplication::processEvents();
     RunAction(a);

@@ -6,9 +6,9 @@ namespace remont {
 namespace {
 
 int ToValue(long double x) {
-  constexpr long double low = std::numeric_limits<int>::min();
-  constexpr long double high = std::numeric_limits<int>::max();
-  return x <= low ? std::numeric_limits<int>::min() : x >= high ? std::numeric_limits<int>::max() : int(x);
+  constexpr long double kLow = std::numeric_limits<int>::min();
+  constexpr long double kHigh = std::numeric_limits<int>::max();
+  return x <= kLow ? std::numeric_limits<int>::min() : x >= kHigh ? std::numeric_limits<int>::max() : int(x);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ namespace {
 // The texts are written here in UTF-8 and converted once.
 std::string Ansi(std::string_view utf8) { return Utf8ToAnsi(utf8).value_or(std::string(utf8)); }
 
-constexpr size_t HeadLength = 8;  // signature, version, file length
-constexpr int TagEnd = 0;
-constexpr int TagShowFrame = 1;
-constexpr int TagDoAction = 12;
-constexpr uint8_t ActionGetUrl = 0x83;
-constexpr std::string_view CommandPrefix = "FSCommand:";
+constexpr size_t kHeadLength = 8;  // signature, version, file length
+constexpr int kTagEnd = 0;
+constexpr int kTagShowFrame = 1;
+constexpr int kTagDoAction = 12;
+constexpr uint8_t kActionGetUrl = 0x83;
+constexpr std::string_view kCommandPrefix = "FSCommand:";
 
 uint32_t Le32(std::string_view b, size_t at) {
   uint32_t v = 0;
@@ -90,7 +90,7 @@ const std::string& CutHeaderText() {
 // The rest of a compressed movie, no longer than its header says and than the limit;
 // unpacked piece by piece, so that a header claiming much costs nothing.
 std::string Unpack(std::string_view packed, uint32_t wanted) {
-  const size_t limit = std::min(wanted, SwfUnpackLimit);
+  const size_t limit = std::min(wanted, kSwfUnpackLimit);
   std::string out;
   z_stream z{};
   if (inflateInit(&z) != Z_OK) throw SwfError(Ansi("не удалось начать распаковку ролика"));
@@ -147,12 +147,12 @@ void ReadActions(std::string_view tag, int frame, SwfMovie& movie) {
     if (!length) return;
     auto payload = r.Take(*length);
     if (!payload) return;
-    if (*code != ActionGetUrl) continue;
+    if (*code != kActionGetUrl) continue;
     ByteReader p(*payload);
     auto url = p.Zstring();
     auto target = p.Zstring();
-    if (!url || !target || !StartsWithLatin(*url, CommandPrefix)) continue;
-    movie.Commands.push_back(SwfCommand{frame, MovieText(url->substr(CommandPrefix.size()), movie.Version),
+    if (!url || !target || !StartsWithLatin(*url, kCommandPrefix)) continue;
+    movie.Commands.push_back(SwfCommand{frame, MovieText(url->substr(kCommandPrefix.size()), movie.Version),
                                         MovieText(*target, movie.Version)});
   }
 }
@@ -168,12 +168,12 @@ void ReadTags(ByteReader& r, SwfMovie& movie) {
     }
     auto body = r.Take(length);
     if (!body) return;
-    if (code == TagEnd) {
+    if (code == kTagEnd) {
       movie.Complete = true;
       return;
     }
-    if (code == TagShowFrame) ++movie.ShownFrames;
-    if (code == TagDoAction) ReadActions(*body, movie.ShownFrames, movie);
+    if (code == kTagShowFrame) ++movie.ShownFrames;
+    if (code == kTagDoAction) ReadActions(*body, movie.ShownFrames, movie);
   }
 }
 
@@ -184,14 +184,14 @@ SwfMovie ReadSwf(std::string_view bytes) {
     if (bytes.substr(0, 3) == "ZWS") throw SwfError(Ansi("сжатие LZMA (ZWS) не поддерживается"));
     throw SwfError(Ansi("это не ролик Flash: нет подписи FWS или CWS"));
   }
-  if (bytes.size() < HeadLength) CutHeader();
+  if (bytes.size() < kHeadLength) CutHeader();
   SwfMovie movie;
   movie.Compressed = bytes[0] == 'C';
   movie.Version = uint8_t(bytes[3]);
   movie.FileLength = Le32(bytes, 4);
-  const uint32_t restLength = movie.FileLength > HeadLength ? movie.FileLength - uint32_t(HeadLength) : 0;
+  const uint32_t restLength = movie.FileLength > kHeadLength ? movie.FileLength - uint32_t(kHeadLength) : 0;
   std::string unpacked;
-  std::string_view rest = bytes.substr(HeadLength);
+  std::string_view rest = bytes.substr(kHeadLength);
   if (movie.Compressed) {
     unpacked = Unpack(rest, restLength);
     rest = unpacked;

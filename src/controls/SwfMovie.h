@@ -54,6 +54,6 @@ struct SwfMovie {
 SwfMovie ReadSwf(std::string_view bytes);
 
 // The most a compressed movie is unpacked to; the tags beyond are not read.
-constexpr uint32_t SwfUnpackLimit = 64u << 20;
+constexpr uint32_t kSwfUnpackLimit = 64u << 20;
 
 }  // namespace remont

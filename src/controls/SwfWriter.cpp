@@ -10,10 +10,10 @@
 namespace remont {
 namespace {
 
-constexpr int TagShowFrame = 1;
-constexpr int TagSetBackgroundColor = 9;
-constexpr int TagDoAction = 12;
-constexpr uint8_t ActionGetUrl = 0x83;
+constexpr int kTagShowFrame = 1;
+constexpr int kTagSetBackgroundColor = 9;
+constexpr int kTagDoAction = 12;
+constexpr uint8_t kActionGetUrl = 0x83;
 
 void PutLe(std::string& out, uint32_t v, int count) {
   for (int i = 0; i < count; ++i) out += char((v >> (8 * i)) & 0xFF);
@@ -61,7 +61,7 @@ std::string GetUrlAction(const SwfCommand& c, int version) {
   payload += '\0';
   payload += MovieText(c.Args, version);
   payload += '\0';
-  std::string action(1, char(ActionGetUrl));
+  std::string action(1, char(kActionGetUrl));
   PutLe(action, uint32_t(payload.size()), 2);
   return action + payload;
 }
@@ -84,13 +84,13 @@ std::string WriteSwf(const SwfSketch& sketch) {
   PutLe(rest, uint32_t(sketch.Frames), 2);
   std::string rgb;
   for (int shift : {16, 8, 0}) rgb += char((sketch.Background >> shift) & 0xFF);
-  PutTag(rest, TagSetBackgroundColor, rgb);
+  PutTag(rest, kTagSetBackgroundColor, rgb);
   for (int frame = 0; frame < sketch.Frames; ++frame) {
     std::string actions;
     for (const SwfCommand& c : sketch.Commands)
       if (c.Frame == frame) actions += GetUrlAction(c, sketch.Version);
-    if (!actions.empty()) PutTag(rest, TagDoAction, actions + '\0');
-    PutTag(rest, TagShowFrame, "");
+    if (!actions.empty()) PutTag(rest, kTagDoAction, actions + '\0');
+    PutTag(rest, kTagShowFrame, "");
   }
   PutTag(rest, 0, "");
   std::string out = sketch.Compressed ? "CWS" : "FWS";

@@ -12,14 +12,14 @@ namespace {
 
 unsigned CommandOf(BorderIcon icon, FrameWindowState state) {
   switch (icon) {
-    case kbiClose:
-      return SC_CLOSE;
-    case kbiMinimize:
-      return SC_MINIMIZE;
-    case kbiMaximize:
-      return state == FrameWindowState::kwsMaximized ? SC_RESTORE : SC_MAXIMIZE;
-    case kbiHelp:
-      return SC_CONTEXTHELP;
+    case CloseIcon:
+      return SystemClose;
+    case MinimizeIcon:
+      return SystemMinimize;
+    case MaximizeIcon:
+      return state == FrameWindowState::Maximized ? SystemRestore : SystemMaximize;
+    case HelpIcon:
+      return SystemContextHelp;
     default:
       return 0;
   }
@@ -40,9 +40,9 @@ void WindowCaption::SetCaptionHeight(int h) {
 
 QRect WindowCaption::ButtonRect(BorderIcon icon) const {
   int side = height() - 4;
-  if (icon == kbiSystemMenu) return Skin->HasIcon(kbiSystemMenu) ? QRect(2, 2, side, side) : QRect();
+  if (icon == SystemMenuIcon) return Skin->HasIcon(SystemMenuIcon) ? QRect(2, 2, side, side) : QRect();
   int right = width() - 2;
-  for (BorderIcon i : RightIcons) {
+  for (BorderIcon i : kRightIcons) {
     if (!Skin->HasIcon(i)) continue;
     QRect r(right - side, 2, side, side);
     if (i == icon) return r;
@@ -52,9 +52,9 @@ QRect WindowCaption::ButtonRect(BorderIcon icon) const {
 }
 
 BorderIcon WindowCaption::IconAt(const QPoint& pos) const {
-  for (BorderIcon i : {kbiSystemMenu, kbiClose, kbiMaximize, kbiMinimize, kbiHelp})
+  for (BorderIcon i : {SystemMenuIcon, CloseIcon, MaximizeIcon, MinimizeIcon, HelpIcon})
     if (ButtonRect(i).contains(pos)) return i;
-  return kbiCustom;
+  return CustomIcon;
 }
 
 void WindowCaption::DrawGlyph(QPainter& p, BorderIcon icon, const QRect& box) const {
@@ -62,12 +62,12 @@ void WindowCaption::DrawGlyph(QPainter& p, BorderIcon icon, const QRect& box) co
   p.setPen(QPen(palette().color(QPalette::WindowText), 1.6));
   p.setBrush(Qt::NoBrush);
   switch (icon) {
-    case kbiClose:
+    case CloseIcon:
       p.drawLine(r.topLeft(), r.bottomRight());
       p.drawLine(r.topRight(), r.bottomLeft());
       break;
-    case kbiMaximize:
-      if (Skin->WindowState() == FrameWindowState::kwsMaximized) {
+    case MaximizeIcon:
+      if (Skin->WindowState() == FrameWindowState::Maximized) {
         int d = r.width() / 4;
         p.drawRect(r.adjusted(d, 0, 0, -d));
         p.drawRect(r.adjusted(0, d, -d, 0));
@@ -75,17 +75,17 @@ void WindowCaption::DrawGlyph(QPainter& p, BorderIcon icon, const QRect& box) co
         p.drawRect(r);
       }
       break;
-    case kbiMinimize:
+    case MinimizeIcon:
       p.drawLine(r.bottomLeft(), r.bottomRight());
       break;
-    case kbiHelp: {
+    case HelpIcon: {
       QFont f = font();
       f.setBold(true);
       p.setFont(f);
       p.drawText(box, Qt::AlignCenter, "?");
       break;
     }
-    case kbiSystemMenu: {
+    case SystemMenuIcon: {
       QIcon wicon = Window->windowIcon();
       if (!wicon.isNull()) {
         wicon.paint(&p, box.adjusted(2, 2, -2, -2));
@@ -110,7 +110,7 @@ void WindowCaption::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   int textLeft = 6;
   int textRight = width() - 6;
-  for (BorderIcon i : {kbiSystemMenu, kbiClose, kbiMaximize, kbiMinimize, kbiHelp}) {
+  for (BorderIcon i : {SystemMenuIcon, CloseIcon, MaximizeIcon, MinimizeIcon, HelpIcon}) {
     QRect r = ButtonRect(i);
     if (r.isEmpty()) continue;
     if (i == PressedIcon)
@@ -118,7 +118,7 @@ void WindowCaption::paintEvent(QPaintEvent*) {
     else if (i == HoverIcon)
       p.fillRect(r, Hover);
     DrawGlyph(p, i, r);
-    if (i == kbiSystemMenu)
+    if (i == SystemMenuIcon)
       textLeft = r.right() + 6;
     else
       textRight = std::min(textRight, r.left() - 6);
@@ -131,7 +131,7 @@ void WindowCaption::paintEvent(QPaintEvent*) {
 }
 
 void WindowCaption::Run(BorderIcon icon) {
-  if (icon == kbiSystemMenu) {
+  if (icon == SystemMenuIcon) {
     Skin->ShowSystemMenu(mapToGlobal(QPoint(0, height())));
     return;
   }
@@ -142,11 +142,11 @@ void WindowCaption::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   QPoint pos = event->position().toPoint();
   BorderIcon icon = IconAt(pos);
-  if (icon == kbiSystemMenu) {
+  if (icon == SystemMenuIcon) {
     Run(icon);
     return;
   }
-  if (icon != kbiCustom) {
+  if (icon != CustomIcon) {
     PressedIcon = icon;
     update();
     return;
@@ -157,7 +157,7 @@ void WindowCaption::mousePressEvent(QMouseEvent* event) {
     Skin->BeginResize(e, event->globalPosition().toPoint());
     return;
   }
-  if (Skin->WindowState() != FrameWindowState::kwsMaximized) Skin->BeginMove(event->globalPosition().toPoint());
+  if (Skin->WindowState() != FrameWindowState::Maximized) Skin->BeginMove(event->globalPosition().toPoint());
 }
 
 void WindowCaption::mouseMoveEvent(QMouseEvent* event) {
@@ -170,18 +170,18 @@ void WindowCaption::mouseMoveEvent(QMouseEvent* event) {
 
 void WindowCaption::mouseReleaseEvent(QMouseEvent* event) {
   BorderIcon pressed = PressedIcon;
-  PressedIcon = kbiCustom;
+  PressedIcon = CustomIcon;
   update();
-  if (pressed != kbiCustom && IconAt(event->position().toPoint()) == pressed) Run(pressed);
+  if (pressed != CustomIcon && IconAt(event->position().toPoint()) == pressed) Run(pressed);
 }
 
 void WindowCaption::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (IconAt(event->position().toPoint()) != kbiCustom || !Skin->HasIcon(kbiMaximize)) return;
-  Window->SystemCommand(CommandOf(kbiMaximize, Skin->WindowState()));
+  if (IconAt(event->position().toPoint()) != CustomIcon || !Skin->HasIcon(MaximizeIcon)) return;
+  Window->SystemCommand(CommandOf(MaximizeIcon, Skin->WindowState()));
 }
 
 void WindowCaption::leaveEvent(QEvent*) {
-  HoverIcon = kbiCustom;
+  HoverIcon = CustomIcon;
   update();
 }
 

@@ -20,10 +20,10 @@ class WindowCaption : public QWidget {
   WindowCaption(WindowFrame* skin, SkinnedWindow* window);
 
   // The icons a caption can show, in their place from the right edge.
-  static constexpr BorderIcon RightIcons[] = {kbiClose, kbiMaximize, kbiMinimize, kbiHelp};
+  static constexpr BorderIcon kRightIcons[] = {CloseIcon, MaximizeIcon, MinimizeIcon, HelpIcon};
   // An empty rectangle when the icon is not shown.
   QRect ButtonRect(BorderIcon icon) const;
-  // The icon at pos, or kbiCustom for the caption's free area.
+  // The icon at pos, or CustomIcon for the caption's free area.
   BorderIcon IconAt(const QPoint& pos) const;
 
   QColor HoverColor() const { return Hover; }
@@ -56,8 +56,8 @@ class WindowCaption : public QWidget {
   QColor Hover{255, 255, 255, 60};
   QColor Pressed{0, 0, 0, 80};
   int Height = 24;
-  BorderIcon HoverIcon = kbiCustom;
-  BorderIcon PressedIcon = kbiCustom;
+  BorderIcon HoverIcon = CustomIcon;
+  BorderIcon PressedIcon = CustomIcon;
 };
 
 }  // namespace remont

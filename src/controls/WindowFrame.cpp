@@ -21,13 +21,13 @@ namespace {
 
 QString MenuText(unsigned command) {
   switch (command) {
-    case SC_RESTORE:
+    case SystemRestore:
       return QString::fromUtf8("Восстановить");
-    case SC_MINIMIZE:
+    case SystemMinimize:
       return QString::fromUtf8("Свернуть");
-    case SC_MAXIMIZE:
+    case SystemMaximize:
       return QString::fromUtf8("Развернуть");
-    case SC_CLOSE:
+    case SystemClose:
       return QString::fromUtf8("Закрыть");
     default:
       return {};
@@ -118,24 +118,24 @@ void WindowFrame::SetIcon(BorderIcon icon, bool on) {
 
 void WindowFrame::SetWindowState(FrameWindowState state) {
   if (state == State) return;
-  bool maximizing = state == FrameWindowState::kwsMaximized;
-  bool restoring = State == FrameWindowState::kwsMaximized && state == FrameWindowState::kwsNormal;
+  bool maximizing = state == FrameWindowState::Maximized;
+  bool restoring = State == FrameWindowState::Maximized && state == FrameWindowState::Normal;
   if ((maximizing || restoring) && OnMaximize) OnMaximize();
   FrameWindowState old = State;
   State = state;
   switch (state) {
-    case FrameWindowState::kwsMaximized: {
-      if (old == FrameWindowState::kwsNormal) NormalBounds = Window->geometry();
-      if (old == FrameWindowState::kwsMinimized) Window->showNormal();
+    case FrameWindowState::Maximized: {
+      if (old == FrameWindowState::Normal) NormalBounds = Window->geometry();
+      if (old == FrameWindowState::Minimized) Window->showNormal();
       QScreen* screen = Window->screen() ? Window->screen() : QGuiApplication::primaryScreen();
       if (screen) SetBounds(Window, screen->availableGeometry());
       break;
     }
-    case FrameWindowState::kwsNormal:
-      if (old == FrameWindowState::kwsMinimized) Window->showNormal();
-      if (old == FrameWindowState::kwsMaximized && NormalBounds.isValid()) SetBounds(Window, NormalBounds);
+    case FrameWindowState::Normal:
+      if (old == FrameWindowState::Minimized) Window->showNormal();
+      if (old == FrameWindowState::Maximized && NormalBounds.isValid()) SetBounds(Window, NormalBounds);
       break;
-    case FrameWindowState::kwsMinimized:
+    case FrameWindowState::Minimized:
       Window->showMinimized();
       break;
   }
@@ -144,10 +144,10 @@ void WindowFrame::SetWindowState(FrameWindowState state) {
 
 void WindowFrame::SyncStateFromWindow() {
   if (Window->isMinimized()) {
-    State = FrameWindowState::kwsMinimized;
-  } else if (State == FrameWindowState::kwsMinimized) {
-    State = NormalBounds.isValid() && Window->geometry() != NormalBounds ? FrameWindowState::kwsMaximized
-                                                                         : FrameWindowState::kwsNormal;
+    State = FrameWindowState::Minimized;
+  } else if (State == FrameWindowState::Minimized) {
+    State = NormalBounds.isValid() && Window->geometry() != NormalBounds ? FrameWindowState::Maximized
+                                                                         : FrameWindowState::Normal;
   }
 }
 
@@ -191,13 +191,13 @@ void WindowFrame::SetPainting(bool on) {
 void WindowFrame::Loaded() { Relayout(); }
 
 QMargins WindowFrame::FrameMargins() const {
-  if (Style == FrameBorderStyle::kbsNone) return {};
-  int b = State == FrameWindowState::kwsMaximized ? 0 : Window->BorderWidth();
+  if (Style == FrameBorderStyle::NoBorder) return {};
+  int b = State == FrameWindowState::Maximized ? 0 : Window->BorderWidth();
   return QMargins(b, b + CaptionBar->CaptionHeight(), b, b);
 }
 
 QRect WindowFrame::CaptionRect() const {
-  if (Style == FrameBorderStyle::kbsNone) return {};
+  if (Style == FrameBorderStyle::NoBorder) return {};
   QMargins m = FrameMargins();
   return QRect(m.left(), m.top() - CaptionBar->CaptionHeight(), Window->width() - m.left() - m.right(),
                CaptionBar->CaptionHeight());
@@ -240,7 +240,7 @@ void WindowFrame::BeginResize(Qt::Edges edges, const QPoint& globalPos) {
 bool WindowFrame::Tracking() const { return !Tracker.isNull(); }
 
 Qt::Edges WindowFrame::EdgesAt(const QPoint& pos) const {
-  if (!Dragging.Sizeable || State != FrameWindowState::kwsNormal || Style == FrameBorderStyle::kbsNone) return {};
+  if (!Dragging.Sizeable || State != FrameWindowState::Normal || Style == FrameBorderStyle::NoBorder) return {};
   int grip = std::max(Window->BorderWidth(), 4);
   Qt::Edges e;
   if (pos.x() < grip) e |= Qt::LeftEdge;
@@ -302,23 +302,23 @@ QAbstractAnimation* WindowFrame::RunningAnimation() const { return ShowAnimation
 
 void WindowFrame::DefaultSystemCommand(unsigned command) {
   switch (command) {
-    case SC_CLOSE:
+    case SystemClose:
       Window->close();
       break;
-    case SC_MINIMIZE:
-      SetWindowState(FrameWindowState::kwsMinimized);
+    case SystemMinimize:
+      SetWindowState(FrameWindowState::Minimized);
       break;
-    case SC_MAXIMIZE:
-      SetWindowState(FrameWindowState::kwsMaximized);
+    case SystemMaximize:
+      SetWindowState(FrameWindowState::Maximized);
       break;
-    case SC_RESTORE:
-      SetWindowState(FrameWindowState::kwsNormal);
+    case SystemRestore:
+      SetWindowState(FrameWindowState::Normal);
       break;
-    case SC_MOVE:
-    case SC_DRAGMOVE:
+    case SystemMove:
+    case SystemDragMove:
       BeginMove(QCursor::pos());
       break;
-    case SC_CONTEXTHELP:
+    case SystemContextHelp:
       QWhatsThis::enterWhatsThisMode();
       break;
     default:
@@ -337,11 +337,11 @@ void WindowFrame::ShowSystemMenu(const QPoint& globalPos) {
     a->setEnabled(enabled);
     a->setData(command);
   };
-  add(SC_RESTORE, State != FrameWindowState::kwsNormal);
-  add(SC_MINIMIZE, HasIcon(kbiMinimize) && State != FrameWindowState::kwsMinimized);
-  add(SC_MAXIMIZE, HasIcon(kbiMaximize) && State != FrameWindowState::kwsMaximized);
+  add(SystemRestore, State != FrameWindowState::Normal);
+  add(SystemMinimize, HasIcon(MinimizeIcon) && State != FrameWindowState::Minimized);
+  add(SystemMaximize, HasIcon(MaximizeIcon) && State != FrameWindowState::Maximized);
   menu.addSeparator();
-  add(SC_CLOSE, true);
+  add(SystemClose, true);
   QAction* chosen = menu.exec(globalPos);
   if (chosen && chosen->data().isValid()) Window->SystemCommand(chosen->data().toUInt());
 }

@@ -23,32 +23,32 @@ class WindowCaption;
 
 // Bit order of the border-icon set.
 enum BorderIcon : unsigned {
-  kbiClose,
-  kbiSystemMenu,
-  kbiMinimize,
-  kbiMaximize,
-  kbiHelp,
-  kbiRollup,
-  kbiTray,
-  kbiTop,
-  kbiCustom
+  CloseIcon,
+  SystemMenuIcon,
+  MinimizeIcon,
+  MaximizeIcon,
+  HelpIcon,
+  RollupIcon,
+  TrayIcon,
+  TopIcon,
+  CustomIcon
 };
 using BorderIconSet = unsigned;
 constexpr BorderIconSet IconBit(BorderIcon icon) { return 1u << icon; }
 
-enum class FrameWindowState { kwsNormal, kwsMaximized, kwsMinimized };
-enum class FrameBorderStyle { kbsNone, kbsStandard };
-enum class FrameDragMode { kfdmBorder, kfdmFull };
+enum class FrameWindowState { Normal, Maximized, Minimized };
+enum class FrameBorderStyle { NoBorder, Standard };
+enum class FrameDragMode { Border, Full };
 
 // The window commands of the caption and the system menu.
 enum SysCommand : unsigned {
-  SC_MOVE = 0xF010,
-  SC_MINIMIZE = 0xF020,
-  SC_MAXIMIZE = 0xF030,
-  SC_CLOSE = 0xF060,
-  SC_RESTORE = 0xF120,
-  SC_CONTEXTHELP = 0xF180,
-  SC_DRAGMOVE = 0xF012
+  SystemMove = 0xF010,
+  SystemMinimize = 0xF020,
+  SystemMaximize = 0xF030,
+  SystemClose = 0xF060,
+  SystemRestore = 0xF120,
+  SystemContextHelp = 0xF180,
+  SystemDragMove = 0xF012
 };
 
 class WindowFrame : public QObject {
@@ -59,7 +59,7 @@ class WindowFrame : public QObject {
 
   struct {
     bool Sizeable = true;
-    FrameDragMode DragMode = FrameDragMode::kfdmFull;
+    FrameDragMode DragMode = FrameDragMode::Full;
   } Dragging;
   struct {
     bool Enabled = false;
@@ -130,8 +130,8 @@ class WindowFrame : public QObject {
   SkinnedWindow* Window;
   WindowCaption* CaptionBar;
   BorderIconSet Icons = 0;
-  FrameWindowState State = FrameWindowState::kwsNormal;
-  FrameBorderStyle Style = FrameBorderStyle::kbsStandard;
+  FrameWindowState State = FrameWindowState::Normal;
+  FrameBorderStyle Style = FrameBorderStyle::Standard;
   bool OnTop = false;
   bool PaintingOn = true;
   QRect NormalBounds;

@@ -38,7 +38,7 @@ ObjectType ButtonType() {
   ObjectType row = ControlRow<Button>("button", ObjectList::Button);
   row.Bind = ClicksRun<Button, &Button::clicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<Button, kAnchor | kHint | kCaption | kSkinFile>({
+  row.SetKey = KeyBranch<Button, WithAnchor | WithHint | WithCaption | WithSkinFile>({
       {"text_align", [](PropertyTarget&, Button& b, const std::string& v) { b.SetTextAlign(ParseTextAlign(v)); }},
       {"transparent", TransparentKey<Button>},
       {"word_wrap", [](PropertyTarget& t, Button& b, const std::string& v) { b.SetWordWrap(t.Bool(v, false)); }},
@@ -54,7 +54,7 @@ ObjectType SpeedButtonType() {
   ObjectType row = ControlRow<ToolButton>("sp_button", ObjectList::SpButton);
   row.Bind = ClicksRun<ToolButton, &ToolButton::clicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<ToolButton, kAnchor | kHint | kCaption | kSkinObject>({
+  row.SetKey = KeyBranch<ToolButton, WithAnchor | WithHint | WithCaption | WithSkinObject>({
       {"transparent", TransparentKey<ToolButton>},
       {"action", TextKey<ToolButton, &ToolButton::ClickAction>, KeyValue::Action},
       {"group", [](PropertyTarget& t, ToolButton& b, const std::string& v) { b.SetGroupIndex(t.Int(v)); }},
@@ -82,7 +82,7 @@ ObjectType CheckBoxType() {
     box->setText(box->objectName());
     BindClick(s, box, &CheckBox::clicked);
   };
-  row.SetKey = KeyBranch<CheckBox, kAnchor | kHint | kCaption>({
+  row.SetKey = KeyBranch<CheckBox, WithAnchor | WithHint | WithCaption>({
       {"action", TextKey<CheckBox, &CheckBox::ActionTemplate>, KeyValue::Action},
       {"check", CheckKey<CheckBox>},
       {"enable_control", [](PropertyTarget&, CheckBox& b, const std::string& v) { b.AddEnableNames(v); },
@@ -95,7 +95,7 @@ ObjectType CheckBoxType() {
 ObjectType RadioButtonType() {
   ObjectType row = ControlRow<RadioButton>("r_button", ObjectList::RButton);
   row.Bind = [](ScreenInterpreter&, QWidget* control) { static_cast<RadioButton*>(control)->setText(QString()); };
-  row.SetKey = KeyBranch<RadioButton, kAnchor | kHint | kCaption>({
+  row.SetKey = KeyBranch<RadioButton, WithAnchor | WithHint | WithCaption>({
       {"check", CheckKey<RadioButton>},
   });
   return row;

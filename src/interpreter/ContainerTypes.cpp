@@ -16,7 +16,7 @@ ObjectType PanelType() {
   ObjectType row = ControlRow<Panel>("panel", ObjectList::Panel);
   row.Bind = ClicksRun<Panel, &Panel::DoubleClicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<Panel, kAnchor | kSkinObject>({
+  row.SetKey = KeyBranch<Panel, WithAnchor | WithSkinObject>({
       {"visible_ex",
        [](PropertyTarget& t, Panel& p, const std::string& v) {
          if (t.Bool(v, true)) p.ShowOrHide();
@@ -37,7 +37,7 @@ ObjectType PanelType() {
 // A share that the user changed, e.g. with a splitter, is kept across a resize.
 ObjectType ParentPanelType() {
   ObjectType row = ControlRow<ProportionalPanel>("parent_panel", ObjectList::ParentPanel);
-  row.SetKey = KeyBranch<ProportionalPanel, kAnchor>({
+  row.SetKey = KeyBranch<ProportionalPanel, WithAnchor>({
       {"min_width", MinWidthKey<ProportionalPanel>},
       {"min_height", MinHeightKey<ProportionalPanel>},
       {"color", [](PropertyTarget&, ProportionalPanel& p, const std::string& v) { p.SetColor(ToQColor(ParseColor(v))); }},
@@ -66,7 +66,7 @@ ObjectType ParentPanelType() {
 ObjectType ScrollBoxType() {
   ObjectType row = ControlRow<ScrollArea>("scroll_box", ObjectList::ScrollBox);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<ScrollArea, kAnchor | kSkinObject>({});
+  row.SetKey = KeyBranch<ScrollArea, WithAnchor | WithSkinObject>({});
   row.Container = true;
   row.ChildParent = [](QWidget* box) { return static_cast<ScrollArea*>(box)->Client(); };
   return row;

@@ -104,7 +104,7 @@ void BindStrip(ScreenInterpreter& s, QWidget* control) {
 
 ObjectType GridType() {
   ObjectType row = ControlRow<TextGrid>("grid", ObjectList::Grid);
-  row.SetKey = KeyBranch<TextGrid, kAnchor | kSkinObject>({
+  row.SetKey = KeyBranch<TextGrid, WithAnchor | WithSkinObject>({
       {"action", TextKey<TextGrid, &TextGrid::Action>, KeyValue::Action},
       {"font_fix", GridFontKey<&TextGrid::FixFont>},
       {"font_cell", GridFontKey<&TextGrid::CellFont>},
@@ -127,7 +127,7 @@ ObjectType HtmlGridType() {
   };
   row.BeforeKeys = HoldBuild;
   row.AfterKeys = ReleaseBuild;
-  row.SetKey = KeyBranch<HtmlGrid, kAnchor>({
+  row.SetKey = KeyBranch<HtmlGrid, WithAnchor>({
       {"width_table", HtmlGridIntKey<&GridTable::TableWidth>},
       {"height_table", HtmlGridIntKey<&GridTable::TableHeight>},
       {"center", [](PropertyTarget& t, HtmlGrid& g, const std::string& v) { g.Centered = t.Bool(v, false); }},
@@ -150,7 +150,7 @@ ObjectType HtmlGridType() {
 
 ObjectType DiagramType() {
   ObjectType row = ControlRow<BarDiagram>("diagram", ObjectList::Diagram);
-  row.SetKey = KeyBranch<BarDiagram, kAnchor | kHint>({
+  row.SetKey = KeyBranch<BarDiagram, WithAnchor | WithHint>({
       {"max", [](PropertyTarget& t, BarDiagram& d, const std::string& v) { d.SetMax(t.Int(v)); }},
       {"height_line", [](PropertyTarget& t, BarDiagram& d, const std::string& v) { d.SetRowHeight(t.Extent(v)); }},
       {"color_separat", DiagramColorKey<&BarDiagram::SeparatorColor>},
@@ -170,7 +170,7 @@ ObjectType ListImgType() {
     return new PictureStrip(s.Context().Loader, ShellOf(s), parent);
   };
   row.Bind = BindStrip;
-  row.SetKey = KeyBranch<PictureStrip, kAnchor>({
+  row.SetKey = KeyBranch<PictureStrip, WithAnchor>({
       {"action", TextKey<PictureStrip, &PictureStrip::ActionPrefix>, KeyValue::Action},
       {"color", [](PropertyTarget&, PictureStrip& l, const std::string& v) { l.SetColor(ToQColor(ParseColor(v))); }},
       {"center", [](PropertyTarget& t, PictureStrip& l, const std::string& v) { l.Strip.Centered = t.Bool(v, false); }},

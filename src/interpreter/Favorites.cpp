@@ -11,7 +11,7 @@
 namespace remont {
 namespace {
 
-constexpr int MaxFavorites = 20;
+constexpr int kMaxFavorites = 20;
 
 std::string ValueName(int n) { return "favorite_" + std::to_string(n); }
 
@@ -66,7 +66,7 @@ bool AddEntry(ScreenInterpreter& s, std::optional<StringList>& favorites, const 
       break;
     }
   list.insert(list.begin(), entry);
-  if (list.size() > size_t(MaxFavorites)) list.pop_back();
+  if (list.size() > size_t(kMaxFavorites)) list.pop_back();
 
   ForEachMenu(menus, [&](const std::string& name) {
     PopupMenu* menu = s.Get<PopupMenu>(name);
@@ -78,7 +78,7 @@ bool AddEntry(ScreenInterpreter& s, std::optional<StringList>& favorites, const 
     std::string action = menu->GlobAction == "nil" ? parts.Target : FillAction(menu->GlobAction, parts.Target, true);
     menu->DeleteByAction(action);
     menu->InsertItem(menu->FixedCount, parts.Caption, "", action)->Target = parts.Target;
-    if (menu->ItemCount() > menu->FixedCount + menu->LastCount + MaxFavorites)
+    if (menu->ItemCount() > menu->FixedCount + menu->LastCount + kMaxFavorites)
       menu->DeleteAt(menu->ItemCount() - menu->LastCount - 1);
     return true;
   });
@@ -115,7 +115,7 @@ void ScreenInterpreter::ReadFavorite() {
     ReportError(messages::NoRegPathToRead());
     return;
   }
-  for (int n = MaxFavorites; n >= 0; --n) {
+  for (int n = kMaxFavorites; n >= 0; --n) {
     std::optional<std::string> entry = Ctx.Settings.Read(RegPath, ValueName(n));
     if (entry && !entry->empty()) AddEntry(*this, Favorites, FavoriteMenus, *entry);
   }
@@ -131,10 +131,10 @@ void ScreenInterpreter::SaveFavorites(bool free) {
   } else {
     const int count = int(Favorites->size());
     std::vector<SettingsChange> changes;
-    changes.reserve(size_t(MaxFavorites));
+    changes.reserve(size_t(kMaxFavorites));
     for (int k = 0; k < count; ++k) changes.push_back({ValueName(k), (*Favorites)[size_t(k)]});
-    if (count < MaxFavorites && Ctx.Settings.Exists(RegPath, ValueName(count)))
-      for (int n = count; n < MaxFavorites; ++n) changes.push_back({ValueName(n), std::nullopt});
+    if (count < kMaxFavorites && Ctx.Settings.Exists(RegPath, ValueName(count)))
+      for (int n = count; n < kMaxFavorites; ++n) changes.push_back({ValueName(n), std::nullopt});
     Ctx.Settings.Apply(RegPath, changes);
   }
   if (free) Favorites.reset();

@@ -44,7 +44,7 @@ ObjectType ImageType() {
     return image;
   };
   row.Bind = ClicksRun<ImageView, &ImageView::Clicked>;
-  row.SetKey = KeyBranch<ImageView, kAnchor>({
+  row.SetKey = KeyBranch<ImageView, WithAnchor>({
       {"action", TextKey<ImageView, &ImageView::ClickAction>, KeyValue::Action},
       {"load", LoadKey},
       {"scale", [](PropertyTarget& t, ImageView& i, const std::string& v) { i.SetScale(t.Bool(v, false)); }},

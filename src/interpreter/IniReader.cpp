@@ -28,15 +28,15 @@ std::string_view Unquoted(std::string_view value) {
 // cut there and the names after it are lost. False once the buffer is full.
 bool AddListed(StringList& list, std::size_t& used, std::string_view name) {
   if (name.empty()) return true;  // an empty name would end the list early
-  const std::size_t room = IniReader::ListRoom - used;
+  const std::size_t room = IniReader::kListRoom - used;
   if (name.size() >= room) {
     list.emplace_back(name.substr(0, room));
-    used = IniReader::ListRoom;
+    used = IniReader::kListRoom;
     return false;
   }
   list.emplace_back(name);
   used += name.size() + 1;
-  return used < IniReader::ListRoom;
+  return used < IniReader::kListRoom;
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void IniReader::Parse(std::string_view text) {
     std::string_view key = TrimBlanks(line.substr(0, eq));
     if (key.empty()) continue;
     std::string_view value = Unquoted(TrimBlanks(line.substr(eq + 1)));
-    current->Keys.push_back({std::string(key), std::string(value.substr(0, MaxValueLength))});
+    current->Keys.push_back({std::string(key), std::string(value.substr(0, kMaxValueLength))});
   }
   for (std::size_t i = 0; i < Sections.size(); ++i)
     if (!Sections[i].Name.empty()) FirstSection.emplace(AnsiLowerCase(Sections[i].Name), i);

@@ -28,9 +28,9 @@ class IniReader {
   const std::string& FileName() const { return Name; }
 
   // Longest value handed out; the profile functions read into a 2048-character buffer.
-  static constexpr std::size_t MaxValueLength = 2047;
+  static constexpr std::size_t kMaxValueLength = 2047;
   // Room for the names of a list: a 16384-byte buffer less its two closing NULs.
-  static constexpr std::size_t ListRoom = 16384 - 2;
+  static constexpr std::size_t kListRoom = 16384 - 2;
 
  private:
   struct Key {

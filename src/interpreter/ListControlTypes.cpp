@@ -12,7 +12,7 @@ namespace remont {
 ObjectType ListBoxType() {
   ObjectType row = ControlRow<ListBox>("list_box", ObjectList::ListBox);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<ListBox, kAnchor | kSkinObject>({
+  row.SetKey = KeyBranch<ListBox, WithAnchor | WithSkinObject>({
       {"action", TextKey<ListBox, &ListBox::ActionTemplate>, KeyValue::Action},
       {"load",
        [](PropertyTarget& t, ListBox& l, const std::string& v) { l.LoadList(t.Interpreter.Context().Loader, v); }},
@@ -30,7 +30,7 @@ ObjectType ListBoxType() {
 ObjectType ComboBoxType() {
   ObjectType row = ControlRow<ComboBox>("combo_box", ObjectList::ComboBox);
   row.Bind = ClicksRun<ComboBox, &ComboBox::Changed>;
-  row.SetKey = KeyBranch<ComboBox, kAnchor | kSkinFile>({
+  row.SetKey = KeyBranch<ComboBox, WithAnchor | WithSkinFile>({
       {"action", TextKey<ComboBox, &ComboBox::ActionTemplate>, KeyValue::Action},
       {"count_line", [](PropertyTarget& t, ComboBox& c, const std::string& v) { c.setMaxVisibleItems(t.Int(v)); }},
       {"load",

@@ -49,7 +49,7 @@ ObjectType FlashType() {
   ObjectType row = ControlRow<MovieControl>("flash", ObjectList::Flash);
   row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new MovieControl(s.Context().Prompts, parent); };
   row.Bind = BindMovie;
-  row.SetKey = KeyBranch<MovieControl, kAnchor>({
+  row.SetKey = KeyBranch<MovieControl, WithAnchor>({
       {"track_bar", TrackBarKey<MovieControl>},
       {"loop", [](PropertyTarget& t, MovieControl& f, const std::string& v) { f.SetLoop(t.Bool(v, false)); }},
       {"load", LoadMovieKey},
@@ -63,7 +63,7 @@ ObjectType MediaType() {
   ObjectType row = ControlRow<MediaControl>("media", ObjectList::Media);
   row.Create = NewMedia;
   row.OwnedByWindow = true;
-  row.SetKey = KeyBranch<MediaControl, kAnchor>({
+  row.SetKey = KeyBranch<MediaControl, WithAnchor>({
       {"load", [](PropertyTarget&, MediaControl& m, const std::string& v) { m.LoadMedia(AppDir() + v); }},
       {"track_bar", TrackBarKey<MediaControl>},
   });
@@ -73,7 +73,7 @@ ObjectType MediaType() {
 ObjectType GifType() {
   ObjectType row = ControlRow<AnimatedPicture>("gif", ObjectList::Gif);
   row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new AnimatedPicture(s.Context().Loader, parent); };
-  row.SetKey = KeyBranch<AnimatedPicture, kAnchor>({
+  row.SetKey = KeyBranch<AnimatedPicture, WithAnchor>({
       {"load", [](PropertyTarget&, AnimatedPicture& g, const std::string& v) { g.LoadGif(v); }},
   });
   row.AfterKeys = DragsWindow<AnimatedPicture>;

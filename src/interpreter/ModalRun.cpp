@@ -8,7 +8,7 @@
 namespace remont {
 namespace {
 
-constexpr const char* ResultProperty = "remontModalResult";
+constexpr const char* kResultProperty = "remontModalResult";
 
 // Ends the loop when the window is hidden by the program (closing hides it); the
 // window system hiding it, as when it is minimized, does not count.
@@ -33,7 +33,7 @@ class CloseWatcher : public QObject {
 
 std::optional<int> ShowModal(QWidget& window) {
   QPointer<QWidget> alive(&window);
-  window.setProperty(ResultProperty, 0);
+  window.setProperty(kResultProperty, 0);
   window.setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   CloseWatcher watcher(window, loop);
@@ -42,9 +42,9 @@ std::optional<int> ShowModal(QWidget& window) {
   if (!alive) return 0;
   window.removeEventFilter(&watcher);
   if (window.isVisible()) return std::nullopt;
-  return window.property(ResultProperty).toInt();
+  return window.property(kResultProperty).toInt();
 }
 
-void SetModalResult(QWidget& window, int result) { window.setProperty(ResultProperty, result); }
+void SetModalResult(QWidget& window, int result) { window.setProperty(kResultProperty, result); }
 
 }  // namespace remont

@@ -21,7 +21,7 @@ namespace {
 
 // Marks the objects that carry a structure file's name, so that names are compared
 // among them only and not with the frame's own parts.
-constexpr const char* ComponentMark = "remontComponent";
+constexpr const char* kComponentMark = "remontComponent";
 
 ObjectTypeTable MakeDefaultTable() {
   ObjectTypeTable table;
@@ -87,7 +87,7 @@ bool IsValidComponentName(std::string_view name) {
 void ScreenInterpreter::CheckComponentName(QWidget* owner, const std::string& name) const {
   if (!IsValidComponentName(name)) throw ComponentNameError(messages::InvalidComponentName(name));
   for (QObject* o : owner->children())
-    if (o->property(ComponentMark).toBool() && SameTextLatin(ToAnsi(o->objectName()), name))
+    if (o->property(kComponentMark).toBool() && SameTextLatin(ToAnsi(o->objectName()), name))
       throw ComponentNameError(messages::DuplicateComponentName(name));
 }
 
@@ -130,7 +130,7 @@ QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& na
   CheckComponentName(row->OwnedByWindow ? WindowForm.data() : parent, name);
   QWidget* control = row->Create(*this, parent);
   control->setObjectName(ToWide(name));
-  control->setProperty(ComponentMark, true);
+  control->setProperty(kComponentMark, true);
   // Visible unless its keys say otherwise, also when its parent is shown already.
   if (!row->OwnedByWindow) control->show();
   if (row->Bind) row->Bind(*this, control);

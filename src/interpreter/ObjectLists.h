@@ -36,6 +36,6 @@ enum class ObjectList : std::size_t {
   Count
 };
 
-constexpr std::size_t ObjectListCount = static_cast<std::size_t>(ObjectList::Count);
+constexpr std::size_t kObjectListCount = static_cast<std::size_t>(ObjectList::Count);
 
 }  // namespace remont

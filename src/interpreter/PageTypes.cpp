@@ -105,7 +105,7 @@ ObjectType TreeType() {
   row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new ContentsTree(s.Context().Loader, parent); };
   row.Bind = ClicksRun<ContentsTree, &ContentsTree::Clicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<ContentsTree, kAnchor | kSkinObject>({
+  row.SetKey = KeyBranch<ContentsTree, WithAnchor | WithSkinObject>({
       {"min_width", MinWidthKey<ContentsTree>},
       {"min_height", MinHeightKey<ContentsTree>},
       {"max_width", MaxWidthKey<ContentsTree>},
@@ -135,7 +135,7 @@ ObjectType TreeExType() {
   ObjectType row = ControlRow<CheckTree>("tree_ex", ObjectList::TreeEx);
   row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new CheckTree(s.Context().Loader, parent); };
   row.Bind = BindTreeEx;
-  row.SetKey = KeyBranch<CheckTree, kAnchor>({
+  row.SetKey = KeyBranch<CheckTree, WithAnchor>({
       {"action", TextKey<CheckTree, &CheckTree::ActionTemplate>, KeyValue::Action},
       {"load", [](PropertyTarget&, CheckTree& tree, const std::string& v) { tree.LoadContents(v); },
        KeyValue::ContentsList},
@@ -174,7 +174,7 @@ ObjectType HtmlType() {
     return new PageView(s.Context().Loader, ShellOf(s), parent);
   };
   row.Bind = BindLinks;
-  row.SetKey = KeyBranch<PageView, kAnchor>({
+  row.SetKey = KeyBranch<PageView, WithAnchor>({
       {"action", TextKey<PageView, &PageView::ActionPrefix>, KeyValue::Action},
       {"move_cursor", [](PropertyTarget& t, PageView& h, const std::string& v) { h.SetDragScroll(t.Bool(v, false)); }},
       {"load", LoadPageKey},

@@ -29,15 +29,15 @@ struct ItemKeys {
   const char* Action;
   const char* Key;
 };
-constexpr ItemKeys FixedItems{"caption", "action", "key"};
-constexpr ItemKeys LastItems{"last_caption", "last_action", "last_key"};
+constexpr ItemKeys kFixedItems{"caption", "action", "key"};
+constexpr ItemKeys kLastItems{"last_caption", "last_action", "last_key"};
 
 void ShowHistory(PopupMenu& m, const std::string& target, bool PopupMenu::*flag) {
   m.HistoryTarget = target;
   m.*flag = true;
 }
 
-const std::array<MenuKey, 8> MenuKeys{{
+const std::array<MenuKey, 8> kMenuKeys{{
     {"glob_action", [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
      KeyValue::Action},
     {"check", [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
@@ -109,9 +109,9 @@ ObjectType PopMenuType() {
   };
   row.ApplyKeys = false;
   // Built from its section, not by the setter: the branch only names what values name.
-  for (const MenuKey& k : MenuKeys)
+  for (const MenuKey& k : kMenuKeys)
     if (k.Value != KeyValue::Plain) row.SetKey.Values.push_back({k.Key, k.Value});
-  for (const ItemKeys& run : {FixedItems, LastItems}) {
+  for (const ItemKeys& run : {kFixedItems, kLastItems}) {
     row.SetKey.Values.push_back({run.Action, KeyValue::Actions});
     row.SetKey.Values.push_back({run.Key, KeyValue::ShortCuts});
   }
@@ -132,17 +132,17 @@ ObjectType PopMenuType() {
 void ScreenInterpreter::BuildMenu(PopupMenu* menu, const std::string& name) {
   StringList keys = IniReader->ReadSection(name);
   if (keys.empty()) return;
-  if (!HasKey(keys, "glob_action") && (!HasKey(keys, FixedItems.Caption) || !HasKey(keys, FixedItems.Action))) {
+  if (!HasKey(keys, "glob_action") && (!HasKey(keys, kFixedItems.Caption) || !HasKey(keys, kFixedItems.Action))) {
     Ctx.Prompts.ShowMessage(messages::MenuNeedsItems(name));
     return;
   }
   for (const std::string& key : keys) {
     std::string k = AnsiLowerCase(key);
-    for (const MenuKey& mk : MenuKeys)
+    for (const MenuKey& mk : kMenuKeys)
       if (k == mk.Key) mk.Apply(*this, *menu, name, IniReader->ReadString(name, key, ""));
   }
-  menu->FixedCount = AddItems(*this, *IniReader, *menu, name, FixedItems);
-  menu->LastCount = AddItems(*this, *IniReader, *menu, name, LastItems);
+  menu->FixedCount = AddItems(*this, *IniReader, *menu, name, kFixedItems);
+  menu->LastCount = AddItems(*this, *IniReader, *menu, name, kLastItems);
   if (menu->CheckIndex != -1)
     if (PopupMenuItem* item = menu->ItemAt(menu->CheckIndex)) item->SetChecked(true);
 }

@@ -35,7 +35,7 @@ struct CommonKey {
 };
 
 // The keys every object reaches the setter with, the window included.
-const std::array<CommonKey, 8> CommonKeys{{
+const std::array<CommonKey, 8> kCommonKeys{{
     {"top", [](PropertyTarget& t, const std::string& v) { SetTop(t.Control, StrToInt(v)); }},
     {"left", [](PropertyTarget& t, const std::string& v) { SetLeft(t.Control, StrToInt(v)); }},
     {"width", [](PropertyTarget& t, const std::string& v) { SetSize(t, true, v); }},
@@ -53,7 +53,7 @@ const std::array<CommonKey, 8> CommonKeys{{
 }};
 
 const CommonKey* FindCommonKey(const std::string& key) {
-  for (const CommonKey& k : CommonKeys)
+  for (const CommonKey& k : kCommonKeys)
     if (key == k.Key) return &k;
   return nullptr;
 }
@@ -117,10 +117,10 @@ void ParseAnchor(QWidget* control, const std::string& text, bool centrable) {
   if (!horz) h = {control->x(), control->x() + control->width()};
   if (!vert) v = {control->y(), control->y() + control->height()};
   AnchorSet anchors = AnchorsOf(control);
-  if (!IsStar(left)) anchors |= akLeft;
-  if (!IsStar(right)) anchors |= akRight;
-  if (!IsStar(top)) anchors |= akTop;
-  if (!IsStar(bottom)) anchors |= akBottom;
+  if (!IsStar(left)) anchors |= AnchorLeft;
+  if (!IsStar(right)) anchors |= AnchorRight;
+  if (!IsStar(top)) anchors |= AnchorTop;
+  if (!IsStar(bottom)) anchors |= AnchorBottom;
   SetBounds(control, QRect(h.Start, v.Start, h.End - h.Start, v.End - v.Start));
   SetAnchors(control, anchors);
 }

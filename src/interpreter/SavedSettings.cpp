@@ -34,7 +34,7 @@ void ScreenInterpreter::SavePosition() {
   SkinnedWindow* window = WindowForm.data();
   // A window off every screen would come back out of reach: its last good place stays.
   if (!window || !OnSomeScreen(window->geometry())) return;
-  bool maximized = window->Skin()->WindowState() == FrameWindowState::kwsMaximized;
+  bool maximized = window->Skin()->WindowState() == FrameWindowState::Maximized;
   WriteReg(PositionName(*window), std::to_string(window->y()) + ";" + std::to_string(window->x()) + ";" +
                                       std::to_string(window->width()) + ";" + std::to_string(window->height()) + ";" +
                                       (maximized ? "1" : "0"));
@@ -59,7 +59,7 @@ void ScreenInterpreter::RestorePosition() {
     if (!OnSomeScreen(bounds)) bounds.moveTopLeft(window->pos());
     SetBounds(window, bounds);
   }
-  if (parts[4] == "1") window->Skin()->SetWindowState(FrameWindowState::kwsMaximized);
+  if (parts[4] == "1") window->Skin()->SetWindowState(FrameWindowState::Maximized);
 }
 
 }  // namespace remont

@@ -98,7 +98,7 @@ void ScreenInterpreter::Activate() {
   if (window->Pages()) window->Pages()->SetPageIndex(OwnPage);
   BindWindow();
   WindowResized();
-  SwapStateButtons(window->Skin()->WindowState() == FrameWindowState::kwsMaximized);
+  SwapStateButtons(window->Skin()->WindowState() == FrameWindowState::Maximized);
 }
 
 void ScreenInterpreter::ReportError(const std::string& message) {

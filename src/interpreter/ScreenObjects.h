@@ -26,7 +26,7 @@ class ScreenObjects {
 
  private:
   NamedObjects Every;
-  std::array<NamedObjects, ObjectListCount> Lists;
+  std::array<NamedObjects, kObjectListCount> Lists;
 };
 
 }  // namespace remont

@@ -97,22 +97,22 @@ void TextKey(PropertyTarget&, T& c, const std::string& v) {
 }
 // The keys many control types share, written once here; a row names those it takes.
 enum SharedKeys : unsigned {
-  kAnchor = 1u << 0,      // "anchor": placed within its parent
-  kHint = 1u << 1,        // "hint": its tooltip
-  kCaption = 1u << 2,     // "caption": its text
-  kSkinObject = 1u << 3,  // "skin": its theme object
-  kSkinFile = 1u << 4,    // "skin": its theme object and a theme file of its own
+  WithAnchor = 1u << 0,      // "anchor": placed within its parent
+  WithHint = 1u << 1,        // "hint": its tooltip
+  WithCaption = 1u << 2,     // "caption": its text
+  WithSkinObject = 1u << 3,  // "skin": its theme object
+  WithSkinFile = 1u << 4,    // "skin": its theme object and a theme file of its own
 };
 
 // The branch of a type with the shared keys it takes besides its own; an own key of the
 // same name comes first.
 template <class T, unsigned Shared>
 auto KeyBranch(std::vector<ControlKey<T>> own) {
-  if constexpr ((Shared & kAnchor) != 0) own.push_back({"anchor", AnchorKey<T>});
-  if constexpr ((Shared & kHint) != 0) own.push_back({"hint", HintKey<T>});
-  if constexpr ((Shared & kCaption) != 0) own.push_back({"caption", CaptionKey<T>});
-  if constexpr ((Shared & kSkinObject) != 0) own.push_back({"skin", SkinObjectKey<T>});
-  if constexpr ((Shared & kSkinFile) != 0) own.push_back({"skin", SkinFileKey<T>});
+  if constexpr ((Shared & WithAnchor) != 0) own.push_back({"anchor", AnchorKey<T>});
+  if constexpr ((Shared & WithHint) != 0) own.push_back({"hint", HintKey<T>});
+  if constexpr ((Shared & WithCaption) != 0) own.push_back({"caption", CaptionKey<T>});
+  if constexpr ((Shared & WithSkinObject) != 0) own.push_back({"skin", SkinObjectKey<T>});
+  if constexpr ((Shared & WithSkinFile) != 0) own.push_back({"skin", SkinFileKey<T>});
   return KeyBranch<T>(std::move(own));
 }
 

@@ -14,7 +14,7 @@
 namespace remont {
 namespace {
 
-constexpr int VK_RETURN = 13;
+constexpr int kVkReturn = 13;
 
 }  // namespace
 
@@ -22,14 +22,14 @@ constexpr int VK_RETURN = 13;
 ObjectType SplitterType() {
   ObjectType row = ControlRow<Splitter>("split", ObjectList::Split);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<Splitter, kSkinObject>({});
+  row.SetKey = KeyBranch<Splitter, WithSkinObject>({});
   return row;
 }
 
 ObjectType LabelType() {
   ObjectType row = ControlRow<Label>("label", ObjectList::Label);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<Label, kAnchor | kHint | kSkinObject>({
+  row.SetKey = KeyBranch<Label, WithAnchor | WithHint | WithSkinObject>({
       {"url", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetUrlLook(t.Bool(v, false)); }},
       {"caption", [](PropertyTarget&, Label& l, const std::string& v) { l.SetCaption(v); }},
       {"font", FontKey<Label, QPalette::WindowText>},
@@ -48,7 +48,7 @@ ObjectType LabelType() {
 ObjectType TrackBarType() {
   ObjectType row = ControlRow<TrackBar>("track_bar", ObjectList::TrackBar);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<TrackBar, kAnchor | kHint | kSkinObject>({});
+  row.SetKey = KeyBranch<TrackBar, WithAnchor | WithHint | WithSkinObject>({});
   return row;
 }
 
@@ -60,33 +60,33 @@ ObjectType EditBoxType() {
     box->clear();
     BindKeyDown(s, box);
   };
-  row.SetKey = KeyBranch<LineEdit, kAnchor | kHint>({
+  row.SetKey = KeyBranch<LineEdit, WithAnchor | WithHint>({
       {"action", TextKey<LineEdit, &LineEdit::EnterAction>, KeyValue::Action},
       {"only_number", [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
       {"min_link",
        [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.SetMinLink(t.Interpreter.Get<LineEdit>(v)); }},
   });
   row.Key = KeyOf<LineEdit>(
-      [](ScreenInterpreter&, LineEdit& e, int key) { return PlainAction(key == VK_RETURN ? e.EnterAction : ""); });
+      [](ScreenInterpreter&, LineEdit& e, int key) { return PlainAction(key == kVkReturn ? e.EnterAction : ""); });
   return row;
 }
 
 ObjectType ProgressBarType() {
   ObjectType row = ControlRow<ProgressBar>("progress_bar", ObjectList::ProgressBar);
-  row.SetKey = KeyBranch<ProgressBar, kAnchor | kHint>({});
+  row.SetKey = KeyBranch<ProgressBar, WithAnchor | WithHint>({});
   return row;
 }
 
 ObjectType PicType() {
   ObjectType row = ControlRow<PictureBox>("pic", ObjectList::Pic);
-  row.SetKey = KeyBranch<PictureBox, kAnchor | kSkinObject>({});
+  row.SetKey = KeyBranch<PictureBox, WithAnchor | WithSkinObject>({});
   row.AfterKeys = DragsWindow<PictureBox>;
   return row;
 }
 
 ObjectType SpinEditType() {
   ObjectType row = ControlRow<SpinBox>("spin_edit", ObjectList::SpinEdit);
-  row.SetKey = KeyBranch<SpinBox, kAnchor | kHint>({
+  row.SetKey = KeyBranch<SpinBox, WithAnchor | WithHint>({
       {"max", [](PropertyTarget& t, SpinBox& e, const std::string& v) { e.SetMaxLimit(t.Int(v)); }},
       {"min", [](PropertyTarget& t, SpinBox& e, const std::string& v) { e.SetMinLimit(t.Int(v)); }},
   });

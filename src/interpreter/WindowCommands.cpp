@@ -45,7 +45,7 @@ void FormClose(CommandCall& c) {
 }
 
 void FormMinimize(CommandCall& c) {
-  if (SkinnedWindow* window = c.Interpreter.Window()) window->Skin()->SetWindowState(FrameWindowState::kwsMinimized);
+  if (SkinnedWindow* window = c.Interpreter.Window()) window->Skin()->SetWindowState(FrameWindowState::Minimized);
 }
 
 void FormMaximize(CommandCall& c) {
@@ -54,8 +54,8 @@ void FormMaximize(CommandCall& c) {
   if (!window) return;
   s.SuspendImageScaling();
   WindowFrame& frame = *window->Skin();
-  bool maximized = frame.WindowState() == FrameWindowState::kwsMaximized;
-  frame.SetWindowState(maximized ? FrameWindowState::kwsNormal : FrameWindowState::kwsMaximized);
+  bool maximized = frame.WindowState() == FrameWindowState::Maximized;
+  frame.SetWindowState(maximized ? FrameWindowState::Normal : FrameWindowState::Maximized);
   s.ResumeImageScaling();
   window->update();
 }

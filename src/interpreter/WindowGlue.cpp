@@ -50,7 +50,7 @@ class ListHintFilter : public QObject {
 void ScreenInterpreter::WindowMaximizing() {
   SkinnedWindow* window = WindowForm.data();
   if (!window || window->MaxStateButtons().empty() || window->NormalStateButtons().empty()) return;
-  SwapStateButtons(window->Skin()->WindowState() != FrameWindowState::kwsMaximized);
+  SwapStateButtons(window->Skin()->WindowState() != FrameWindowState::Maximized);
 }
 
 // Names of another screen on the same window, and the empty piece after the last ";",

@@ -61,7 +61,7 @@ struct WindowKey {
   KeyValue Value = KeyValue::Plain;
 };
 
-const std::array<WindowKey, 28> WindowKeys{{
+const std::array<WindowKey, 28> kWindowKeys{{
     {"caption", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
     {"title",
      [](PropertyTarget&, SkinnedWindow&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
@@ -105,7 +105,7 @@ const std::array<WindowKey, 28> WindowKeys{{
     {"skin", ApplySkin},
     {"hide_caption",
      [](PropertyTarget&, SkinnedWindow& w, const std::string& v) {
-       if (ParseBool(v, true)) w.Skin()->SetBorderStyle(FrameBorderStyle::kbsNone);
+       if (ParseBool(v, true)) w.Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);
      }},
 }};
 
@@ -113,7 +113,7 @@ const std::array<WindowKey, 28> WindowKeys{{
 
 std::vector<KeyValueRow> WindowKeyValues() {
   std::vector<KeyValueRow> values;
-  for (const WindowKey& k : WindowKeys)
+  for (const WindowKey& k : kWindowKeys)
     if (k.Value != KeyValue::Plain) values.push_back({k.Key, k.Value});
   return values;
 }
@@ -121,7 +121,7 @@ std::vector<KeyValueRow> WindowKeyValues() {
 bool SetWindowKey(PropertyTarget& target, const std::string& key, const std::string& value) {
   auto* window = qobject_cast<SkinnedWindow*>(target.Control);
   if (!window) return false;
-  for (const WindowKey& k : WindowKeys) {
+  for (const WindowKey& k : kWindowKeys) {
     if (key == k.Key) {
       k.Apply(target, *window, value);
       return true;

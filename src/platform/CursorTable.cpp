@@ -19,7 +19,7 @@ struct StockCursor {
 };
 
 // The platform's identifiers and numbers, with the nearest Qt shape.
-constexpr std::array<StockCursor, 23> StockCursors{{
+constexpr std::array<StockCursor, 23> kStockCursors{{
     {"crdefault", 0, Qt::ArrowCursor},
     {"crnone", -1, Qt::BlankCursor},
     {"crarrow", -2, Qt::ArrowCursor},
@@ -52,7 +52,7 @@ struct ProgramCursor {
 };
 
 // Registration order as the loader does it.
-constexpr std::array<ProgramCursor, 5> ProgramCursors{{
+constexpr std::array<ProgramCursor, 5> kProgramCursors{{
     {141, "ZOOM_IN", 12, 12},
     {142, "ZOOM_OUT", 12, 12},
     {140, "ZOOM", 12, 12},
@@ -64,7 +64,7 @@ constexpr std::array<ProgramCursor, 5> ProgramCursors{{
 
 void CursorTable::RegisterProgramCursors() {
   InitCursorResources();
-  for (const ProgramCursor& c : ProgramCursors)
+  for (const ProgramCursor& c : kProgramCursors)
     Register(c.Id, QCursor(QPixmap(QString(":/remont/cursors/") + c.Resource), c.HotX, c.HotY));
 }
 
@@ -72,21 +72,21 @@ void CursorTable::Register(int id, const QCursor& cursor) { Registered[id] = cur
 
 bool CursorTable::Has(int id) const {
   if (Registered.count(id)) return true;
-  for (const StockCursor& s : StockCursors)
+  for (const StockCursor& s : kStockCursors)
     if (s.Id == id) return true;
   return false;
 }
 
 QCursor CursorTable::Cursor(int id) const {
   if (auto it = Registered.find(id); it != Registered.end()) return it->second;
-  for (const StockCursor& s : StockCursors)
+  for (const StockCursor& s : kStockCursors)
     if (s.Id == id) return QCursor(s.Shape);
   return QCursor(Qt::ArrowCursor);
 }
 
 int CursorFromText(std::string_view text) {
   std::string name = LatinLowerCase(Trim(text));
-  for (const StockCursor& s : StockCursors)
+  for (const StockCursor& s : kStockCursors)
     if (name == s.Name) return s.Id;
   return StrToInt(text);
 }

@@ -58,7 +58,7 @@ std::optional<int> AskGoPage(QWidget* owner, int value, int maximum) {
   }
   form.PageNum->SetMaxLimit(maximum);
   form.PageNum->setValue(value);
-  if (form.ShowDialog() != mrOk) return std::nullopt;
+  if (form.ShowDialog() != kModalOk) return std::nullopt;
   return form.PageNum->value();
 }
 

@@ -15,8 +15,8 @@ class GoToPageDialog : public SkinnedDialog {
  public:
   explicit GoToPageDialog(QWidget* owner);
 
-  void OKBtnClick() { EndDialog(mrOk); }
-  void CancelBtnClick() { EndDialog(mrCancel); }
+  void OKBtnClick() { EndDialog(kModalOk); }
+  void CancelBtnClick() { EndDialog(kModalCancel); }
 
   Label* lbIMessage = nullptr;
   SpinBox* PageNum = nullptr;

@@ -16,7 +16,7 @@ namespace remont {
 namespace {
 
 // The margins round the text on every page, in inches.
-constexpr double MarginInches = 0.4;
+constexpr double kMarginInches = 0.4;
 
 // The document is laid out in the units it has on the screen: pixels at the logical
 // resolution that pictures record in.
@@ -37,7 +37,7 @@ PrintLayout::PrintLayout(PageBrowser& viewer, const QPrinter& printer) : Viewer(
   Scale = printerDpi / double(DocumentDpi()) / scale;
   // Parented to the viewer, the copy asks the viewer for its pictures and style sheets.
   Doc.reset(viewer.document()->clone(&viewer));
-  const double margin = MarginInches * DocumentDpi();
+  const double margin = kMarginInches * DocumentDpi();
   QTextFrameFormat frame = Doc->rootFrame()->frameFormat();
   frame.setMargin(margin);
   Doc->rootFrame()->setFrameFormat(frame);

@@ -7,8 +7,8 @@ namespace {
 // floating-point products, integer halves for centring.
 int Trunc(double x) { return static_cast<int>(x); }
 
-constexpr double Zooms[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
-constexpr int FirstPercentEntry = 3;
+constexpr double kZooms[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0};
+constexpr int kFirstPercentEntry = 3;
 
 }  // namespace
 
@@ -26,8 +26,8 @@ double ZoomOfEntry(int entry, double current, const PreviewMetrics& m) {
   if (entry < 0 || entry == FitPageEntry) return FitPageZoom(m);
   if (entry == FitWidthEntry) return FitWidthZoom(m);
   if (entry == ManualEntry) return current;
-  const int percent = entry - FirstPercentEntry;
-  if (percent < int(sizeof(Zooms) / sizeof(Zooms[0]))) return Zooms[percent];
+  const int percent = entry - kFirstPercentEntry;
+  if (percent < int(sizeof(kZooms) / sizeof(kZooms[0]))) return kZooms[percent];
   return 1.0;
 }
 

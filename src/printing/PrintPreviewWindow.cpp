@@ -26,9 +26,9 @@
 namespace remont {
 namespace {
 
-constexpr int ZoomCursor = 140;
-constexpr int HandCursor = 143;
-constexpr double ZoomStep = 1.25;
+constexpr int kZoomCursor = 140;
+constexpr int kHandCursor = 143;
+constexpr double kZoomStep = 1.25;
 
 const OwnerCommands<PrintPreviewWindow>& PreviewCommands() {
   using F = PrintPreviewWindow;
@@ -166,7 +166,7 @@ void PrintPreviewWindow::FindControls() {
   if (OnePage && TwoPage) OnePage->SetDown(true);
   if (ZoomPage && MovePage) {
     ZoomPage->SetDown(true);
-    SetBoxCursor(ZoomCursor);
+    SetBoxCursor(kZoomCursor);
   }
   if (ZoomList) {
     ZoomList->SetReadOnly(true);
@@ -353,7 +353,7 @@ void PrintPreviewWindow::CmdLast(const ParsedAction&) {
 }
 
 void PrintPreviewWindow::CmdZoomMode(const ParsedAction&) {
-  SetBoxCursor(ZoomCursor);
+  SetBoxCursor(kZoomCursor);
   SetDown(ZoomPage, true);
   SetDown(MovePage, false);
   SetDown(PrintZoom, false);
@@ -361,7 +361,7 @@ void PrintPreviewWindow::CmdZoomMode(const ParsedAction&) {
 }
 
 void PrintPreviewWindow::CmdHandMode(const ParsedAction&) {
-  SetBoxCursor(HandCursor);
+  SetBoxCursor(kHandCursor);
   SetDown(ZoomPage, false);
   SetDown(MovePage, true);
   SetDown(PrintZoom, false);
@@ -404,7 +404,7 @@ void PrintPreviewWindow::CmdPrintZoom(const ParsedAction&) {
   PrintZoomMode = !PrintZoomMode;
   SetDown(PrintZoom, PrintZoomMode);
   SetDown(ZoomPage, true);
-  SetBoxCursor(ZoomCursor);
+  SetBoxCursor(kZoomCursor);
 }
 
 void PrintPreviewWindow::SetZoomEntry(int entry) {
@@ -436,10 +436,10 @@ void PrintPreviewWindow::PrintScalePress(QMouseEvent* event) {
   double& scale = Viewer->PrintScale;
   bool changed = false;
   if (event->button() == Qt::LeftButton && 100 / scale < 150) {
-    scale /= ZoomStep;
+    scale /= kZoomStep;
     changed = true;
   } else if (event->button() == Qt::RightButton && 100 / scale > 50) {
-    scale *= ZoomStep;
+    scale *= kZoomStep;
     changed = true;
   }
   if (changed) {
@@ -454,8 +454,8 @@ void PrintPreviewWindow::PrintScalePress(QMouseEvent* event) {
 void PrintPreviewWindow::ZoomPress(QMouseEvent* event) {
   const int w = PagePanel1->width();
   const int h = PagePanel1->height();
-  if ((event->buttons() & Qt::LeftButton) && Zoom < 20) Zoom *= ZoomStep;
-  if ((event->buttons() & Qt::RightButton) && Zoom > 0.1) Zoom /= ZoomStep;
+  if ((event->buttons() & Qt::LeftButton) && Zoom < 20) Zoom *= kZoomStep;
+  if ((event->buttons() & Qt::RightButton) && Zoom > 0.1) Zoom /= kZoomStep;
   SetZoomEntry(ManualEntry);
   LayoutPages();
   if (w <= 0 || h <= 0) return;

@@ -42,7 +42,7 @@ bool PrintStatusDialog::Run(PageBrowser& viewer, const std::function<void()>& wo
   viewer.OnPageEvent = [this](int page, bool& stop) { StatusPage(page, stop); };
   // The work starts once the window is up, inside its modal loop.
   QTimer::singleShot(0, this, [this, work] { DoWork(work); });
-  int result = mrNone;
+  int result = kModalNone;
   try {
     result = ShowDialog();
   } catch (...) {
@@ -50,14 +50,14 @@ bool PrintStatusDialog::Run(PageBrowser& viewer, const std::function<void()>& wo
     throw;
   }
   viewer.OnPageEvent = nullptr;
-  return result != mrOk;
+  return result != kModalOk;
 }
 
 void PrintStatusDialog::DoWork(const std::function<void()>& work) {
   Working = true;
   const bool done = RunGuarded(Prompts, work);
   Working = false;
-  if (done) EndDialog(CancelRequested ? mrCancel : mrOk);
+  if (done) EndDialog(CancelRequested ? kModalCancel : kModalOk);
 }
 
 void PrintStatusDialog::StatusPage(int page, bool& stop) {

@@ -9,7 +9,7 @@
 namespace remont {
 
 SkinnedDialog::SkinnedDialog(QWidget* owner) : SkinnedWindow(owner) {
-  Skin()->SetBorderIcons(IconBit(kbiClose));
+  Skin()->SetBorderIcons(IconBit(CloseIcon));
   SetDialogMode(true);
   SetMoving(true);
   Body = new QWidget(this);
@@ -25,7 +25,7 @@ void SkinnedDialog::SetClientSize(int width, int height) {
   }
 }
 
-int SkinnedDialog::ShowDialog() { return ShowModal(*this).value_or(mrNone); }
+int SkinnedDialog::ShowDialog() { return ShowModal(*this).value_or(kModalNone); }
 
 void SkinnedDialog::EndDialog(int result) {
   SetModalResult(*this, result);

@@ -6,9 +6,9 @@
 namespace remont {
 
 // The platform's modal results.
-constexpr int mrNone = 0;
-constexpr int mrOk = 1;
-constexpr int mrCancel = 2;
+constexpr int kModalNone = 0;
+constexpr int kModalOk = 1;
+constexpr int kModalCancel = 2;
 
 class SkinnedDialog : public SkinnedWindow {
   Q_OBJECT
@@ -17,7 +17,7 @@ class SkinnedDialog : public SkinnedWindow {
 
   // Sizes the window so that its client area is width x height, centred on the screen.
   void SetClientSize(int width, int height);
-  // Shows it modally; the modal result set meanwhile (mrNone when none was).
+  // Shows it modally; the modal result set meanwhile (kModalNone when none was).
   int ShowDialog();
   // Sets the result and closes the window.
   void EndDialog(int result);

@@ -47,7 +47,7 @@ void SortResults(StringList& results) {
 }
 
 // The scopes, in the order in which the first one ticked is taken.
-constexpr const char* ScopeNames[] = {"radio_all", "radio_chap", "radio_curent"};
+constexpr const char* kScopeNames[] = {"radio_all", "radio_chap", "radio_curent"};
 
 }  // namespace
 
@@ -222,7 +222,7 @@ void SearchWindow::ResultClick() {
 void SearchWindow::ResultDblClick() { close(); }
 
 void SearchWindow::EnableScopes(bool on) {
-  for (const char* name : ScopeNames)
+  for (const char* name : kScopeNames)
     if (RadioButton* radio = SearchScreen->Get<RadioButton>(name)) radio->setEnabled(on);
 }
 
@@ -235,7 +235,7 @@ void SearchWindow::SetButtonCaption(const std::string& caption) {
 }
 
 std::string SearchWindow::CheckedScope() {
-  for (const char* name : ScopeNames) {
+  for (const char* name : kScopeNames) {
     RadioButton* radio = SearchScreen->Get<RadioButton>(name);
     if (radio && radio->isChecked()) return name;
   }

@@ -54,13 +54,13 @@ inline std::size_t FindInRange(std::string_view text, std::size_t from, std::siz
 }
 
 // The tokenizer's byte classes. Blanks are tab, line feed, carriage return and space.
-enum HtmlByteClass : std::uint8_t { kHtmlBlank = 1, kHtmlEquals = 2, kHtmlTagEnd = 4 };
+enum HtmlByteClass : std::uint8_t { HtmlBlank = 1, HtmlEquals = 2, HtmlTagEnd = 4 };
 
 inline constexpr std::array<std::uint8_t, 256> kHtmlByteClasses = [] {
   std::array<std::uint8_t, 256> c{};
-  for (unsigned char b : {' ', '\r', '\n', '\t'}) c[b] = kHtmlBlank;
-  c['='] = kHtmlEquals;
-  c['>'] = kHtmlTagEnd;
+  for (unsigned char b : {' ', '\r', '\n', '\t'}) c[b] = HtmlBlank;
+  c['='] = HtmlEquals;
+  c['>'] = HtmlTagEnd;
   return c;
 }();
 
@@ -76,7 +76,7 @@ inline std::size_t ScanToClass(std::string_view doc, std::size_t pos, std::uint8
 inline std::size_t SkipHtmlBlanks(std::string_view doc, std::size_t pos) {
   const char* p = doc.data() + pos;
   const char* end = doc.data() + doc.size();
-  while (p != end && kHtmlByteClasses[static_cast<unsigned char>(*p)] == kHtmlBlank) ++p;
+  while (p != end && kHtmlByteClasses[static_cast<unsigned char>(*p)] == HtmlBlank) ++p;
   return static_cast<std::size_t>(p - doc.data());
 }
 

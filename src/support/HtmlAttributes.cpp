@@ -15,7 +15,7 @@ bool Read(std::string_view doc, std::size_t& pos, Add add) {
   while (pos < size && doc[pos] != '>') {
     if ((pos = SkipHtmlBlanks(doc, pos)) == size) return false;
     const std::size_t nameStart = pos;
-    if ((pos = ScanToClass(doc, pos, kHtmlBlank | kHtmlEquals | kHtmlTagEnd)) == size) return false;
+    if ((pos = ScanToClass(doc, pos, HtmlBlank | HtmlEquals | HtmlTagEnd)) == size) return false;
     if (pos == nameStart) return true;
     const std::string_view name = doc.substr(nameStart, pos - nameStart);
     if ((pos = SkipHtmlBlanks(doc, pos)) == size) return false;
@@ -32,7 +32,7 @@ bool Read(std::string_view doc, std::size_t& pos, Add add) {
       pos = close + 1;
     } else {
       const std::size_t valueStart = pos;
-      if ((pos = ScanToClass(doc, pos, kHtmlBlank | kHtmlTagEnd)) == size) return false;
+      if ((pos = ScanToClass(doc, pos, HtmlBlank | HtmlTagEnd)) == size) return false;
       value = doc.substr(valueStart, pos - valueStart);
     }
     add(name, value);

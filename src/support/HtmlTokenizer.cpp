@@ -247,7 +247,7 @@ void HtmlTokenizer::TagToken() {
   const bool declaration = doc_[pos] == '!';
   if (declaration) ++pos;
   const std::size_t nameStart = pos;
-  pos = declaration ? std::min(doc_.find('>', pos), size) : ScanToClass(doc_, pos, kHtmlBlank | kHtmlTagEnd);
+  pos = declaration ? std::min(doc_.find('>', pos), size) : ScanToClass(doc_, pos, HtmlBlank | HtmlTagEnd);
   if (pos == size) return FailAtEnd(ErrUnfinished);
   const std::string_view name(doc_.data() + nameStart, pos - nameStart);
   if (!declaration && name.empty()) attributes_.Clear();

@@ -97,7 +97,7 @@ void Mirror(QScrollBar& skinned, const QScrollBar& own) {
   const QSignalBlocker blocker(skinned);
   skinned.setRange(own.minimum(), own.maximum());
   skinned.setSingleStep(own.singleStep());
-  skinned.setPageStep(own.pageStep() + PageBrowser::PageSizeExtra);
+  skinned.setPageStep(own.pageStep() + PageBrowser::kPageSizeExtra);
   skinned.setValue(own.value());
 }
 
@@ -327,7 +327,7 @@ void PageBrowser::AddHistoryEntry(const std::string& name) {
   History.erase(History.begin(), History.begin() + HistoryIndex);
   History.insert(History.begin(), {name, ToAnsi(documentTitle()), VertPosition()});
   HistoryIndex = 0;
-  if (History.size() > HistoryMaxCount) History.resize(HistoryMaxCount);
+  if (History.size() > kHistoryMaxCount) History.resize(kHistoryMaxCount);
   emit HistoryChanged();
 }
 

@@ -44,9 +44,9 @@ struct PageHistoryEntry {
 class PageBrowser : public QTextBrowser {
   Q_OBJECT
  public:
-  static constexpr int HistoryMaxCount = 20;
+  static constexpr int kHistoryMaxCount = 20;
   // The skinned bars' page size is the hidden bar's page step plus this.
-  static constexpr int PageSizeExtra = 25;
+  static constexpr int kPageSizeExtra = 25;
 
   explicit PageBrowser(ResourceLoader& loader, QWidget* parent = nullptr);
   ~PageBrowser() override;

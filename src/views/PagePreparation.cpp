@@ -105,8 +105,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 bool BreaksWords(unsigned kinds) { return (kinds & (Void | Block | Cell | TablePart | Table)) != 0; }
 
 std::string_view MarkFor(unsigned kinds) {
-  if (kinds & Cell) return DroppedCellMark;
-  if (kinds & (Block | Table | TablePart)) return DroppedBlockMark;
+  if (kinds & Cell) return kDroppedCellMark;
+  if (kinds & (Block | Table | TablePart)) return kDroppedBlockMark;
   return {};
 }
 
@@ -149,7 +149,7 @@ class Preparer {
   }
 
  private:
-  static constexpr double CellWeight = 128;
+  static constexpr double kCellWeight = 128;
 
   int TablesOpen() const { return Stack.empty() ? 0 : Stack.back().Tables; }
   bool InRaw() const { return !Stack.empty() && Stack.back().RawLevels > 0; }
@@ -252,7 +252,7 @@ class Preparer {
       if (known->Parent == Context::Row) Push("tr", &kRow);
     }
     Push(name, known);
-    if (kinds & Cell) Weigh(CellWeight + static_cast<double>(CellsInRow++) / 16);
+    if (kinds & Cell) Weigh(kCellWeight + static_cast<double>(CellsInRow++) / 16);
   }
 
   void CloseTag(std::size_t start) {
@@ -366,7 +366,7 @@ class Preparer {
         continue;
       }
       if (Word >= Limits.MaxWordLength) {
-        Insert(at, WordBreakMark);
+        Insert(at, kWordBreakMark);
         Word = 0;
       }
       ++Word;
@@ -378,7 +378,7 @@ class Preparer {
   bool IsWordBreak(std::size_t at, std::size_t end) const {
     if (Html[at] != '&') return false;
     const std::string_view reference = Html.substr(at, ReferenceLength(at, end));
-    return reference == WordBreakMark || SameTextLatin(reference, "&#x200b;");
+    return reference == kWordBreakMark || SameTextLatin(reference, "&#x200b;");
   }
 
   // "&name;" as the engine reads it: at most nine characters to the ";", no spaces; one
@@ -408,7 +408,7 @@ class Preparer {
     if (mark.empty()) return;
     Word = 0;
     if (MarkEnd == Out.size()) {
-      if (LastMark == mark || LastMark == DroppedBlockMark) return;
+      if (LastMark == mark || LastMark == kDroppedBlockMark) return;
       Out.resize(Out.size() - LastMark.size());
     }
     Out += mark;

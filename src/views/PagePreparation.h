@@ -27,10 +27,10 @@ struct PageLimits {
 };
 
 // What a dropped tag leaves in place so the words around it stay apart.
-inline constexpr std::string_view DroppedCellMark = " ";
-inline constexpr std::string_view DroppedBlockMark = "<br>";
+inline constexpr std::string_view kDroppedCellMark = " ";
+inline constexpr std::string_view kDroppedBlockMark = "<br>";
 // U+200B; the engine breaks lines there and shows nothing.
-inline constexpr std::string_view WordBreakMark = "&#8203;";
+inline constexpr std::string_view kWordBreakMark = "&#8203;";
 
 std::string PreparePage(std::string_view html, const PageLimits& limits = {});
 

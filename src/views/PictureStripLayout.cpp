@@ -7,10 +7,10 @@
 namespace remont {
 namespace {
 
-constexpr const char* RedFrame =
+constexpr const char* kRedFrame =
     "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\" "
     "bordercolor=\"#FF0000\"><tr><td>";
-constexpr const char* WhiteFrame =
+constexpr const char* kWhiteFrame =
     "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\"  "
     "bordercolor=\"#FFFFFF\"><tr><td>";
 
@@ -20,8 +20,8 @@ std::string EntryLine(const PictureStripLayout& strip, const std::string& item) 
   const std::string target = StripTarget(item);
   std::string picture = "<img src=\"" + Thumbnail(item) + "\">";
   if (target.empty()) return picture;
-  if (target == strip.CurrentName) return RedFrame + picture + "</td></tr></table>";
-  return WhiteFrame + ("<a href=\"" + target + "\">") + picture + "</a></td></tr></table>";
+  if (target == strip.CurrentName) return kRedFrame + picture + "</td></tr></table>";
+  return kWhiteFrame + ("<a href=\"" + target + "\">") + picture + "</a></td></tr></table>";
 }
 
 }  // namespace

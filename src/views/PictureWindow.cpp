@@ -119,7 +119,7 @@ void PictureWindow::MakeCaptionPanel() {
   SetAlign(butFullScrin, ControlAlign::Right);
   butPrint = NewButton(panelCaption, "butPrint", pictures::PrintHint(), kButtonPrint);
   butPrint->move(panelCaption->width() - 3 * kButtonSide, 1);
-  SetAnchors(butPrint, akTop | akRight);
+  SetAnchors(butPrint, AnchorTop | AnchorRight);
   connect(butPrint, &QToolButton::clicked, this, &PictureWindow::sbPrintClick);
   connect(butFullScrin, &QToolButton::clicked, this, &PictureWindow::sbFullScrinClick);
   connect(butClose, &QToolButton::clicked, this, &PictureWindow::butCloseClick);
@@ -139,7 +139,7 @@ void PictureWindow::MakeMenu() {
 }
 
 void PictureWindow::FormCreate() {
-  Skin()->SetBorderIcons(IconBit(kbiClose) | IconBit(kbiMaximize));
+  Skin()->SetBorderIcons(IconBit(CloseIcon) | IconBit(MaximizeIcon));
   Page = new PageView(Services.Loader, Services.Shell, this);
   Page->setObjectName("PageView");
   SetAlign(Page, ControlAlign::Client);
@@ -149,7 +149,7 @@ void PictureWindow::FormCreate() {
   SetEscClose(true);
 }
 
-bool PictureWindow::FullScreen() const { return Skin()->BorderStyle() == FrameBorderStyle::kbsNone; }
+bool PictureWindow::FullScreen() const { return Skin()->BorderStyle() == FrameBorderStyle::NoBorder; }
 
 void PictureWindow::ShowImage(const std::string& baseFile, const std::string& picture) {
   std::string full;
@@ -188,7 +188,7 @@ void PictureWindow::FitToPage() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const QRect work = screen ? screen->availableGeometry() : QRect();
   if (needWidth <= work.width() && needHeight <= work.height()) {
-    Skin()->SetWindowState(FrameWindowState::kwsNormal);
+    Skin()->SetWindowState(FrameWindowState::Normal);
     Skin()->SetMinHeight(needHeight);
     Skin()->SetMinWidth(needWidth);
     QRect bounds(QPoint(), size().expandedTo(minimumSize()));
@@ -197,8 +197,8 @@ void PictureWindow::FitToPage() {
     return;
   }
   Skin()->SetStayOnTop(true);
-  Skin()->SetBorderStyle(FrameBorderStyle::kbsNone);
-  Skin()->SetWindowState(FrameWindowState::kwsMaximized);
+  Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);
+  Skin()->SetWindowState(FrameWindowState::Maximized);
   ShowFullScreenLook(true);
 }
 
@@ -211,17 +211,17 @@ void PictureWindow::ShowFullScreenLook(bool fullScreen) {
 
 void PictureWindow::sbFullScrinClick() {
   if (!FullScreen()) {
-    Skin()->SetWindowState(FrameWindowState::kwsNormal);
+    Skin()->SetWindowState(FrameWindowState::Normal);
     Skin()->SetStayOnTop(true);
-    Skin()->SetBorderStyle(FrameBorderStyle::kbsNone);
+    Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);
     ShowFullScreenLook(true);
-    Skin()->SetWindowState(FrameWindowState::kwsMaximized);
+    Skin()->SetWindowState(FrameWindowState::Maximized);
     return;
   }
-  Skin()->SetBorderStyle(FrameBorderStyle::kbsStandard);
+  Skin()->SetBorderStyle(FrameBorderStyle::Standard);
   Skin()->SetStayOnTop(false);
   ShowFullScreenLook(false);
-  Skin()->SetWindowState(FrameWindowState::kwsNormal);
+  Skin()->SetWindowState(FrameWindowState::Normal);
 }
 
 // The preview would open behind a window that stays on top.
@@ -242,7 +242,7 @@ void PictureWindow::Preview() {
 void PictureWindow::butCloseClick() { close(); }
 
 void PictureWindow::panelCaptionMouseDown(Qt::MouseButton button, int x, int y) {
-  if (button != Qt::LeftButton || Skin()->WindowState() == FrameWindowState::kwsMaximized) return;
+  if (button != Qt::LeftButton || Skin()->WindowState() == FrameWindowState::Maximized) return;
   Skin()->BeginMove(panelCaption->mapToGlobal(QPoint(x, y)));
 }
 

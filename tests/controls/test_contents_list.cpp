@@ -25,33 +25,33 @@ void ExpectNodes(const Case& c) {
   }
 }
 
-constexpr auto Tree = ContentsFormat::Tree;
-constexpr auto TreeEx = ContentsFormat::TreeEx;
+constexpr auto kTree = ContentsFormat::Tree;
+constexpr auto kTreeEx = ContentsFormat::TreeEx;
 
 TEST(ContentsList, PlacementByDepth) {
   const Case cases[] = {
       {"four lines: two roots, a child, a grandchild with picture",
        "Engine\n\tPistons;pistons.htm\n\t\tRings;rings.htm;rings.bmp\nBrakes;brakes.htm",
-       Tree,
+       kTree,
        {{"Engine", "", "", 0, -1},
         {"Pistons", "pistons.htm", "", 1, 0},
         {"Rings", "rings.htm", "rings.bmp", 2, 1},
         {"Brakes", "brakes.htm", "", 0, -1}}},
       {"a first line indented two levels is a root; depth is the node's, not the indentation",
        "\t\tA\n\tB\n\tC\nD",
-       Tree,
+       kTree,
        {{"A", "", "", 0, -1}, {"B", "", "", 1, 0}, {"C", "", "", 1, 0}, {"D", "", "", 0, -1}}},
       {"two levels deeper is taken as one level deeper",
        "A\n\t\tB;b.htm;b.jpg\n\tC",
-       Tree,
+       kTree,
        {{"A", "", "", 0, -1}, {"B", "b.htm", "b.jpg", 1, 0}, {"C", "", "", 1, 0}}},
       {"after a jump the next lines compare with the placed depth",
        "A\n\t\t\tB\n\t\tC\n\tD",
-       Tree,
+       kTree,
        {{"A", "", "", 0, -1}, {"B", "", "", 1, 0}, {"C", "", "", 2, 1}, {"D", "", "", 1, 0}}},
       {"shallower climbs to the ancestor one level up",
        "A\n\tB\n\t\tC\n\t\t\tD\n\tE\n\t\tF\nG",
-       Tree,
+       kTree,
        {{"A", "", "", 0, -1},
         {"B", "", "", 1, 0},
         {"C", "", "", 2, 1},
@@ -61,11 +61,11 @@ TEST(ContentsList, PlacementByDepth) {
         {"G", "", "", 0, -1}}},
       {"spaces and tabs each count one level",
        "A\n B\n \tC\n\t D",
-       Tree,
+       kTree,
        {{"A", "", "", 0, -1}, {"B", "", "", 1, 0}, {"C", "", "", 2, 1}, {"D", "", "", 2, 1}}},
       {"every line makes a node, empty and blank ones too; a final break opens no line",
        "A\r\n\r\n\tB\r\t\t\nC\n",
-       Tree,
+       kTree,
        {{"A", "", "", 0, -1}, {"", "", "", 0, -1}, {"B", "", "", 1, 1}, {"", "", "", 2, 2}, {"C", "", "", 0, -1}}},
   };
   for (const auto& c : cases) ExpectNodes(c);
@@ -75,27 +75,27 @@ TEST(ContentsList, FieldsOfTheTwoFormats) {
   const Case cases[] = {
       {"tree: caption as written, page trimmed, picture keeps further semicolons",
        " Cap \t; page.htm \t;pic;x.jpg ",
-       Tree,
+       kTree,
        {{"Cap \t", "page.htm", "pic;x.jpg ", 0, -1}}},
-      {"tree: control characters are trimmed off the page", "A;\x01p.htm\x1f", Tree, {{"A", "p.htm", "", 0, -1}}},
-      {"tree: no semicolon, no page", "Only a caption", Tree, {{"Only a caption", "", "", 0, -1}}},
-      {"tree: empty caption and blank page", ";  ;", Tree, {{"", "", "", 0, -1}}},
+      {"tree: control characters are trimmed off the page", "A;\x01p.htm\x1f", kTree, {{"A", "p.htm", "", 0, -1}}},
+      {"tree: no semicolon, no page", "Only a caption", kTree, {{"Only a caption", "", "", 0, -1}}},
+      {"tree: empty caption and blank page", ";  ;", kTree, {{"", "", "", 0, -1}}},
       {"tree_ex: the page is everything after the first semicolon, untrimmed",
        "Cap ; page.htm ;pic;x.jpg ",
-       TreeEx,
+       kTreeEx,
        {{"Cap ", " page.htm ;pic;x.jpg ", "", 0, -1}}},
-      {"tree_ex: no semicolon, no page", "Cap", TreeEx, {{"Cap", "", "", 0, -1}}},
+      {"tree_ex: no semicolon, no page", "Cap", kTreeEx, {{"Cap", "", "", 0, -1}}},
       {"tree_ex: placement as in the tree",
        "A;a\n\t\tB;b;c\n\tC;",
-       TreeEx,
+       kTreeEx,
        {{"A", "a", "", 0, -1}, {"B", "b;c", "", 1, 0}, {"C", "", "", 1, 0}}},
   };
   for (const auto& c : cases) ExpectNodes(c);
 }
 
 TEST(ContentsList, EmptyTextGivesNoNodes) {
-  EXPECT_TRUE(ParseContentsList("", Tree).empty());
-  EXPECT_TRUE(ParseContentsList("", TreeEx).empty());
+  EXPECT_TRUE(ParseContentsList("", kTree).empty());
+  EXPECT_TRUE(ParseContentsList("", kTreeEx).empty());
 }
 
 }  // namespace

@@ -254,11 +254,11 @@ class CountingPanel : public Panel, public CustomLayout {
 // Each layout of a panel must not lay out again everything below it: a chain of panels
 // aligned to their parents' client areas would cost the cube of its depth.
 TEST(Placement, NestedClientPanelsAreLaidOutOncePerChange) {
-  constexpr int Depth = 60;
+  constexpr int kDepth = 60;
   QWidget window;
   window.resize(400, 300);
   QWidget* parent = &window;
-  for (int i = 0; i < Depth; ++i) {
+  for (int i = 0; i < kDepth; ++i) {
     auto* panel = new Panel(parent);
     SetAlign(panel, ControlAlign::Client);
     parent = panel;

@@ -107,7 +107,7 @@ TEST_F(PopMenuTest, CaptionsAreShortenedToTheLength) {
 
 TEST_F(PopMenuTest, ShortcutsSeparatorsAndTheCheckedItem) {
   PopupMenuItem* find = Menu.AddItem(A("Найти"), "find", "Ctrl+F");
-  EXPECT_EQ(find->ShortCut(), ShortCutCode(scCtrl | 'F'));
+  EXPECT_EQ(find->ShortCut(), ShortCutCode(kShortCutCtrl | 'F'));
   EXPECT_EQ(find->text(), QString::fromUtf8("Найти\tCtrl+F"));
   EXPECT_EQ(find->Caption(), A("Найти"));
   EXPECT_EQ(Menu.AddItem("bad", "", "Bogus+Q")->ShortCut(), 0);

@@ -22,12 +22,12 @@ TEST(ShortCut, TextsReadAsThePlatformWritesThem) {
     ShortCutCode Code;
   };
   const Case cases[] = {
-      {"Ctrl+F", ShortCutCode(scCtrl | 'F')},
-      {"ctrl+alt+q", ShortCutCode(scCtrl | scAlt | 'Q')},
-      {"Shift+Ctrl+Alt+Del", ShortCutCode(scShift | scCtrl | scAlt | 0x2E)},
+      {"Ctrl+F", ShortCutCode(kShortCutCtrl | 'F')},
+      {"ctrl+alt+q", ShortCutCode(kShortCutCtrl | kShortCutAlt | 'Q')},
+      {"Shift+Ctrl+Alt+Del", ShortCutCode(kShortCutShift | kShortCutCtrl | kShortCutAlt | 0x2E)},
       {"F5", 0x74},
       {"Esc", 0x1B},
-      {"Alt+PgDn", ShortCutCode(scAlt | 0x22)},
+      {"Alt+PgDn", ShortCutCode(kShortCutAlt | 0x22)},
       {"Ctrl+", 0},
       {"Ctrl+Banana", 0},
       {"", 0},
@@ -100,22 +100,22 @@ TEST_F(SkinFormTest, BorderIconsFollowDialogModeSizingAndHelpInBitOrder) {
   WindowFrame& skin = *Form.Skin();
   EXPECT_EQ(skin.BorderIcons(), 0b1111u);  // close, system menu, minimize, maximize
   Form.SetDialogMode(true);
-  EXPECT_FALSE(skin.HasIcon(kbiMaximize));
-  EXPECT_FALSE(skin.HasIcon(kbiMinimize));
+  EXPECT_FALSE(skin.HasIcon(MaximizeIcon));
+  EXPECT_FALSE(skin.HasIcon(MinimizeIcon));
   EXPECT_FALSE(skin.Dragging.Sizeable);
   EXPECT_TRUE(Form.EscCloses());
   Form.SetSizeable(true);
-  EXPECT_TRUE(skin.HasIcon(kbiMaximize));
+  EXPECT_TRUE(skin.HasIcon(MaximizeIcon));
   EXPECT_TRUE(skin.Dragging.Sizeable);
   Form.SetHelpButton(true);
-  EXPECT_EQ(skin.BorderIcons(), IconBit(kbiClose) | IconBit(kbiSystemMenu) | IconBit(kbiMaximize) | IconBit(kbiHelp));
+  EXPECT_EQ(skin.BorderIcons(), IconBit(CloseIcon) | IconBit(SystemMenuIcon) | IconBit(MaximizeIcon) | IconBit(HelpIcon));
   Form.show();
   WindowCaption* caption = skin.Caption();
   // From the right: close, maximize, help; the system menu on the left.
-  EXPECT_GT(caption->ButtonRect(kbiClose).left(), caption->ButtonRect(kbiMaximize).left());
-  EXPECT_GT(caption->ButtonRect(kbiMaximize).left(), caption->ButtonRect(kbiHelp).left());
-  EXPECT_TRUE(caption->ButtonRect(kbiMinimize).isEmpty());
-  EXPECT_LT(caption->ButtonRect(kbiSystemMenu).left(), caption->ButtonRect(kbiHelp).left());
+  EXPECT_GT(caption->ButtonRect(CloseIcon).left(), caption->ButtonRect(MaximizeIcon).left());
+  EXPECT_GT(caption->ButtonRect(MaximizeIcon).left(), caption->ButtonRect(HelpIcon).left());
+  EXPECT_TRUE(caption->ButtonRect(MinimizeIcon).isEmpty());
+  EXPECT_LT(caption->ButtonRect(SystemMenuIcon).left(), caption->ButtonRect(HelpIcon).left());
 }
 
 TEST_F(SkinFormTest, HelpButtonRunsItsActionOnlyWhenOn) {
@@ -123,12 +123,12 @@ TEST_F(SkinFormTest, HelpButtonRunsItsActionOnlyWhenOn) {
   Form.SetHelpButton(true);
   Form.show();
   WindowCaption* caption = Form.Skin()->Caption();
-  QTest::mouseClick(caption, Qt::LeftButton, {}, caption->ButtonRect(kbiHelp).center());
+  QTest::mouseClick(caption, Qt::LeftButton, {}, caption->ButtonRect(HelpIcon).center());
   EXPECT_EQ(Actions, (std::vector<std::string>{"help*topic"}));
   Form.SetHelpButton(false);
-  EXPECT_TRUE(caption->ButtonRect(kbiHelp).isEmpty());
+  EXPECT_TRUE(caption->ButtonRect(HelpIcon).isEmpty());
   // Off, the command goes to the frame's own context help.
-  EXPECT_FALSE(Form.SystemCommand(SC_CONTEXTHELP));
+  EXPECT_FALSE(Form.SystemCommand(SystemContextHelp));
   QWhatsThis::leaveWhatsThisMode();
   EXPECT_EQ(Actions.size(), 1u);
 }
@@ -138,11 +138,11 @@ TEST_F(SkinFormTest, MaximizeEventComesBeforeTheChange) {
   Form.Skin()->OnMaximize = [&] { seen.push_back(Form.Skin()->WindowState()); };
   Form.show();
   QRect normal = Form.geometry();
-  Form.SystemCommand(SC_MAXIMIZE);
-  EXPECT_EQ(Form.Skin()->WindowState(), FrameWindowState::kwsMaximized);
-  Form.SystemCommand(SC_RESTORE);
+  Form.SystemCommand(SystemMaximize);
+  EXPECT_EQ(Form.Skin()->WindowState(), FrameWindowState::Maximized);
+  Form.SystemCommand(SystemRestore);
   EXPECT_EQ(Form.geometry(), normal);
-  EXPECT_EQ(seen, (std::vector<FrameWindowState>{FrameWindowState::kwsNormal, FrameWindowState::kwsMaximized}));
+  EXPECT_EQ(seen, (std::vector<FrameWindowState>{FrameWindowState::Normal, FrameWindowState::Maximized}));
 }
 
 TEST_F(SkinFormTest, BodyDragNeedsMovingTheLeftButtonAndANormalWindow) {
@@ -163,7 +163,7 @@ TEST_F(SkinFormTest, BodyDragNeedsMovingTheLeftButtonAndANormalWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     Form.SetMoving(c.Moving);
-    Form.Skin()->SetWindowState(c.Maximized ? FrameWindowState::kwsMaximized : FrameWindowState::kwsNormal);
+    Form.Skin()->SetWindowState(c.Maximized ? FrameWindowState::Maximized : FrameWindowState::Normal);
     Form.DragMouseDown(&Form, c.Button, {}, 50, 50);
     EXPECT_EQ(Form.Skin()->Tracking(), c.Drags);
   }
@@ -201,7 +201,7 @@ TEST_F(SkinFormTest, ResizeTellsTheClientSizeAndHideCaptionRemovesTheFrame) {
   QMargins m = Form.Skin()->FrameMargins();
   EXPECT_EQ(sizes.back(), QSize(400 - m.left() - m.right(), 300 - m.top() - m.bottom()));
   EXPECT_GT(m.top(), m.left());
-  Form.Skin()->SetBorderStyle(FrameBorderStyle::kbsNone);
+  Form.Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);
   EXPECT_EQ(Form.ClientRect(), Form.rect());
   EXPECT_FALSE(Form.Skin()->Caption()->isVisible());
 }

@@ -156,15 +156,15 @@ TEST_F(ActionDispatcherTest, MinimizeAndMaximizeGoThroughTheSkinForm) {
   int maximizing = 0;
   frame.OnMaximize = [&] { ++maximizing; };
   s->ExecuteActionText("form_maxi");
-  EXPECT_EQ(frame.WindowState(), FrameWindowState::kwsMaximized);
+  EXPECT_EQ(frame.WindowState(), FrameWindowState::Maximized);
   s->ExecuteActionText("form_maxi");
-  EXPECT_EQ(frame.WindowState(), FrameWindowState::kwsNormal);
+  EXPECT_EQ(frame.WindowState(), FrameWindowState::Normal);
   EXPECT_EQ(maximizing, 2);
   s->ExecuteActionText("form_mini");
-  EXPECT_EQ(frame.WindowState(), FrameWindowState::kwsMinimized);
+  EXPECT_EQ(frame.WindowState(), FrameWindowState::Minimized);
 }
 
-const char* const MenuScreen =
+const char* const kMenuScreen =
     "[f]\ntype=form\nwidth=400\nheight=300\n"
     "[pop1]\ntype=pop_menu\ncaption=One;Two\naction=test*one;test*two\n"
     "[btn]\ntype=button\nleft=30\ntop=40\nwidth=80\nheight=25\naction=menu_show*pop1\n"
@@ -173,7 +173,7 @@ const char* const MenuScreen =
     "k4=F8*menu_show*pop1*nowhere\n";
 
 TEST_F(ActionDispatcherTest, MenuShowPopsUpUnderTheButtonItCameFromOrTheOneNamedOrAtTheCorner) {
-  auto s = Open({{"s.txt", MenuScreen}});
+  auto s = Open({{"s.txt", kMenuScreen}});
   Window.move(100, 50);
   Window.show();
   auto* menu = s->Get<PopupMenu>("pop1");

@@ -11,11 +11,11 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Contents of the extended tree: a heading without page, pages p1 to p4.
-constexpr const char* PartsSection =
+constexpr const char* kPartsSection =
     "[parts]\ntype=tree_ex\naction=html_load*html_see*insert\ncheck=1\nload=parts.txt\n"
     "link_html=html_see\nleft=0\ntop=0\nwidth=200\nheight=300\n";
 
-constexpr const char* PartsList = "Engine\n\tPiston;p1.htm\n\tValve;p2.htm\nGearbox\n\tShaft;sub\\p3.htm\n";
+constexpr const char* kPartsList = "Engine\n\tPiston;p1.htm\n\tValve;p2.htm\nGearbox\n\tShaft;sub\\p3.htm\n";
 
 class TreeExTypeTest : public test::PageFixture {
  protected:
@@ -23,8 +23,8 @@ class TreeExTypeTest : public test::PageFixture {
     return OpenScreen(
         "[f]\ntype=form\nreg_dat=Software\\Remont\\TreeExTest\n[html_see]\ntype=html\nleft=210\ntop=0\nwidth="
         "300\nheight=200\n" +
-            std::string(PartsSection) + keys,
-        {{"parts.txt", PartsList}});
+            std::string(kPartsSection) + keys,
+        {{"parts.txt", kPartsList}});
   }
   CheckTree& Parts() { return *Current->Get<CheckTree>("parts"); }
   QTreeWidgetItem* Item(const std::string& page) { return Parts().FindByPage(page); }
@@ -42,7 +42,7 @@ TEST_F(TreeExTypeTest, KeysSetColoursCheckBoxesBorderAndTheViewsLink) {
       "[parts]\ntype=tree_ex\ncheck=0\nload=parts.txt\ncolor_bg=$00FF00\ncolor_text=$0000FF\n"
       "color_bg_select=$FF0000\ncolor_text_select=$FFFFFF\ncolor_track=$00FFFF\ncolor_scroll=$808080\n"
       "bordur=0\nmin_width=120\nmin_height=90\nskin=whatever\nlink_html=html_see\n",
-      {{"parts.txt", PartsList}});
+      {{"parts.txt", kPartsList}});
   EXPECT_EQ(Errors(), Strings{});
   CheckTree& t = Parts();
   EXPECT_EQ(t.palette().color(QPalette::Base), QColor(0, 255, 0));

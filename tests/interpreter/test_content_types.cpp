@@ -75,7 +75,7 @@ class RecordingPrinting : public PrintService {
   std::vector<std::string> Pages;
 };
 
-constexpr const char* Torques = "2#3\nBolt\nNm\nmm\nHead\n65\n0.10\n";
+constexpr const char* kTorques = "2#3\nBolt\nNm\nmm\nHead\n65\n0.10\n";
 
 TEST_F(ContentTypesTest, HtmlGridIsBuiltOnceAfterItsKeys) {
   auto s = Load(
@@ -84,7 +84,7 @@ TEST_F(ContentTypesTest, HtmlGridIsBuiltOnceAfterItsKeys) {
   auto s2 = LoadWith(
       "[f]\ntype=form\n[h]\ntype=html_grid\nline=1\nrow=1\nload=torques.txt\ncolor_line=0\n"
       "width_one_row=90\ncolor_noteven=#123456\n",
-      Torques);
+      kTorques);
   EXPECT_EQ(Errors(), Strings{});
   auto* g = s->Get<HtmlGrid>("g");
   ASSERT_NE(g, nullptr);
@@ -108,7 +108,7 @@ TEST_F(ContentTypesTest, GridKeysDrawingAndPrint) {
       "[f]\ntype=form\n[g]\ntype=grid\nleft=0\ntop=0\nwidth=300\nheight=100\nload=torques.txt\n"
       "width_cell=70\nwidth_fix=90\ncolor_fix=$0000FF\ncolor_even=$00FF00\nprint_column=1\n"
       "draw_line=1\naction=nil\nfont_cell=*11\n",
-      Torques);
+      kTorques);
   EXPECT_EQ(Errors(), Strings{});
   auto* g = s->Get<TextGrid>("g");
   ASSERT_NE(g, nullptr);

@@ -128,7 +128,7 @@ TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
 // shared keys, its click, its key and its resize all come from the row.
 TEST_F(LookupsTest, ATypeIsItsRowAlone) {
   ObjectType dial = ControlRow<QDial>("test_dial", ObjectList::Grid);
-  dial.SetKey = KeyBranch<QDial, kAnchor | kHint>({
+  dial.SetKey = KeyBranch<QDial, WithAnchor | WithHint>({
       {"notch", [](PropertyTarget& t, QDial& d, const std::string& v) { d.setValue(t.Int(v)); }},
   });
   dial.Click = ClickOf<QDial>([](ScreenInterpreter&, QDial& d) { return PlainAction("turn*" + std::to_string(d.value())); });
@@ -169,7 +169,7 @@ TEST_F(LookupsTest, EveryControlTypeOfTheTableIsMadeAndFound) {
     EXPECT_EQ(s->Objects().List(*row.List).Controls().size(), 1u);
     EXPECT_NE(s->GetControl("x"), nullptr);
   }
-  EXPECT_EQ(lists.size(), ObjectListCount);
+  EXPECT_EQ(lists.size(), kObjectListCount);
 }
 
 class WindowGlueTest : public test::ControlFixture {};

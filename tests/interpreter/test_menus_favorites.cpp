@@ -12,7 +12,7 @@ namespace {
 using test::Ansi;
 using Strings = std::vector<std::string>;
 
-constexpr const char* RegPath = "Software\\Remont\\Test";
+constexpr const char* kRegPath = "Software\\Remont\\Test";
 
 class MenusFavoritesTest : public test::ActionFixture {
  protected:
@@ -29,7 +29,7 @@ class MenusFavoritesTest : public test::ActionFixture {
   std::optional<std::string> Stored(int n) const {
     // A store of its own reads the file as a restarted program would.
     QtSettingsStore fresh(SettingsDir.path());
-    return fresh.Read(RegPath, "favorite_" + std::to_string(n));
+    return fresh.Read(kRegPath, "favorite_" + std::to_string(n));
   }
   Strings StoredFavorites() const {
     Strings values;
@@ -76,7 +76,7 @@ TEST_F(MenusFavoritesTest, MenuSystemMakesTheMenuTheWindowsSystemMenu) {
   EXPECT_EQ(other.Skin()->SystemMenuLink.data(), other.SystemMenu());
 }
 
-const char* const FavoriteScreen =
+const char* const kFavoriteScreen =
     "[f]\ntype=form\nreg_dat=Software\\Remont\\Test\n"
     "[fav]\ntype=pop_menu\nfavorite=1\nglob_action=open_page*html_see\ncaption=Add;Delete\n"
     "action=add;del\nlast_caption=Clear\nlast_action=clear\n"
@@ -85,7 +85,7 @@ const char* const FavoriteScreen =
 // The glob action names a command the screen does not know, so the triggered item is
 // seen where the owner receives it.
 TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
-  auto s = Open({{"s.txt", FavoriteScreen}});
+  auto s = Open({{"s.txt", kFavoriteScreen}});
   EXPECT_EQ(s->FavoriteMenuNames(), "fav;plain");
   s->AddFavorite("Page one=p1.htm");
   s->AddFavorite("Page two=p2.htm");
@@ -112,7 +112,7 @@ TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
 }
 
 TEST_F(MenusFavoritesTest, TheTwentyFirstFavouritePushesTheOldestOutOfTheListAndTheMenus) {
-  auto s = Open({{"s.txt", FavoriteScreen}});
+  auto s = Open({{"s.txt", kFavoriteScreen}});
   for (int i = 0; i < 21; ++i) s->AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
   EXPECT_EQ(s->FavoriteEntries()->size(), 20u);
   EXPECT_EQ(s->FavoriteEntries()->front(), "P20=p20.htm");
@@ -126,7 +126,7 @@ TEST_F(MenusFavoritesTest, TheTwentyFirstFavouritePushesTheOldestOutOfTheListAnd
 }
 
 TEST_F(MenusFavoritesTest, DeletingAFavouriteTakesItOutOfTheListTheMenusAndTheStore) {
-  auto s = Open({{"s.txt", FavoriteScreen}});
+  auto s = Open({{"s.txt", kFavoriteScreen}});
   s->AddFavorite("One=a.htm");
   s->AddFavorite("Two=ba.htm");
   s->AddFavorite("Three=c.htm");
@@ -161,7 +161,7 @@ class CountingStore : public SettingsStore {
 TEST_F(MenusFavoritesTest, EveryChangeOfTheListIsOneWriteOfTheStore) {
   CountingStore counting(Settings);
   InterpreterContext context{Loader, Prompts, counting, Cursors, Types};
-  Archive({{"s.txt", FavoriteScreen}});
+  Archive({{"s.txt", kFavoriteScreen}});
   SkinnedWindow window;
   ScreenInterpreter s(&window, "s.txt", context);
   s.LoadStructure();
@@ -175,7 +175,7 @@ TEST_F(MenusFavoritesTest, EveryChangeOfTheListIsOneWriteOfTheStore) {
 
 TEST_F(MenusFavoritesTest, FavouritesAreReadBackByTheNextRunNewestFirst) {
   {
-    auto first = Open({{"s.txt", FavoriteScreen}});
+    auto first = Open({{"s.txt", kFavoriteScreen}});
     first->AddFavorite("Old=old.htm");
     first->AddFavorite("New=new.htm");
   }
@@ -192,9 +192,9 @@ TEST_F(MenusFavoritesTest, FavouritesAreReadBackByTheNextRunNewestFirst) {
 // Two of five stored favourites deleted while the program runs leave three values.
 TEST_F(MenusFavoritesTest, LeavingTheProgramRemovesTheValuesPastTheLastFavourite) {
   for (int n = 0; n < 5; ++n)
-    Settings.Write(RegPath, "favorite_" + std::to_string(n), "F" + std::to_string(n) + "=f" + std::to_string(n));
+    Settings.Write(kRegPath, "favorite_" + std::to_string(n), "F" + std::to_string(n) + "=f" + std::to_string(n));
   {
-    auto s = Open({{"s.txt", FavoriteScreen}});
+    auto s = Open({{"s.txt", kFavoriteScreen}});
     EXPECT_EQ(s->FavoriteEntries()->size(), 5u);
     s->DeleteFavorite("f1");
     s->DeleteFavorite("f3");
@@ -249,14 +249,14 @@ TEST_F(SavedPositionTest, TheWindowComesBackWhereItWas) {
     Window.setGeometry(40, 50, 300, 200);
     Window.show();
   }
-  EXPECT_EQ(Settings.Read(RegPath, "pos_frmMain"), "50;40;300;200;0");
+  EXPECT_EQ(Settings.Read(kRegPath, "pos_frmMain"), "50;40;300;200;0");
   Window.setGeometry(0, 0, 100, 100);
   auto s = Open({{"s.txt", PositionScreen}});
   EXPECT_EQ(Window.geometry(), QRect(40, 50, 300, 200));
-  EXPECT_EQ(Window.Skin()->WindowState(), FrameWindowState::kwsNormal);
-  Settings.Write(RegPath, "pos_frmMain", "10;20;300;200;1");
+  EXPECT_EQ(Window.Skin()->WindowState(), FrameWindowState::Normal);
+  Settings.Write(kRegPath, "pos_frmMain", "10;20;300;200;1");
   auto t = Open({{"s.txt", PositionScreen}});
-  EXPECT_EQ(Window.Skin()->WindowState(), FrameWindowState::kwsMaximized);
+  EXPECT_EQ(Window.Skin()->WindowState(), FrameWindowState::Maximized);
 }
 
 TEST_F(SavedPositionTest, APositionOffEveryScreenIsNeitherRestoredNorSaved) {
@@ -274,17 +274,17 @@ TEST_F(SavedPositionTest, APositionOffEveryScreenIsNeitherRestoredNorSaved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     Window.setGeometry(1, 2, 150, 160);
-    Settings.Write(RegPath, "pos_frmMain", c.Saved);
+    Settings.Write(kRegPath, "pos_frmMain", c.Saved);
     auto s = Open({{"s.txt", PositionScreen}});
     EXPECT_EQ(Window.geometry(), c.Expected);
   }
   // A window that was moved off every screen leaves the last good position as it was.
-  Settings.Write(RegPath, "pos_frmMain", "50;40;300;200;0");
+  Settings.Write(kRegPath, "pos_frmMain", "50;40;300;200;0");
   {
     auto s = Open({{"s.txt", PositionScreen}});
     Window.setGeometry(-9000, -9000, 300, 200);
   }
-  EXPECT_EQ(Settings.Read(RegPath, "pos_frmMain"), "50;40;300;200;0");
+  EXPECT_EQ(Settings.Read(kRegPath, "pos_frmMain"), "50;40;300;200;0");
 }
 
 // A whole-number key that is no number ends the building; what the user saved before
@@ -293,8 +293,8 @@ TEST_F(SavedPositionTest, ABuildingCutShortStillTakesThePositionAndFavouritesSav
   const std::string broken = std::string(PositionScreen) +
                              "[fav]\ntype=pop_menu\nfavorite=1\nglob_action=open_page*html_see\n"
                              "[lbl]\ntype=label\nleft=12px\n";
-  Settings.Write(RegPath, "pos_frmMain", "50;40;300;200;0");
-  Settings.Write(RegPath, "favorite_0", "Page one=p1.htm");
+  Settings.Write(kRegPath, "pos_frmMain", "50;40;300;200;0");
+  Settings.Write(kRegPath, "favorite_0", "Page one=p1.htm");
   Window.setGeometry(1, 2, 150, 160);
   {
     Archive({{"s.txt", broken}});
@@ -304,16 +304,16 @@ TEST_F(SavedPositionTest, ABuildingCutShortStillTakesThePositionAndFavouritesSav
     ASSERT_TRUE(s->FavoriteEntries());
     EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page one=p1.htm"}));
   }
-  EXPECT_EQ(Settings.Read(RegPath, "pos_frmMain"), "50;40;300;200;0");
+  EXPECT_EQ(Settings.Read(kRegPath, "pos_frmMain"), "50;40;300;200;0");
   EXPECT_EQ(StoredFavorites(), (Strings{"0:Page one=p1.htm"}));
 }
 
 TEST_F(SavedPositionTest, APartThatIsNoNumberIsAConversionErrorAndAMissingPartSkipsTheValue) {
-  Settings.Write(RegPath, "pos_frmMain", "10;2x;300;200;0");
+  Settings.Write(kRegPath, "pos_frmMain", "10;2x;300;200;0");
   Archive({{"s.txt", PositionScreen}});
   auto s = test::ScreenFixture::Screen("s.txt");
   EXPECT_THROW(s->LoadStructure(), ConversionError);
-  Settings.Write(RegPath, "pos_frmMain", "10;;300;200;0");
+  Settings.Write(kRegPath, "pos_frmMain", "10;;300;200;0");
   Window.setGeometry(1, 2, 150, 160);
   auto t = Open({{"s.txt", PositionScreen}});
   EXPECT_EQ(Window.geometry(), QRect(1, 2, 150, 160));

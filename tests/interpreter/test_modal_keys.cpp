@@ -31,7 +31,7 @@ class KeySpy : public QObject {
 
 class ModalKeysTest : public test::PageFixture {
  protected:
-  static constexpr int MaxBoxes = 5;
+  static constexpr int kMaxBoxes = 5;
 
   ModalKeysTest() {
     S = OpenScreen(test::ViewingScreen(
@@ -51,7 +51,7 @@ class ModalKeysTest : public test::PageFixture {
   void CloseBoxesWith(int key, QWidget& below, KeySpy& spy) {
     Prompts.WhileShown = [this, key, &below, &spy] {
       spy.Counting = true;
-      if (Prompts.Log.size() > MaxBoxes) return;
+      if (Prompts.Log.size() > kMaxBoxes) return;
       QWidget box;
       QTest::keyPress(&box, Qt::Key(key));
       QCoreApplication::postEvent(&below, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
@@ -59,7 +59,7 @@ class ModalKeysTest : public test::PageFixture {
   }
 
   static void Settle() {
-    for (int round = 0; round < 2 * MaxBoxes; ++round) QCoreApplication::processEvents();
+    for (int round = 0; round < 2 * kMaxBoxes; ++round) QCoreApplication::processEvents();
   }
 
   std::unique_ptr<ScreenInterpreter> S;

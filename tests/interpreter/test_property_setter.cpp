@@ -43,12 +43,12 @@ TEST_F(PropertySetterTest, AnchorsPlaceAndKeepEdges) {
   };
   const Case cases[] = {
       // No vertical anchor: the middle keeps its relative height, as unanchored edges do.
-      {"left and right", "leaf", "10 * 10 *", QRect(10, 30, 280, 20), akLeft | akRight, QRect(10, 40, 380, 20)},
-      {"right and bottom", "leaf", "* * 20 20", QRect(200, 160, 80, 20), akRight | akBottom, QRect(300, 210, 80, 20)},
-      {"all four", "leaf", "5 6 7 8", QRect(5, 6, 288, 186), akLeft | akTop | akRight | akBottom,
+      {"left and right", "leaf", "10 * 10 *", QRect(10, 30, 280, 20), AnchorLeft | AnchorRight, QRect(10, 40, 380, 20)},
+      {"right and bottom", "leaf", "* * 20 20", QRect(200, 160, 80, 20), AnchorRight | AnchorBottom, QRect(300, 210, 80, 20)},
+      {"all four", "leaf", "5 6 7 8", QRect(5, 6, 288, 186), AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
        QRect(5, 6, 388, 236)},
-      {"centred box", "box", "* 5 * *", QRect(110, 5, 80, 20), akTop, QRect(160, 5, 80, 20)},
-      {"no anchor keeps left and top", "leaf", nullptr, QRect(40, 30, 80, 20), akLeft | akTop, QRect(40, 30, 80, 20)},
+      {"centred box", "box", "* 5 * *", QRect(110, 5, 80, 20), AnchorTop, QRect(160, 5, 80, 20)},
+      {"no anchor keeps left and top", "leaf", nullptr, QRect(40, 30, 80, 20), AnchorLeft | AnchorTop, QRect(40, 30, 80, 20)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -67,7 +67,7 @@ TEST_F(PropertySetterTest, BothFieldsStarOnAPlainControlKeepItsPlace) {
   auto s = PageWith("leaf", "* * * *");
   EXPECT_EQ(Control(*s, "c")->geometry(), QRect(40, 30, 80, 20));
   // No key set an anchor: the control gets its anchors from before back.
-  EXPECT_EQ(AnchorsOf(Control(*s, "c")), akLeft | akTop);
+  EXPECT_EQ(AnchorsOf(Control(*s, "c")), AnchorLeft | AnchorTop);
 }
 
 TEST_F(PropertySetterTest, FontsChangeOnlyTheFieldsGiven) {
@@ -132,14 +132,14 @@ TEST_F(PropertySetterTest, WindowKeys) {
   EXPECT_EQ(Window.geometry(), QRect(20, 30, 500, 400));
   EXPECT_EQ(Window.minimumSize(), QSize(200, 150));
   EXPECT_TRUE(Window.HasHelpButton());
-  EXPECT_TRUE(Window.Skin()->HasIcon(kbiHelp));
+  EXPECT_TRUE(Window.Skin()->HasIcon(HelpIcon));
   EXPECT_EQ(Window.HelpAction(), "help*topic");
   EXPECT_TRUE(s->SavesPosition());
   EXPECT_EQ(s->SettingsPath(), "Software\\Test");
   EXPECT_TRUE(Window.EscCloses());
   EXPECT_TRUE(Window.Moving());
   EXPECT_FALSE(Window.Skin()->Dragging.Sizeable);
-  EXPECT_FALSE(Window.Skin()->HasIcon(kbiMaximize));
+  EXPECT_FALSE(Window.Skin()->HasIcon(MaximizeIcon));
   EXPECT_EQ(s->HelpId(), "start");
   EXPECT_EQ(Window.ShowEffect(), "Fade in");
   EXPECT_EQ(Window.MaxStateButtons(), "restore;");
@@ -156,7 +156,7 @@ TEST_F(PropertySetterTest, WindowKeys) {
   EXPECT_TRUE(s->Page()->styleSheet().contains("#102030"));
   EXPECT_EQ(Window.Skin()->ThemeObject(), "dark");
   // Neither true nor false: the key's default, true, takes the caption away.
-  EXPECT_EQ(Window.Skin()->BorderStyle(), FrameBorderStyle::kbsNone);
+  EXPECT_EQ(Window.Skin()->BorderStyle(), FrameBorderStyle::NoBorder);
   EXPECT_EQ(Window.ClientRect(), Window.rect());
 }
 
@@ -169,11 +169,11 @@ TEST_F(PropertySetterTest, HugeSizesAndPlacesAreLimitedToWhatAScreenCanHold) {
   };
   const Case cases[] = {
       {"huge width, lowest height", "left=10\ntop=5\nwidth=2000000000\nheight=-2147483648\n",
-       QRect(10, 5, MaxExtent, 0)},
-      {"far places", "left=2147483647\ntop=-2147483648\nwidth=50\nheight=40\n", QRect(MaxExtent, -MaxExtent, 50, 40)},
+       QRect(10, 5, kMaxExtent, 0)},
+      {"far places", "left=2147483647\ntop=-2147483648\nwidth=50\nheight=40\n", QRect(kMaxExtent, -kMaxExtent, 50, 40)},
       {"huge anchor distances", "width=50\nheight=40\nanchor=-2147483648 0 2147483647 0\n",
-       QRect(-MaxExtent, 0, 300, 200)},
-      {"huge minimum", "width=50\nheight=40\nmin_width=2000000000\n", QRect(0, 0, MaxExtent, 40)},
+       QRect(-kMaxExtent, 0, 300, 200)},
+      {"huge minimum", "width=50\nheight=40\nmin_width=2000000000\n", QRect(0, 0, kMaxExtent, 40)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -183,7 +183,7 @@ TEST_F(PropertySetterTest, HugeSizesAndPlacesAreLimitedToWhatAScreenCanHold) {
     EXPECT_EQ(control->geometry(), c.Expected);
     // Growing the window lays the control out again without overflowing.
     SetBounds(&Window, QRect(Window.pos(), QSize(400, 250)));
-    EXPECT_LE(control->width(), MaxExtent);
+    EXPECT_LE(control->width(), kMaxExtent);
   }
 }
 

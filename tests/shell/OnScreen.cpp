@@ -22,9 +22,9 @@ namespace {
 
 // A blinking caret or a frame of an animation caught between the two grabs differs in a
 // few pixels; a control that did not paint differs in far more.
-constexpr int ChannelTolerance = 16;
-constexpr int PixelTolerance = 40;
-constexpr double ShareTolerance = 0.01;
+constexpr int kChannelTolerance = 16;
+constexpr int kPixelTolerance = 40;
+constexpr double kShareTolerance = 0.01;
 
 // Top-level X windows that are shown, from the bottom of the stack to the top, with
 // where they are on the screen. Without a window manager they are the root's children.
@@ -79,8 +79,8 @@ class DifferenceTable {
 
  private:
   static bool Differs(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) > ChannelTolerance || std::abs(qGreen(a) - qGreen(b)) > ChannelTolerance ||
-           std::abs(qBlue(a) - qBlue(b)) > ChannelTolerance;
+    return std::abs(qRed(a) - qRed(b)) > kChannelTolerance || std::abs(qGreen(a) - qGreen(b)) > kChannelTolerance ||
+           std::abs(qBlue(a) - qBlue(b)) > kChannelTolerance;
   }
   int& At(int x, int y) { return Sums[static_cast<std::size_t>(y) * Width + x]; }
   int At(int x, int y) const { return Sums[static_cast<std::size_t>(y) * Width + x]; }
@@ -144,7 +144,7 @@ std::vector<Mismatch> Compare(QWidget* window, const std::vector<QWidget*>& cont
       m.Differing += table.Count(r);
       m.Pixels += r.width() * r.height();
     }
-    if (m.Differing > PixelTolerance && m.Differing > ShareTolerance * m.Pixels) found.push_back(m);
+    if (m.Differing > kPixelTolerance && m.Differing > kShareTolerance * m.Pixels) found.push_back(m);
   }
   if (!found.empty()) Dump(window, expected, shown);
   return found;

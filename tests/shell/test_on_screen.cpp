@@ -107,10 +107,10 @@ class OnScreen : public ScreenFixture {
   // The caption's maximize button, once to maximize and once to restore.
   void MaximizeAndRestore(SkinnedWindow& window, const std::string& screen) const {
     WindowCaption* caption = window.Skin()->Caption();
-    ClickAt(window, *caption, caption->ButtonRect(kbiMaximize).center());
+    ClickAt(window, *caption, caption->ButtonRect(MaximizeIcon).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
     Check(screen + " maximized");
-    ClickAt(window, *caption, caption->ButtonRect(kbiMaximize).center());
+    ClickAt(window, *caption, caption->ButtonRect(MaximizeIcon).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() != window.screen()->availableGeometry(); }));
     Check(screen + " restored");
   }

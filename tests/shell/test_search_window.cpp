@@ -26,7 +26,7 @@ namespace {
 
 using PageFiles = std::vector<std::pair<std::string, std::string>>;
 
-const char* const SearchStruct =
+const char* const kSearchStruct =
     "[frmSearch]\ntype=form\nwidth=367\nheight=342\n"
     "[pnlQuery]\ntype=panel\nalign=top\nheight=150\n"
     "[edit_find]\ntype=edit_box\nmaster=pnlQuery\naction=find_slovo\nleft=10\ntop=10\nwidth=200\nheight=24\n"
@@ -52,7 +52,7 @@ class SearchWindowTest : public ScreenFixture {
     files.push_back({"struct_show.txt",
                      "[frmShow]\ntype=form\n[tree]\ntype=tree\nalign=left\nload=contents.txt\n"
                      "action=html_load*html_see*insert\n[html_see]\ntype=html\nalign=client\nlink_tree=tree\n"});
-    files.push_back({"struct_search.txt", SearchStruct});
+    files.push_back({"struct_search.txt", kSearchStruct});
     if (std::none_of(files.begin(), files.end(), [](const auto& f) { return f.first == "contents.txt"; }))
       files.push_back({"contents.txt", "Страница;a.htm\r\n"});
     Archive(files);
@@ -123,18 +123,18 @@ TEST_P(AllPagesSearch, ListsWhatThePagesHold) {
   EXPECT_TRUE(Prompts.Log.empty()) << Prompts.Log.front().Text;
 }
 
-const PageFiles Twice = {{"a.htm", Page("<p>Тормозные колодки</p>")}, {"b.htm", Page("<p>Диски</p>")}};
+const PageFiles kTwice = {{"a.htm", Page("<p>Тормозные колодки</p>")}, {"b.htm", Page("<p>Диски</p>")}};
 
 INSTANTIATE_TEST_SUITE_P(
     SearchWindowTest, AllPagesSearch,
     ::testing::Values(
         // Read from the last line: the first of equal entries found is kept.
         AllPagesCase{"TheSamePageUnderOneCaptionTwiceIsOneResult",
-                     {Twice[0], Twice[1], {"file.ind", "a.htm#:#Колодки\r\nb.htm#:#Другое\r\nA.HTM#:#КОЛОДКИ\r\n"}},
+                     {kTwice[0], kTwice[1], {"file.ind", "a.htm#:#Колодки\r\nb.htm#:#Другое\r\nA.HTM#:#КОЛОДКИ\r\n"}},
                      "колодки",
                      {"КОЛОДКИ"}},
         AllPagesCase{"TheSamePageUnderTwoCaptionsIsTwoResults",
-                     {Twice[0], {"file.ind", "a.htm#:#Колодки\r\na.htm#:#Тормоза\r\n"}},
+                     {kTwice[0], {"file.ind", "a.htm#:#Колодки\r\na.htm#:#Тормоза\r\n"}},
                      "колодки",
                      {"Колодки", "Тормоза"}},
         AllPagesCase{"APhraseAcrossATagIsNotFound",

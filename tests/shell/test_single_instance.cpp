@@ -16,7 +16,7 @@
 namespace remont {
 namespace {
 
-const std::string Name = "remont-test";
+const std::string kName = "remont-test";
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
@@ -51,7 +51,7 @@ void WriteFile(const QString& file, const QByteArray& bytes) {
 
 TEST(SingleInstance, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   QTemporaryDir dir;
-  SingleInstanceLock first(Name, dir.path()), second(Name, dir.path());
+  SingleInstanceLock first(kName, dir.path()), second(kName, dir.path());
   ASSERT_EQ(first.TryAcquire(), LockResult::Taken);
   EXPECT_EQ(first.TryAcquire(), LockResult::Taken);  // asking again keeps it
   EXPECT_EQ(second.TryAcquire(), LockResult::HeldByAnother);
@@ -102,7 +102,7 @@ TEST(SingleInstance, LeftoversAreTakenOverAndAFolderOfNoUseIsSaidSo) {
     QTemporaryDir dir;
     const QString folder = dir.filePath("run");
     ASSERT_TRUE(QDir().mkpath(folder));
-    SingleInstanceLock lock(Name, folder);
+    SingleInstanceLock lock(kName, folder);
     c.Leave(folder, lock.FileName());
     EXPECT_EQ(lock.TryAcquire(), c.Result);
     lock.Release();
@@ -113,7 +113,7 @@ TEST(SingleInstance, LeftoversAreTakenOverAndAFolderOfNoUseIsSaidSo) {
 // The system drops the lock of a process that ends, whatever it was doing.
 TEST(SingleInstance, TheLockOfAProcessThatHasEndedIsFree) {
   QTemporaryDir dir;
-  SingleInstanceLock lock(Name, dir.path());
+  SingleInstanceLock lock(kName, dir.path());
   const QByteArray file = QFile::encodeName(lock.FileName());
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
@@ -149,7 +149,7 @@ TEST(SingleInstance, TheLockLivesInTheUsersOwnFolder) {
   const QString own = QDir(temp.path()).filePath("remont-" + QString::number(::geteuid()));
   EXPECT_EQ(SingleInstanceLock::RuntimeFolder(), own);
   {
-    SingleInstanceLock lock(Name);
+    SingleInstanceLock lock(kName);
     EXPECT_EQ(lock.TryAcquire(), LockResult::Taken);
     EXPECT_EQ(QFileInfo(lock.FileName()).absolutePath(), own);
     struct stat st {};
@@ -157,7 +157,7 @@ TEST(SingleInstance, TheLockLivesInTheUsersOwnFolder) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
   }
   ::chmod(QFile::encodeName(own).constData(), 0777);
-  SingleInstanceLock shared(Name);
+  SingleInstanceLock shared(kName);
   EXPECT_EQ(shared.TryAcquire(), LockResult::Unavailable);
 }
 

@@ -13,7 +13,7 @@ namespace remont {
 namespace {
 
 std::string WithoutBreaks(std::string text) {
-  for (std::size_t at; (at = text.find(WordBreakMark)) != std::string::npos;) text.erase(at, WordBreakMark.size());
+  for (std::size_t at; (at = text.find(kWordBreakMark)) != std::string::npos;) text.erase(at, kWordBreakMark.size());
   return text;
 }
 
@@ -56,8 +56,8 @@ std::size_t LongestWord(const std::string& html) {
   bool inTag = false;
   for (std::size_t at = 0; at < html.size(); ++at) {
     const char c = html[at];
-    const bool mark = html.compare(at, WordBreakMark.size(), WordBreakMark) == 0;
-    if (mark) at += WordBreakMark.size() - 1;
+    const bool mark = html.compare(at, kWordBreakMark.size(), kWordBreakMark) == 0;
+    if (mark) at += kWordBreakMark.size() - 1;
     if (c == '<' || c == '>' || c == ' ' || c == '\n' || mark) {
       inTag = c == '<' || (inTag && c != '>');
       run = 0;

@@ -7,10 +7,10 @@ namespace {
 
 using Lines = StringList;
 
-const char* const Red =
+const char* const kRed =
     "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\" "
     "bordercolor=\"#FF0000\"><tr><td>";
-const char* const White =
+const char* const kWhite =
     "<table width=\"52\" height=\"52\" border=\"1\" cellpadding=\"0\" cellspacing=\"0\"  "
     "bordercolor=\"#FFFFFF\"><tr><td>";
 
@@ -53,9 +53,9 @@ TEST(PictureStripTest, AfterLoadingNoEntryIsRedAndThePreviousMarkIsOff) {
       BuildStripLines(TwoEntries()),
       (Lines{"<html>", "<head></head>", "<body Link=FFFFFF leftMargin=0 topMargin=1 rigthMargin=0>",
              "<table border=\"0\"><tr>", "<td><img src=\"prev_off.gif\"></td>", "<td>",
-             std::string(White) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>",
+             std::string(kWhite) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>",
              "</td>", "<td>",
-             std::string(White) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>",
+             std::string(kWhite) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>",
              "</td>", "<td><a href=\"$next\"><img src=\"next.gif\" Active></a></td>", "</tr></table>", "</body>",
              "</html>"}));
 }
@@ -74,8 +74,8 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
        false,
        false,
        {"<table border=\"0\"><tr>", "<td><a href=\"$prev\"><img src=\"prev.gif\" Active></a></td>", "<td>",
-        std::string(White) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>", "</td>",
-        "<td>", std::string(Red) + "<img src=\"c:\\app\\t2.jpg\"></td></tr></table>", "</td>",
+        std::string(kWhite) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>", "</td>",
+        "<td>", std::string(kRed) + "<img src=\"c:\\app\\t2.jpg\"></td></tr></table>", "</td>",
         "<td><img src=\"next_off.gif\"></td>", "</tr></table>"}},
       {"two entries of one target are both red; no next mark; centred",
        1,
@@ -84,8 +84,8 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
        true,
        true,
        {"<center>", "<table border=\"0\"><tr>", "<td><a href=\"$prev\"><img src=\"prev.gif\" Active></a></td>", "<td>",
-        std::string(Red) + "<img src=\"c:\\app\\t1.jpg\"></td></tr></table>", "</td>", "<td>",
-        std::string(Red) + "<img src=\"c:\\app\\t2.jpg\"></td></tr></table>", "</td>", "</tr></table>", "</center>"}},
+        std::string(kRed) + "<img src=\"c:\\app\\t1.jpg\"></td></tr></table>", "</td>", "<td>",
+        std::string(kRed) + "<img src=\"c:\\app\\t2.jpg\"></td></tr></table>", "</td>", "</tr></table>", "</center>"}},
       {"the first entry without an off picture keeps the previous link",
        0,
        false,
@@ -93,8 +93,8 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
        false,
        true,
        {"<table border=\"0\"><tr>", "<td><a href=\"$prev\"><img src=\"prev.gif\" Active></a></td>", "<td>",
-        std::string(Red) + "<img src=\"c:\\app\\t1.jpg\"></td></tr></table>", "</td>", "<td>",
-        std::string(White) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>", "</td>",
+        std::string(kRed) + "<img src=\"c:\\app\\t1.jpg\"></td></tr></table>", "</td>", "<td>",
+        std::string(kWhite) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>", "</td>",
         "<td><a href=\"$next\"><img src=\"next.gif\" Active></a></td>", "</tr></table>"}},
   };
   for (const Case& c : cases) {

@@ -82,7 +82,7 @@ TEST_F(ViewPic, APictureOnePixelTooLargeForTheWorkAreaOpensFullScreen) {
     const auto large = Open(name);
     EXPECT_TRUE(large->FullScreen());
     EXPECT_TRUE(large->Skin()->StayOnTop());
-    EXPECT_EQ(large->Skin()->WindowState(), FrameWindowState::kwsMaximized);
+    EXPECT_EQ(large->Skin()->WindowState(), FrameWindowState::Maximized);
     EXPECT_EQ(Hint(large->butFullScrin), A("Свернуть в окно"));
     EXPECT_EQ(Hint(large->sbFullScrin), A("Свернуть в окно"));
     EXPECT_EQ(ThemeObjectOf(large->butFullScrin), "ButtonRes");
@@ -125,7 +125,7 @@ TEST_F(ViewPic, ThePartsOfTheWindow) {
   EXPECT_TRUE(window->ShownPage()->DragScroll());
   EXPECT_TRUE(window->ToolBar->isHidden());
   EXPECT_EQ(window->panelCaption->height(), 25);
-  EXPECT_EQ(window->Skin()->BorderIcons(), IconBit(kbiClose) | IconBit(kbiMaximize));
+  EXPECT_EQ(window->Skin()->BorderIcons(), IconBit(CloseIcon) | IconBit(MaximizeIcon));
   const std::vector<std::tuple<QWidget*, const char*, const char*>> buttons = {
       {window->butPrint, "Печать", "ButtonPrint"},
       {window->butFullScrin, "Развернуть на весь экран", "ButtonMax"},
