@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "archive/ArchiveFormat.h"
+#include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
-#include "archive/ArchiveReader.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
 

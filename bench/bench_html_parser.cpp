@@ -20,8 +20,8 @@
 
 namespace {
 
-using remont::StringList;
 using remont::HtmlTokenizer;
+using remont::StringList;
 
 constexpr std::array<std::string_view, 8> kSentences = {
     "Перед снятием головки блока цилиндров слейте охлаждающую жидкость и отсоедините "

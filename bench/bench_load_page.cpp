@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
-#include "archive/ArchiveReader.h"
 #include "common/TestFolder.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"

@@ -16,8 +16,8 @@
 #include <memory>
 #include <string>
 
-#include "archive/Resources.h"
 #include "archive/ArchiveReader.h"
+#include "archive/Resources.h"
 #include "printing/HtmlPrinting.h"
 #include "printing/RecordedPages.h"
 #include "support/RecordingPrompts.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "archive/Resources.h"
 #include "archive/ArchiveReader.h"
+#include "archive/Resources.h"
 #include "shell/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"

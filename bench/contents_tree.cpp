@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "archive/Resources.h"
 #include "archive/ArchiveReader.h"
+#include "archive/Resources.h"
 #include "controls/ContentsTree.h"
 #include "support/SilentPrompts.h"
 

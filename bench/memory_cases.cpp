@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
 #include "archive/JpegCodec.h"
 #include "archive/Resources.h"
-#include "archive/ArchiveReader.h"
 #include "common/CraftedPictures.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "support/CodePage.h"
 #include "support/ActionParser.h"
+#include "support/CodePage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

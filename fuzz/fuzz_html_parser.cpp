@@ -14,9 +14,9 @@
 
 namespace {
 
-using remont::StringList;
 using remont::HtmlAttributes;
 using remont::HtmlTokenizer;
+using remont::StringList;
 
 struct Seen {
   std::vector<std::string> texts, errors, tags;

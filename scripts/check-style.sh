@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The house rules: every C++ file laid out as .clang-format says, and the sources clean
-# under .clang-tidy.   scripts/check-style.sh BUILD_DIR (a build with compile_commands.json)
+# The house rules: every C++ file laid out as .clang-format says, names without type
+# prefixes in files named after their classes, and the sources clean under .clang-tidy.
+#   scripts/check-style.sh BUILD_DIR (a build with compile_commands.json)
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/ci}
@@ -14,6 +15,9 @@ if ! clang-format --dry-run --Werror "${sources[@]}" 2>"$build/format.log"; then
 else
   echo "format: ${#sources[@]} files as .clang-format lays them out"
 fi
+mapfile -t named < <(git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' \
+                       'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+python3 scripts/check-names.py "${named[@]}" || status=1
 mapfile -t units < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
 # g++'s own warning options mean nothing to clang.
 if ! printf '%s\n' "${units[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \

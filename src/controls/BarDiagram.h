@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/FontSpec.h"
 #include "controls/DiagramBar.h"
+#include "controls/FontSpec.h"
 #include "support/Text.h"
 
 namespace remont {

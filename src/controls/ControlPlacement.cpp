@@ -96,8 +96,8 @@ std::pair<int, int> AnchoredSpan(bool start, bool end, int dStart, int dEnd, int
 
 void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
   QRect g = c->geometry();
-  auto [x, w] = AnchoredSpan(p.Anchors & AnchorLeft, p.Anchors & AnchorRight, p.Left, p.Right, g.width(), p.ParentSize.width(),
-                             client.width());
+  auto [x, w] = AnchoredSpan(p.Anchors & AnchorLeft, p.Anchors & AnchorRight, p.Left, p.Right, g.width(),
+                             p.ParentSize.width(), client.width());
   auto [y, h] = AnchoredSpan(p.Anchors & AnchorTop, p.Anchors & AnchorBottom, p.Top, p.Bottom, g.height(),
                              p.ParentSize.height(), client.height());
   if (p.CenterHorz) x = (client.width() - w) / 2;
@@ -107,7 +107,8 @@ void PlaceAnchored(QWidget* c, const Placement& p, QSize client) {
 
 // The sides in the order they take their room; within a side, nearest the edge first.
 void PlaceAligned(const std::vector<QWidget*>& controls, QRect room) {
-  for (ControlAlign side : {ControlAlign::Top, ControlAlign::Bottom, ControlAlign::Left, ControlAlign::Right, ControlAlign::Client}) {
+  for (ControlAlign side :
+       {ControlAlign::Top, ControlAlign::Bottom, ControlAlign::Left, ControlAlign::Right, ControlAlign::Client}) {
     std::vector<QWidget*> row;
     for (QWidget* c : controls)
       if (Find(c)->Align == side) row.push_back(c);

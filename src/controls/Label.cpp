@@ -28,7 +28,7 @@ void Label::SetAutoSize(bool on) {
 void Label::SetTextAlign(TextAlignment align) {
   const Qt::Alignment horizontal = align == TextAlignment::LeftJustify    ? Qt::AlignLeft
                                    : align == TextAlignment::RightJustify ? Qt::AlignRight
-                                                                       : Qt::AlignHCenter;
+                                                                          : Qt::AlignHCenter;
   setAlignment(horizontal | (alignment() & Qt::AlignVertical_Mask));
 }
 

@@ -23,7 +23,7 @@ PopupMenuItem* PopupMenu::AddItem(const std::string& caption, const std::string&
 }
 
 PopupMenuItem* PopupMenu::InsertItem(int index, const std::string& caption, const std::string& key,
-                                const std::string& action) {
+                                     const std::string& action) {
   if (Items.empty() || index >= ItemCount()) return AddItem(caption, action, key);
   index = std::max(index, 0);
   PopupMenuItem* item = MakeItem(caption, action, key);

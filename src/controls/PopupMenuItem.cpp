@@ -4,7 +4,8 @@
 
 namespace remont {
 
-PopupMenuItem::PopupMenuItem(QObject* owner, const std::string& caption, const std::string& action, const std::string& key)
+PopupMenuItem::PopupMenuItem(QObject* owner, const std::string& caption, const std::string& action,
+                             const std::string& key)
     : QAction(owner), Action(action), Key(key.empty() ? 0 : TextToShortCut(key)) {
   if (caption == "-") {
     setSeparator(true);

@@ -36,7 +36,8 @@ struct Modifier {
   const char* Prefix;
   ShortCutCode Flag;
 };
-constexpr std::array<Modifier, 3> kModifiers{{{"Shift+", kShortCutShift}, {"Ctrl+", kShortCutCtrl}, {"Alt+", kShortCutAlt}}};
+constexpr std::array<Modifier, 3> kModifiers{
+    {{"Shift+", kShortCutShift}, {"Ctrl+", kShortCutCtrl}, {"Alt+", kShortCutAlt}}};
 
 std::string KeyName(int vk) {
   for (const NamedKey& k : kKeyNames)

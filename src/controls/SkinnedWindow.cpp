@@ -9,9 +9,9 @@
 #include <QWindow>
 
 #include "controls/KeyGuard.h"
+#include "controls/PageStack.h"
 #include "controls/WindowCaption.h"
 #include "controls/WindowFrame.h"
-#include "controls/PageStack.h"
 #include "platform/ProgramRestart.h"
 
 namespace remont {
@@ -36,7 +36,8 @@ SkinnedWindow::SkinnedWindow(QWidget* owner) : QWidget(owner, Qt::Window | Qt::F
   MessageLook.Font = QGuiApplication::font();
   OwnSystemMenu = new QMenu(this);
   SkinFrame = new WindowFrame(this);
-  SkinFrame->SetBorderIcons(IconBit(CloseIcon) | IconBit(SystemMenuIcon) | IconBit(MinimizeIcon) | IconBit(MaximizeIcon));
+  SkinFrame->SetBorderIcons(IconBit(CloseIcon) | IconBit(SystemMenuIcon) | IconBit(MinimizeIcon) |
+                            IconBit(MaximizeIcon));
   SkinFrame->Dragging.DragMode = FrameDragMode::Border;
   SkinFrame->SystemMenuLink = OwnSystemMenu;
   resize(640, 480);

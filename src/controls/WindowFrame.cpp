@@ -12,8 +12,8 @@
 #include <array>
 
 #include "controls/SkinnedWindow.h"
-#include "controls/WindowCaption.h"
 #include "controls/ThemeLink.h"
+#include "controls/WindowCaption.h"
 #include "support/CodePage.h"
 
 namespace remont {
@@ -103,7 +103,9 @@ Qt::CursorShape CursorFor(Qt::Edges e) {
 
 }  // namespace
 
-WindowFrame::WindowFrame(SkinnedWindow* window) : QObject(window), Window(window) { CaptionBar = new WindowCaption(this, window); }
+WindowFrame::WindowFrame(SkinnedWindow* window) : QObject(window), Window(window) {
+  CaptionBar = new WindowCaption(this, window);
+}
 
 WindowFrame::~WindowFrame() { delete Tracker.data(); }
 

@@ -1,10 +1,10 @@
 // Push buttons, speed buttons, check boxes and radio buttons.
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
+#include "controls/ContentsTree.h"
 #include "controls/PopupMenu.h"
 #include "controls/RadioButton.h"
 #include "controls/ToolButton.h"
-#include "controls/ContentsTree.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterMessages.h"
@@ -93,7 +93,7 @@ ObjectType CheckBoxType() {
 }
 
 ObjectType RadioButtonType() {
-  ObjectType row = ControlRow<RadioButton>("r_button", ObjectList::RButton);
+  ObjectType row = ControlRow<RadioButton>("r_button", ObjectList::RadioButton);
   row.Bind = [](ScreenInterpreter&, QWidget* control) { static_cast<RadioButton*>(control)->setText(QString()); };
   row.SetKey = KeyBranch<RadioButton, WithAnchor | WithHint | WithCaption>({
       {"check", CheckKey<RadioButton>},

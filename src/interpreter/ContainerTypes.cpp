@@ -1,7 +1,7 @@
 // The containers: panels, parent panels and scroll boxes hold the objects whose master
 // they are.
-#include "controls/ProportionalPanel.h"
 #include "controls/Panel.h"
+#include "controls/ProportionalPanel.h"
 #include "controls/ScrollArea.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
@@ -40,7 +40,8 @@ ObjectType ParentPanelType() {
   row.SetKey = KeyBranch<ProportionalPanel, WithAnchor>({
       {"min_width", MinWidthKey<ProportionalPanel>},
       {"min_height", MinHeightKey<ProportionalPanel>},
-      {"color", [](PropertyTarget&, ProportionalPanel& p, const std::string& v) { p.SetColor(ToQColor(ParseColor(v))); }},
+      {"color",
+       [](PropertyTarget&, ProportionalPanel& p, const std::string& v) { p.SetColor(ToQColor(ParseColor(v))); }},
   });
   row.SetPercent = [](PropertyTarget& t, bool width, int percent) {
     auto* panel = qobject_cast<ProportionalPanel*>(t.Control);

@@ -35,7 +35,7 @@ void BindKeyDown(ScreenInterpreter& interpreter, T* control) {
 
 class ShellServices;
 // The desktop services of the screen's context, or ones that open nothing.
-ShellServices& ShellOf(ScreenInterpreter& interpreter);
+ShellServices& ShellOf(ScreenInterpreter& s);
 
 // An action with no control position.
 ParsedAction PlainAction(std::string action);

@@ -51,7 +51,8 @@ void ForEachMenu(const std::string& names, Each each) {
 // One entry at the top of the list and of every favourite menu; false when nothing
 // changed. An older entry with the same target goes, in step with the menu item of the
 // same action that the new one replaces.
-bool AddEntry(ScreenInterpreter& s, std::optional<StringList>& favorites, const std::string& menus, const std::string& entry) {
+bool AddEntry(ScreenInterpreter& s, std::optional<StringList>& favorites, const std::string& menus,
+              const std::string& entry) {
   if (menus.empty()) {
     s.ReportError(messages::NoFavoriteMenu());
     return false;

@@ -1,8 +1,8 @@
 // History menus: refilled from the history of a page view or a contents tree each time
 // they pop up, older entries ("history_back"), newer ones ("history_prev") and, for a
 // tree, all of them with the current one checked ("history_full").
-#include "controls/PopupMenu.h"
 #include "controls/ContentsTree.h"
+#include "controls/PopupMenu.h"
 #include "interpreter/ScreenInterpreter.h"
 #include "views/PageView.h"
 

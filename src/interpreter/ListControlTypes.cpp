@@ -16,8 +16,7 @@ ObjectType ListBoxType() {
       {"action", TextKey<ListBox, &ListBox::ActionTemplate>, KeyValue::Action},
       {"load",
        [](PropertyTarget& t, ListBox& l, const std::string& v) { l.LoadList(t.Interpreter.Context().Loader, v); }},
-      {"multiselect",
-       [](PropertyTarget& t, ListBox& l, const std::string& v) { l.SetMultiSelect(t.Bool(v, false)); }},
+      {"multiselect", [](PropertyTarget& t, ListBox& l, const std::string& v) { l.SetMultiSelect(t.Bool(v, false)); }},
   });
   row.AfterKeys = ClicksRun<ListBox, &ListBox::DoubleClicked>;
   row.Click = ClickOf<ListBox>([](ScreenInterpreter&, ListBox& l) {

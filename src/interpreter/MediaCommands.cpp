@@ -1,6 +1,6 @@
 // Commands on the players of moving content: media clips and Flash movies.
-#include "controls/MovieControl.h"
 #include "controls/MediaControl.h"
+#include "controls/MovieControl.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/ScreenInterpreter.h"
 

@@ -29,7 +29,8 @@ enum class MakeKind {
 // What a click or a key on a control of the type (or on one of its parts, a menu's
 // items) runs; none when the sender is of another class. An empty action runs nothing.
 using ClickRun = std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender)>;
-using KeyRun = std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender, int virtualKey)>;
+using KeyRun =
+    std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender, int virtualKey)>;
 
 // What a key's value names besides what the setter makes of it: the manual checker reads
 // the value by it. Most keys are plain values the setter reads itself.

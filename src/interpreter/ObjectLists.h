@@ -24,7 +24,7 @@ enum class ObjectList : std::size_t {
   Image,
   Gif,
   Pic,
-  RButton,
+  RadioButton,
   ProgressBar,
   ParentPanel,
   ListImg,

@@ -1,11 +1,11 @@
 #include "interpreter/ScreenInterpreter.h"
 
 #include "archive/Resources.h"
-#include "controls/SkinnedWindow.h"
 #include "controls/LoadedThemes.h"
-#include "controls/WindowFrame.h"
 #include "controls/PageStack.h"
+#include "controls/SkinnedWindow.h"
 #include "controls/ThemeEngine.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/IniReader.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"

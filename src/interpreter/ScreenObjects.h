@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "interpreter/ObjectLists.h"
 #include "interpreter/NamedObjects.h"
+#include "interpreter/ObjectLists.h"
 
 namespace remont {
 

@@ -1,6 +1,6 @@
 // Splitters, labels, track bars, edit boxes, progress bars, pictures and spin edits.
-#include "controls/LineEdit.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "controls/PictureBox.h"
 #include "controls/ProgressBar.h"
 #include "controls/SpinBox.h"

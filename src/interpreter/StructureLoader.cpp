@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 
 #include "archive/Resources.h"
+#include "controls/PageStack.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/WindowFrame.h"
-#include "controls/PageStack.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"

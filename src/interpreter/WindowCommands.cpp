@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include "controls/WindowFrame.h"
 #include "controls/ModalScreenWindow.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"

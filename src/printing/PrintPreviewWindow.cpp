@@ -9,8 +9,8 @@
 
 #include "controls/ComboBox.h"
 #include "controls/Label.h"
-#include "controls/ToolButton.h"
 #include "controls/ScrollArea.h"
+#include "controls/ToolButton.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/ScreenInterpreter.h"
@@ -19,8 +19,8 @@
 #include "platform/QtText.h"
 #include "printing/PatternFormat.h"
 #include "printing/PreviewLayout.h"
-#include "printing/PrintTexts.h"
 #include "printing/PrintStatusDialog.h"
+#include "printing/PrintTexts.h"
 #include "views/PageBrowser.h"
 
 namespace remont {
@@ -33,21 +33,21 @@ constexpr double kZoomStep = 1.25;
 const OwnerCommands<PrintPreviewWindow>& PreviewCommands() {
   using F = PrintPreviewWindow;
   static const OwnerCommands<F> table{{"zoom", &F::CmdZoom},
-                                       {"print", &F::CmdPrint},
-                                       {"orient_page", &F::CmdOrientation},
-                                       {"first_page", &F::CmdFirst},
-                                       {"prev_page", &F::CmdPrev},
-                                       {"next_page", &F::CmdNext},
-                                       {"last_page", &F::CmdLast},
-                                       {"goto_page", &F::CmdGoTo},
-                                       {"zoom_page", &F::CmdZoomMode},
-                                       {"move_page", &F::CmdHandMode},
-                                       {"one_page", &F::CmdOnePage},
-                                       {"two_page", &F::CmdTwoPage},
-                                       {"fit_page", &F::CmdFitPage},
-                                       {"fit_width_page", &F::CmdFitWidth},
-                                       {"print_zoom", &F::CmdPrintZoom},
-                                       {"num_page", &F::CmdPageNumbers}};
+                                      {"print", &F::CmdPrint},
+                                      {"orient_page", &F::CmdOrientation},
+                                      {"first_page", &F::CmdFirst},
+                                      {"prev_page", &F::CmdPrev},
+                                      {"next_page", &F::CmdNext},
+                                      {"last_page", &F::CmdLast},
+                                      {"goto_page", &F::CmdGoTo},
+                                      {"zoom_page", &F::CmdZoomMode},
+                                      {"move_page", &F::CmdHandMode},
+                                      {"one_page", &F::CmdOnePage},
+                                      {"two_page", &F::CmdTwoPage},
+                                      {"fit_page", &F::CmdFitPage},
+                                      {"fit_width_page", &F::CmdFitWidth},
+                                      {"print_zoom", &F::CmdPrintZoom},
+                                      {"num_page", &F::CmdPageNumbers}};
   return table;
 }
 
@@ -83,7 +83,7 @@ PrintPreviewWindow::PrintPreviewWindow() {
 }
 
 PrintPreviewWindow::PrintPreviewWindow(QWidget* owner, PageBrowser& viewer, InterpreterContext& context,
-                                 RecordedPages::PrinterOpener openPrinter, bool& cancelled)
+                                       RecordedPages::PrinterOpener openPrinter, bool& cancelled)
     : SkinnedWindow(owner),
       Viewer(&viewer),
       Context(&context),

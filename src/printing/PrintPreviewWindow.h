@@ -7,8 +7,8 @@
 #include <string>
 
 #include "controls/SkinnedWindow.h"
-#include "printing/RecordedPages.h"
 #include "printing/PreviewPage.h"
+#include "printing/RecordedPages.h"
 #include "support/ActionParser.h"
 #include "support/Text.h"
 
@@ -36,7 +36,7 @@ class PrintPreviewWindow : public SkinnedWindow {
   // A preview of viewer's document, formatted once under the status window; cancelled
   // tells whether the user stopped that, and the window is then not to be shown.
   PrintPreviewWindow(QWidget* owner, PageBrowser& viewer, InterpreterContext& context,
-                  RecordedPages::PrinterOpener openPrinter, bool& cancelled);
+                     RecordedPages::PrinterOpener openPrinter, bool& cancelled);
   ~PrintPreviewWindow() override;
 
   void PreviewCommand(const ParsedAction& action);

@@ -12,9 +12,9 @@
 #include "platform/CompanionWindow.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
-#include "shell/ShellTexts.h"
 #include "shell/AboutWindow.h"
 #include "shell/SearchWindow.h"
+#include "shell/ShellTexts.h"
 #include "shell/ThesaurusWindow.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
@@ -30,9 +30,9 @@ const OwnerCommands<MainWindow>& MainScreenCommands() {
 
 const OwnerCommands<MainWindow>& ShowScreenCommands() {
   static const OwnerCommands<MainWindow> table{{"go_main_menu", &MainWindow::GoMainMenu},
-                                              {"go_find", &MainWindow::GoFind},
-                                              {"go_tesaurus", &MainWindow::GoThesaurus},
-                                              {"about", &MainWindow::About}};
+                                               {"go_find", &MainWindow::GoFind},
+                                               {"go_tesaurus", &MainWindow::GoThesaurus},
+                                               {"about", &MainWindow::About}};
   return table;
 }
 

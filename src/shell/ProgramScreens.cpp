@@ -1,10 +1,10 @@
 #include "shell/ProgramScreens.h"
 
-#include "printing/PrintTexts.h"
 #include "printing/PrintPreviewWindow.h"
-#include "shell/ShellTexts.h"
+#include "printing/PrintTexts.h"
 #include "shell/MainWindow.h"
 #include "shell/SearchWindow.h"
+#include "shell/ShellTexts.h"
 #include "shell/ThesaurusWindow.h"
 
 namespace remont {

@@ -1,7 +1,7 @@
 #include "shell/ThesaurusWindow.h"
 
-#include "controls/LineEdit.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/ScreenInterpreter.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "archive/Resources.h"
 #include "archive/ArchiveReader.h"
+#include "archive/Resources.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
 #include "platform/CursorTable.h"
@@ -16,16 +16,16 @@
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupProbe.h"
-#include "printing/HtmlPrintService.h"
 #include "printing/GoToPageDialog.h"
+#include "printing/HtmlPrintService.h"
 #include "printing/PrintPreviewWindow.h"
-#include "shell/ShellTexts.h"
 #include "shell/CompanionLink.h"
 #include "shell/MainWindow.h"
 #include "shell/SearchWindow.h"
+#include "shell/ShellTexts.h"
 #include "support/TempCopyFolder.h"
-#include "views/SystemMedia.h"
 #include "views/PictureWindow.h"
+#include "views/SystemMedia.h"
 
 namespace {
 

@@ -218,8 +218,9 @@ ColorCode ParseColor(std::string_view text) {
 
 ControlAlign ParseAlign(std::string_view text) {
   static constexpr std::pair<std::string_view, ControlAlign> kNames[] = {
-      {"none", ControlAlign::None},   {"top", ControlAlign::Top},       {"bottom", ControlAlign::Bottom}, {"left", ControlAlign::Left},
-      {"right", ControlAlign::Right}, {"client", ControlAlign::Client}, {"custom", ControlAlign::Custom}};
+      {"none", ControlAlign::None},    {"top", ControlAlign::Top},     {"bottom", ControlAlign::Bottom},
+      {"left", ControlAlign::Left},    {"right", ControlAlign::Right}, {"client", ControlAlign::Client},
+      {"custom", ControlAlign::Custom}};
   const std::string t = AnsiLowerCase(text);
   for (const auto& [name, value] : kNames)
     if (t == name) return value;

@@ -4,8 +4,7 @@
 
 namespace remont {
 
-HtmlGrid::HtmlGrid(ResourceLoader& loader, ShellServices& shell, QWidget* parent)
-    : PageView(loader, shell, parent) {}
+HtmlGrid::HtmlGrid(ResourceLoader& loader, ShellServices& shell, QWidget* parent) : PageView(loader, shell, parent) {}
 
 void HtmlGrid::SetBuildEnabled(bool on) {
   BuildOn = on;

@@ -13,10 +13,10 @@
 #include "support/Paths.h"
 #include "support/Services.h"
 #include "support/UserPrompts.h"
+#include "views/PageBrowser.h"
 #include "views/PageNames.h"
 #include "views/PictureTexts.h"
 #include "views/StretchPicture.h"
-#include "views/PageBrowser.h"
 #include "views/ViewServices.h"
 
 namespace remont {

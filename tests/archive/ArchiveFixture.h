@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "archive/DatWriter.h"
 #include "archive/ArchiveReader.h"
+#include "archive/DatWriter.h"
 #include "common/TestFolder.h"
 #include "support/RecordingPrompts.h"
 

@@ -147,7 +147,7 @@ TEST_F(ResourcesTest, ExtractToTempWritesANewBmaFileOnlyTheUserCanRead) {
   EXPECT_TRUE(RemoveFile(second));
 }
 
-TEST_F(ResourcesTest, TPackHoldsTheWholeResourceOrNothing) {
+TEST_F(ResourcesTest, ALoadedResourceHoldsTheWholeResourceOrNothing) {
   EXPECT_EQ(LoadedResource(Loader, "BOTH.txt").Bytes(), "archive");
   EXPECT_TRUE(LoadedResource(Loader, "missing.txt").Empty());
   EXPECT_EQ(Messages().size(), 1u);

@@ -11,8 +11,8 @@
 #include "common/Ansi.h"
 #include "controls/CheckBox.h"
 #include "controls/Label.h"
-#include "controls/ToolButton.h"
 #include "controls/SpinBox.h"
+#include "controls/ToolButton.h"
 
 namespace remont {
 namespace {

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "controls/ListBox.h"
 #include "controls/ContentsTree.h"
+#include "controls/ListBox.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "views/ViewFixture.h"

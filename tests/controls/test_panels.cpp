@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 
 #include "controls/ControlPlacement.h"
-#include "controls/ProportionalPanel.h"
 #include "controls/Panel.h"
-#include "controls/Splitter.h"
+#include "controls/ProportionalPanel.h"
 #include "controls/ScrollArea.h"
+#include "controls/Splitter.h"
 #include "support/Errors.h"
 
 namespace remont {

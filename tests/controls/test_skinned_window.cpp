@@ -6,12 +6,12 @@
 #include <QWindow>
 
 #include "common/TestFolder.h"
+#include "controls/LoadedThemes.h"
+#include "controls/PageStack.h"
 #include "controls/ShortCut.h"
 #include "controls/SkinnedWindow.h"
-#include "controls/LoadedThemes.h"
 #include "controls/WindowCaption.h"
 #include "controls/WindowFrame.h"
-#include "controls/PageStack.h"
 
 namespace remont {
 namespace {
@@ -108,7 +108,8 @@ TEST_F(SkinFormTest, BorderIconsFollowDialogModeSizingAndHelpInBitOrder) {
   EXPECT_TRUE(skin.HasIcon(MaximizeIcon));
   EXPECT_TRUE(skin.Dragging.Sizeable);
   Form.SetHelpButton(true);
-  EXPECT_EQ(skin.BorderIcons(), IconBit(CloseIcon) | IconBit(SystemMenuIcon) | IconBit(MaximizeIcon) | IconBit(HelpIcon));
+  EXPECT_EQ(skin.BorderIcons(),
+            IconBit(CloseIcon) | IconBit(SystemMenuIcon) | IconBit(MaximizeIcon) | IconBit(HelpIcon));
   Form.show();
   WindowCaption* caption = skin.Caption();
   // From the right: close, maximize, help; the system menu on the left.

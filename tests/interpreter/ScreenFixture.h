@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
-#include "archive/ArchiveReader.h"
 #include "common/TestFolder.h"
 #include "controls/ControlPlacement.h"
 #include "controls/SkinnedWindow.h"

@@ -5,9 +5,9 @@
 
 #include "controls/BarDiagram.h"
 #include "interpreter/ScreenFixture.h"
+#include "views/HtmlGrid.h"
 #include "views/PageBrowser.h"
 #include "views/TextGrid.h"
-#include "views/HtmlGrid.h"
 #include "views/ViewServices.h"
 
 namespace remont {

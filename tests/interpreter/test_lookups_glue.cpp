@@ -4,20 +4,20 @@
 #include <functional>
 #include <set>
 
-#include "controls/ProportionalPanel.h"
 #include "controls/Button.h"
 #include "controls/ComboBox.h"
-#include "controls/LineEdit.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "controls/ListBox.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
+#include "controls/ProportionalPanel.h"
 #include "controls/RadioButton.h"
-#include "controls/ToolButton.h"
+#include "controls/ScrollArea.h"
 #include "controls/Splitter.h"
+#include "controls/ToolButton.h"
 #include "controls/TrackBar.h"
 #include "controls/WindowFrame.h"
-#include "controls/ScrollArea.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlFixture.h"
 #include "interpreter/SetterKeys.h"
@@ -131,7 +131,8 @@ TEST_F(LookupsTest, ATypeIsItsRowAlone) {
   dial.SetKey = KeyBranch<QDial, WithAnchor | WithHint>({
       {"notch", [](PropertyTarget& t, QDial& d, const std::string& v) { d.setValue(t.Int(v)); }},
   });
-  dial.Click = ClickOf<QDial>([](ScreenInterpreter&, QDial& d) { return PlainAction("turn*" + std::to_string(d.value())); });
+  dial.Click =
+      ClickOf<QDial>([](ScreenInterpreter&, QDial& d) { return PlainAction("turn*" + std::to_string(d.value())); });
   dial.Key = KeyOf<QDial>([](ScreenInterpreter&, QDial&, int key) { return PlainAction(key == 32 ? "stop" : ""); });
   int resized = 0;
   dial.Resized = [&resized](QWidget&) { ++resized; };

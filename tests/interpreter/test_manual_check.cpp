@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "archive/DatWriter.h"
 #include "archive/ArchiveReader.h"
+#include "archive/DatWriter.h"
 #include "common/Ansi.h"
 #include "common/TestFolder.h"
 #include "interpreter/ManualCheck.h"

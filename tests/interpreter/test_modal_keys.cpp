@@ -78,8 +78,7 @@ TEST_F(ModalKeysTest, TheClosingKeyReachesNeitherTheTreeTheListNorThePageView) {
          Tree().SelectNode(Tree().FindByPage("p1.htm"));
          QTest::keyClick(&tree, Qt::Key_Down);
        }},
-      {"list box, double click on a line whose page is missing",
-       [this]() -> QWidget& { return *Get<ListBox>("lb"); },
+      {"list box, double click on a line whose page is missing", [this]() -> QWidget& { return *Get<ListBox>("lb"); },
        [this](QWidget&) {
          ListBox& list = *Get<ListBox>("lb");
          const QPoint line = list.visualItemRect(list.item(0)).center();

@@ -7,9 +7,9 @@
 #include "controls/Button.h"
 #include "controls/ToolButton.h"
 #include "interpreter/ScreenFixture.h"
-#include "views/PictureStrip.h"
-#include "views/PageView.h"
 #include "views/ImageView.h"
+#include "views/PageView.h"
+#include "views/PictureStrip.h"
 
 namespace remont {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controls/WindowFrame.h"
 #include "controls/PageStack.h"
 #include "controls/ThemeLink.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/ErrorBoundary.h"

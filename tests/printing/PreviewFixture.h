@@ -11,8 +11,8 @@
 #include "controls/ToolButton.h"
 #include "interpreter/ScreenFixture.h"
 #include "printing/HtmlPrintService.h"
-#include "printing/PrintStatusDialog.h"
 #include "printing/PrintPreviewWindow.h"
+#include "printing/PrintStatusDialog.h"
 #include "views/PageBrowser.h"
 
 namespace remont::test {

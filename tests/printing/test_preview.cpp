@@ -158,7 +158,8 @@ TEST_F(PreviewWindow, GoToPageAsksWithinThePagesAndUnknownCommandsAreShown) {
 TEST_F(PreviewWindow, CancelDuringTheFirstFormattingLeavesNoWindow) {
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* status = qobject_cast<PrintStatusDialog*>(w); status && status->isVisible()) status->CancelButton->click();
+      if (auto* status = qobject_cast<PrintStatusDialog*>(w); status && status->isVisible())
+        status->CancelButton->click();
   });
   bool cancelled = false;
   auto form = MakePreview(5, &cancelled);

@@ -13,12 +13,12 @@
 #include <QWindow>
 
 #include "OnScreen.h"
-#include "controls/BarDiagram.h"
-#include "controls/MovieControl.h"
 #include "controls/AnimatedPicture.h"
-#include "controls/MediaControl.h"
-#include "controls/ContentsTree.h"
+#include "controls/BarDiagram.h"
 #include "controls/CheckTree.h"
+#include "controls/ContentsTree.h"
+#include "controls/MediaControl.h"
+#include "controls/MovieControl.h"
 #include "controls/WindowCaption.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
@@ -29,16 +29,16 @@
 #include "shell/MainWindow.h"
 #include "shell/SearchWindow.h"
 #include "shell/ThesaurusWindow.h"
-#include "views/PageView.h"
 #include "views/ImageView.h"
+#include "views/PageView.h"
 #include "views/PictureWindow.h"
 #include "views/ViewFixture.h"
 
-#include "views/SystemMedia.h"
-#include "views/PictureStrip.h"
-#include "views/TextGrid.h"
 #include "views/HtmlGrid.h"
 #include "views/ImageView.h"
+#include "views/PictureStrip.h"
+#include "views/SystemMedia.h"
+#include "views/TextGrid.h"
 
 namespace remont::test {
 namespace {
@@ -222,16 +222,16 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   ClickAt(*Search, *list->viewport(), list->visualItemRect(list->item(0)).center());
   Check("a result opened in the viewing screen");
   InModal<ThesaurusWindow>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); },
-                        [this](ThesaurusWindow& w) {
-                          Check("the thesaurus window");
-                          Type(w, "VIN");
-                          Key(w, Qt::Key_Return);
-                          Check("a word found in the thesaurus");
-                        });
+                           [this](ThesaurusWindow& w) {
+                             Check("the thesaurus window");
+                             Type(w, "VIN");
+                             Key(w, Qt::Key_Return);
+                             Check("a word found in the thesaurus");
+                           });
   InModal<AboutWindow>([&] { Click(*Main, "spAbout"); }, [this](AboutWindow&) { Check("the about window"); });
   Click(*Main, "butMenu");
   InModal<AboutWindow>([&] { Click(*Main, "butAbout"); },
-                     [this](AboutWindow&) { Check("the about window from the main menu"); });
+                       [this](AboutWindow&) { Check("the about window from the main menu"); });
 }
 
 void OnScreen::LookAtMediaScreen(SkinnedWindow& media) {

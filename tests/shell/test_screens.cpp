@@ -7,8 +7,8 @@
 #include "controls/Button.h"
 #include "controls/PageStack.h"
 #include "interpreter/ScreenFixture.h"
-#include "shell/ShellTexts.h"
 #include "shell/MainWindow.h"
+#include "shell/ShellTexts.h"
 #include "views/PageView.h"
 
 namespace remont::test {

@@ -10,11 +10,11 @@
 
 #include "common/TypeText.h"
 #include "controls/Button.h"
-#include "controls/LineEdit.h"
+#include "controls/ContentsTree.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "controls/ListBox.h"
 #include "controls/RadioButton.h"
-#include "controls/ContentsTree.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/MainWindow.h"

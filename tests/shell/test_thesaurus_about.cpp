@@ -9,8 +9,8 @@
 
 #include "common/TypeText.h"
 #include "controls/Button.h"
-#include "controls/LineEdit.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "interpreter/ScreenFixture.h"
 #include "shell/AboutWindow.h"
 #include "shell/MainWindow.h"

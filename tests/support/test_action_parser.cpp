@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/CodePage.h"
 #include "support/ActionParser.h"
+#include "support/CodePage.h"
 
 namespace remont {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
 #include "archive/Resources.h"
-#include "archive/ArchiveReader.h"
 #include "common/Ansi.h"
 #include "common/TestFolder.h"
 #include "support/Paths.h"

@@ -8,9 +8,9 @@
 #include <jpeglib.h>
 
 #include "common/TestFolder.h"
-#include "views/StretchPicture.h"
-#include "views/PageBrowser.h"
 #include "views/ImageView.h"
+#include "views/PageBrowser.h"
+#include "views/StretchPicture.h"
 #include "views/ViewFixture.h"
 #include "views/ViewServices.h"
 
@@ -94,7 +94,8 @@ class RecordingPrint : public PrintService {
 class Image : public ResourceFixture {
  protected:
   // The image in a shown parent of the given size, its picture pics\p.bmp.
-  ImageView& Make(QSize parentSize, const QImage& picture, double minScale = 0, double maxScale = 0, bool scale = true) {
+  ImageView& Make(QSize parentSize, const QImage& picture, double minScale = 0, double maxScale = 0,
+                  bool scale = true) {
     Archive({{"pics\\p.bmp", Bmp(picture)}});
     Parent = std::make_unique<QWidget>();
     Parent->resize(parentSize);

@@ -74,8 +74,8 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
        false,
        false,
        {"<table border=\"0\"><tr>", "<td><a href=\"$prev\"><img src=\"prev.gif\" Active></a></td>", "<td>",
-        std::string(kWhite) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>", "</td>",
-        "<td>", std::string(kRed) + "<img src=\"c:\\app\\t2.jpg\"></td></tr></table>", "</td>",
+        std::string(kWhite) + "<a href=\"c:\\app\\p1.jpg\"><img src=\"c:\\app\\t1.jpg\"></a></td></tr></table>",
+        "</td>", "<td>", std::string(kRed) + "<img src=\"c:\\app\\t2.jpg\"></td></tr></table>", "</td>",
         "<td><img src=\"next_off.gif\"></td>", "</tr></table>"}},
       {"two entries of one target are both red; no next mark; centred",
        1,
@@ -94,8 +94,8 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
        true,
        {"<table border=\"0\"><tr>", "<td><a href=\"$prev\"><img src=\"prev.gif\" Active></a></td>", "<td>",
         std::string(kRed) + "<img src=\"c:\\app\\t1.jpg\"></td></tr></table>", "</td>", "<td>",
-        std::string(kWhite) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>", "</td>",
-        "<td><a href=\"$next\"><img src=\"next.gif\" Active></a></td>", "</tr></table>"}},
+        std::string(kWhite) + "<a href=\"c:\\app\\p2.jpg\"><img src=\"c:\\app\\t2.jpg\"></a></td></tr></table>",
+        "</td>", "<td><a href=\"$next\"><img src=\"next.gif\" Active></a></td>", "</tr></table>"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "controls/Panel.h"
-#include "controls/WindowFrame.h"
 #include "controls/ThemeLink.h"
+#include "controls/WindowFrame.h"
 #include "platform/QtText.h"
 #include "views/PageView.h"
 #include "views/PictureWindow.h"

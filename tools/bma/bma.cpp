@@ -21,8 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "archive/DatWriter.h"
 #include "archive/ArchiveReader.h"
+#include "archive/DatWriter.h"
 #include "shell/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"

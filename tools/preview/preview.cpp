@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "archive/Resources.h"
 #include "archive/ArchiveReader.h"
+#include "archive/Resources.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/InterpreterContext.h"
