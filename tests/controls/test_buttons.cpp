@@ -19,7 +19,7 @@ namespace {
 
 using test::A;
 
-class SpeedButtonTest : public ::testing::Test {
+class ToolButtonTest : public ::testing::Test {
  protected:
   ToolButton* NewButton(int group, QWidget* parent = nullptr) {
     auto* b = new ToolButton(parent ? parent : &Parent);
@@ -32,7 +32,7 @@ class SpeedButtonTest : public ::testing::Test {
   QWidget Parent;
 };
 
-TEST_F(SpeedButtonTest, OneButtonOfAGroupIsDown) {
+TEST_F(ToolButtonTest, OneButtonOfAGroupIsDown) {
   ToolButton* a = NewButton(1);
   ToolButton* b = NewButton(1);
   ToolButton* other = NewButton(2);
@@ -57,7 +57,7 @@ TEST_F(SpeedButtonTest, OneButtonOfAGroupIsDown) {
   EXPECT_TRUE(Down(sameGroupElsewhere));
 }
 
-TEST_F(SpeedButtonTest, AnUngroupedButtonChangesOnlyWhenTold) {
+TEST_F(ToolButtonTest, AnUngroupedButtonChangesOnlyWhenTold) {
   ToolButton* b = NewButton(0);
   QSignalSpy clicks(b, &QAbstractButton::clicked);
   b->click();
@@ -73,7 +73,7 @@ TEST_F(SpeedButtonTest, AnUngroupedButtonChangesOnlyWhenTold) {
   EXPECT_TRUE(Up(b));
 }
 
-TEST_F(SpeedButtonTest, ToggleDownInAGroupReleasesTheOthers) {
+TEST_F(ToolButtonTest, ToggleDownInAGroupReleasesTheOthers) {
   ToolButton* a = NewButton(3);
   ToolButton* b = NewButton(3);
   a->SetDown(true);
@@ -86,7 +86,7 @@ TEST_F(SpeedButtonTest, ToggleDownInAGroupReleasesTheOthers) {
   EXPECT_TRUE(Down(b));
 }
 
-TEST_F(SpeedButtonTest, AnArrowWithoutMenuOpensNothingAndRunsNothing) {
+TEST_F(ToolButtonTest, AnArrowWithoutMenuOpensNothingAndRunsNothing) {
   ToolButton* b = NewButton(0);
   b->SetDropDownMenu(nullptr);
   EXPECT_TRUE(b->HasDropDown());
@@ -99,7 +99,7 @@ TEST_F(SpeedButtonTest, AnArrowWithoutMenuOpensNothingAndRunsNothing) {
   EXPECT_EQ(clicks.count(), 1);
 }
 
-TEST_F(SpeedButtonTest, TheArrowOpensItsMenu) {
+TEST_F(ToolButtonTest, TheArrowOpensItsMenu) {
   ToolButton* b = NewButton(0);
   QMenu menu;
   menu.addAction("item");
@@ -163,7 +163,7 @@ TEST(Label, AutoSizeFollowsTheCaption) {
   EXPECT_EQ(label.Caption(), A("Намного более длинная подпись"));
 }
 
-TEST(SpinEdit, KeepsItsValueBetweenItsLimits) {
+TEST(SpinBoxTest, KeepsItsValueBetweenItsLimits) {
   SpinBox spin(nullptr);
   spin.SetMinLimit(1);
   EXPECT_EQ(spin.value(), 1);  // a minimum above the value lifts it
@@ -180,7 +180,7 @@ TEST(SpinEdit, KeepsItsValueBetweenItsLimits) {
   EXPECT_EQ(spin.value(), 5);
 }
 
-TEST(SpinEdit, DefaultLimitsAndTheirOrder) {
+TEST(SpinBoxTest, DefaultLimitsAndTheirOrder) {
   SpinBox spin(nullptr);
   spin.setValue(-5);
   EXPECT_EQ(spin.value(), -1);

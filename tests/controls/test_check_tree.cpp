@@ -24,9 +24,9 @@ std::string Outline(const QTreeWidgetItem* parent) {
   return text;
 }
 
-class TreeExTest : public ResourceFixture {
+class CheckTreeTest : public ResourceFixture {
  protected:
-  TreeExTest() {
+  CheckTreeTest() {
     Tree = std::make_unique<CheckTree>(Loader);
     Tree->resize(300, 400);
   }
@@ -41,7 +41,7 @@ class TreeExTest : public ResourceFixture {
   std::unique_ptr<CheckTree> Tree;
 };
 
-TEST_F(TreeExTest, ItemsWithAPageAloneGetARecordAndACheckBox) {
+TEST_F(CheckTreeTest, ItemsWithAPageAloneGetARecordAndACheckBox) {
   struct Case {
     const char* name;
     bool check;
@@ -63,7 +63,7 @@ TEST_F(TreeExTest, ItemsWithAPageAloneGetARecordAndACheckBox) {
   }
 }
 
-TEST_F(TreeExTest, CheckBoxesSwitchedOnAfterLoadingShowNone) {
+TEST_F(CheckTreeTest, CheckBoxesSwitchedOnAfterLoadingShowNone) {
   Tree->CheckBoxes = false;
   Tree->FillFromText("A;a.htm\n");
   Tree->CheckBoxes = true;
@@ -71,7 +71,7 @@ TEST_F(TreeExTest, CheckBoxesSwitchedOnAfterLoadingShowNone) {
   EXPECT_EQ(Outline(), "A");
 }
 
-TEST_F(TreeExTest, OpeningATopBranchClosesTheOthersAtAllLevels) {
+TEST_F(CheckTreeTest, OpeningATopBranchClosesTheOthersAtAllLevels) {
   Tree->FillFromText("A\n\tA1\n\t\tA11;a.htm\n\tA2\n\t\tA21;b.htm\nB\n\tB1;c.htm\n");
   QTreeWidgetItem* a = Tree->topLevelItem(0);
   a->setExpanded(true);
@@ -83,7 +83,7 @@ TEST_F(TreeExTest, OpeningATopBranchClosesTheOthersAtAllLevels) {
   EXPECT_EQ(Outline(), "A{A1{A11[ ]}A2{A21[ ]}}B+{B1[ ]}");
 }
 
-TEST_F(TreeExTest, DoubleClickTogglesTheMarkOfItemsWithACheckBoxOnly) {
+TEST_F(CheckTreeTest, DoubleClickTogglesTheMarkOfItemsWithACheckBoxOnly) {
   Tree->FillFromText("Head\nA;a.htm\n");
   Tree->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Tree.get()));
@@ -95,7 +95,7 @@ TEST_F(TreeExTest, DoubleClickTogglesTheMarkOfItemsWithACheckBoxOnly) {
   EXPECT_EQ(Outline(), "HeadA[x]");
 }
 
-TEST_F(TreeExTest, MovesGoThroughVisibleItemsAndFocusOpensOneLevel) {
+TEST_F(CheckTreeTest, MovesGoThroughVisibleItemsAndFocusOpensOneLevel) {
   Tree->FillFromText("A;a.htm\n\tA1;a1.htm\n\t\tA11;a11.htm\nB;b.htm\n");
   Tree->GoNext();  // nothing focused: nothing happens
   EXPECT_EQ(Tree->SelectedPage(), "");
@@ -114,7 +114,7 @@ TEST_F(TreeExTest, MovesGoThroughVisibleItemsAndFocusOpensOneLevel) {
   EXPECT_EQ(Tree->FindByPage("zz.htm"), nullptr);
 }
 
-TEST_F(TreeExTest, CheckAllAndUncheckAllTouchOnlyItemsWithACheckBox) {
+TEST_F(CheckTreeTest, CheckAllAndUncheckAllTouchOnlyItemsWithACheckBox) {
   Tree->FillFromText("Head\n\tA;a.htm\nB;b.htm\n");
   Tree->CheckAll();
   EXPECT_EQ(Outline(), "Head{A[x]}B[x]");

@@ -30,9 +30,9 @@ std::string Outline(const QAbstractItemModel& model, const QModelIndex& parent =
   return text;
 }
 
-class TreeTest : public ResourceFixture {
+class ContentsTreeTest : public ResourceFixture {
  protected:
-  TreeTest() {
+  ContentsTreeTest() {
     Archive({{"pics\\n.bmp", PictureBytes("BMP", Qt::blue, 16, 16)}});
     Tree = std::make_unique<ContentsTree>(Loader);
     Tree->ActionTemplate = "html_load*html_see*insert";
@@ -53,7 +53,7 @@ class TreeTest : public ResourceFixture {
   std::unique_ptr<ContentsTree> Tree;
 };
 
-TEST_F(TreeTest, NodesArePlacedByDepthAgainstTheNodeBefore) {
+TEST_F(ContentsTreeTest, NodesArePlacedByDepthAgainstTheNodeBefore) {
   struct Case {
     const char* name;
     StringList lines;
@@ -76,7 +76,7 @@ TEST_F(TreeTest, NodesArePlacedByDepthAgainstTheNodeBefore) {
 
 // The view walks the nodes through the model's index, parent and row counts: they must
 // agree with each other whatever the shape, refilled or emptied.
-TEST_F(TreeTest, TheModelAnswersTheViewConsistently) {
+TEST_F(ContentsTreeTest, TheModelAnswersTheViewConsistently) {
   QAbstractItemModelTester tester(Tree->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   Tree->FillFromLines({"A", "\tB;b.htm", "\t\tC;c.htm", "\tD", "E", "\tF", "\t\tG", "\t\t\tH", "I"});
   EXPECT_EQ(Outline(), "A{B{C}D}E{F{G{H}}}I");
@@ -93,7 +93,7 @@ TEST_F(TreeTest, TheModelAnswersTheViewConsistently) {
   EXPECT_FALSE(Tree->NodeOf(0).isValid());
 }
 
-TEST_F(TreeTest, RecordsKeepTrimmedPagesAndCaptionsAsWritten) {
+TEST_F(ContentsTreeTest, RecordsKeepTrimmedPagesAndCaptionsAsWritten) {
   Tree->FillFromLines({"\tFirst  ; pages\\a.htm \t", "Second"});
   ASSERT_EQ(Tree->Records().size(), 2u);
   EXPECT_EQ(Tree->Records()[0].Caption, "First  ");
@@ -102,7 +102,7 @@ TEST_F(TreeTest, RecordsKeepTrimmedPagesAndCaptionsAsWritten) {
   EXPECT_EQ(Outline(), "First  Second");
 }
 
-TEST_F(TreeTest, CaptionsReachTheViewAndCanBeChanged) {
+TEST_F(ContentsTreeTest, CaptionsReachTheViewAndCanBeChanged) {
   Tree->FillFromLines({"A;a.htm", A("\tБ;b.htm")});
   const QModelIndex index = Tree->FindByPage("b.htm");
   ASSERT_TRUE(index.isValid());
@@ -123,7 +123,7 @@ TEST_F(TreeTest, CaptionsReachTheViewAndCanBeChanged) {
   EXPECT_EQ(Tree->SelectedPage(), "");
 }
 
-TEST_F(TreeTest, EachPictureIsLoadedOncePerName) {
+TEST_F(ContentsTreeTest, EachPictureIsLoadedOncePerName) {
   Tree->FillFromLines(
       {"A;a.htm;pics\\n.bmp", "B;b.htm; PICS\\N.BMP ", "C;c.htm;pics\\gone.bmp", "D;d.htm;pics\\gone.bmp"});
   EXPECT_EQ(Outline(), "A*B*CD");
@@ -139,7 +139,7 @@ TEST_F(TreeTest, EachPictureIsLoadedOncePerName) {
 }
 
 // A picture that is there but cannot be read is named, once, with the decoder's words.
-TEST_F(TreeTest, APictureThatIsNoPictureIsNamedOnceAndItsNodesGoWithout) {
+TEST_F(ContentsTreeTest, APictureThatIsNoPictureIsNamedOnceAndItsNodesGoWithout) {
   Archive({{"pics\\n.bmp", PictureBytes("BMP", Qt::blue, 16, 16)},
            {"pics\\bad.bmp", "BM but no bitmap"},
            {"pics\\bad.jpg", "no JPEG either"}});
@@ -154,7 +154,7 @@ TEST_F(TreeTest, APictureThatIsNoPictureIsNamedOnceAndItsNodesGoWithout) {
 
 // A list whose every node names another missing picture: one box, then one that ends
 // the flood, within the one operation that fills the tree.
-TEST_F(TreeTest, AFloodOfMissingPicturesCanBeEndedAtTheSecondBox) {
+TEST_F(ContentsTreeTest, AFloodOfMissingPicturesCanBeEndedAtTheSecondBox) {
   StringList lines;
   for (int i = 0; i < 2000; ++i) lines.push_back("N;n.htm;pics\\gone" + std::to_string(i) + ".bmp");
   Prompts.SkipAnswers = {true};
@@ -168,7 +168,7 @@ TEST_F(TreeTest, AFloodOfMissingPicturesCanBeEndedAtTheSecondBox) {
   EXPECT_EQ(Prompts.Log.size(), 3u);
 }
 
-TEST_F(TreeTest, LoadContentsReadsTheListFromTheArchive) {
+TEST_F(ContentsTreeTest, LoadContentsReadsTheListFromTheArchive) {
   Archive({{"contents.txt", A("Глава\r\n\tСтраница;pages\\a.htm\r\n")}});
   Tree->LoadContents("contents.txt");
   EXPECT_EQ(Outline(), A("Глава{Страница}"));
@@ -177,7 +177,7 @@ TEST_F(TreeTest, LoadContentsReadsTheListFromTheArchive) {
   EXPECT_EQ(Prompts.Log.size(), 1u);
 }
 
-TEST_F(TreeTest, AClickOrAReleasedKeyAsksToOpenTheSelectedNode) {
+TEST_F(ContentsTreeTest, AClickOrAReleasedKeyAsksToOpenTheSelectedNode) {
   Tree->FillFromLines({"Chapter", "\tPage;pages\\a.htm"});
   Tree->expandAll();
   Tree->show();
@@ -195,7 +195,7 @@ TEST_F(TreeTest, AClickOrAReleasedKeyAsksToOpenTheSelectedNode) {
   EXPECT_EQ(Tree->SelectedAction(), "");
 }
 
-TEST_F(TreeTest, NextAndPreviousFollowTheVisibleNodes) {
+TEST_F(ContentsTreeTest, NextAndPreviousFollowTheVisibleNodes) {
   QPushButton next, prev;
   Tree->SetNextButton(&next);
   Tree->SetPrevButton(&prev);
@@ -222,7 +222,7 @@ TEST_F(TreeTest, NextAndPreviousFollowTheVisibleNodes) {
   EXPECT_EQ(Tree->SelectedPage(), "a1.htm");
 }
 
-TEST_F(TreeTest, HistoryKeepsTheTwentyNewestSelections) {
+TEST_F(ContentsTreeTest, HistoryKeepsTheTwentyNewestSelections) {
   FillPages(25);
   for (int i = 1; i <= 25; ++i) Select("p" + std::to_string(i) + ".htm");
   ASSERT_EQ(Tree->HistoryCount(), 20);
@@ -235,7 +235,7 @@ TEST_F(TreeTest, HistoryKeepsTheTwentyNewestSelections) {
   EXPECT_EQ(Tree->HistoryAction(-1), "");
 }
 
-TEST_F(TreeTest, GoingBackThenSelectingAppendsAndKeepsTheNewerEntries) {
+TEST_F(ContentsTreeTest, GoingBackThenSelectingAppendsAndKeepsTheNewerEntries) {
   FillPages(5);
   for (int i = 1; i <= 5; ++i) Select("p" + std::to_string(i) + ".htm");
   QSignalSpy clicked(Tree.get(), &ContentsTree::Clicked);
@@ -253,7 +253,7 @@ TEST_F(TreeTest, GoingBackThenSelectingAppendsAndKeepsTheNewerEntries) {
   EXPECT_EQ(Tree->HistoryCaptionList()[0], "P4");
 }
 
-TEST_F(TreeTest, GoingPastEitherEndOfTheHistoryDoesNothing) {
+TEST_F(ContentsTreeTest, GoingPastEitherEndOfTheHistoryDoesNothing) {
   FillPages(3);
   for (int i = 1; i <= 3; ++i) Select("p" + std::to_string(i) + ".htm");
   Tree->GoHistory(2);
@@ -267,7 +267,7 @@ TEST_F(TreeTest, GoingPastEitherEndOfTheHistoryDoesNothing) {
   EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST_F(TreeTest, ATemplateWithoutInsertMakesEveryEntryTheSame) {
+TEST_F(ContentsTreeTest, ATemplateWithoutInsertMakesEveryEntryTheSame) {
   Tree->ActionTemplate = "html_load*html_see";
   Tree->FillFromLines({"Chapter", "P1;p1.htm", "P2;p2.htm"});
   Select("p1.htm");
@@ -279,7 +279,7 @@ TEST_F(TreeTest, ATemplateWithoutInsertMakesEveryEntryTheSame) {
   EXPECT_EQ(Tree->SelectedPage(), "p1.htm");  // the first node with a page
 }
 
-TEST_F(TreeTest, NodesWithoutPagesAreNotRecordedButAreFoundByCaption) {
+TEST_F(ContentsTreeTest, NodesWithoutPagesAreNotRecordedButAreFoundByCaption) {
   Tree->FillFromLines({A("Двигатель"), A("\tДвигатель: снятие;pages\\e.htm"), "Other;o.htm"});
   Tree->SelectNode(Tree->NodeAt(0));
   EXPECT_EQ(Tree->HistoryCount(), 0);
@@ -291,7 +291,7 @@ TEST_F(TreeTest, NodesWithoutPagesAreNotRecordedButAreFoundByCaption) {
   EXPECT_TRUE(found.empty());
 }
 
-TEST_F(TreeTest, PagesAndActionsAreFoundIgnoringOnlyLatinCase) {
+TEST_F(ContentsTreeTest, PagesAndActionsAreFoundIgnoringOnlyLatinCase) {
   Tree->FillFromLines({"A;Pages\\Intro.HTM", A("B;pages\\Схема.htm")});
   EXPECT_EQ(Tree->FindByPage("pages\\intro.htm"), Tree->NodeAt(0));
   EXPECT_EQ(Tree->FindByAction("HTML_LOAD*html_see*pages\\intro.htm"), Tree->NodeAt(0));
@@ -301,7 +301,7 @@ TEST_F(TreeTest, PagesAndActionsAreFoundIgnoringOnlyLatinCase) {
   EXPECT_FALSE(Tree->SelectedNode().isValid());
 }
 
-TEST_F(TreeTest, OpenBlockKeepsEveryNodeExpandedUntilADoubleClick) {
+TEST_F(ContentsTreeTest, OpenBlockKeepsEveryNodeExpandedUntilADoubleClick) {
   Tree->SetOpenBlock(true);
   Tree->FillFromLines({"A", "\tB", "\t\tC;c.htm", "D"});
   Tree->show();
@@ -320,7 +320,7 @@ TEST_F(TreeTest, OpenBlockKeepsEveryNodeExpandedUntilADoubleClick) {
   EXPECT_TRUE(Tree->isExpanded(a));
 }
 
-TEST_F(TreeTest, ShowOrHidePutsTheTreeBackWhereItWas) {
+TEST_F(ContentsTreeTest, ShowOrHidePutsTheTreeBackWhereItWas) {
   QWidget window;
   Tree->setParent(&window);
   Tree->move(30, 40);
@@ -336,7 +336,7 @@ TEST_F(TreeTest, ShowOrHidePutsTheTreeBackWhereItWas) {
 
 // A window being built has its painting off; filling or opening the tree then must not
 // leave the tree unpainted once the window paints again.
-TEST_F(TreeTest, ChangesWhileTheWindowDoesNotPaintLeaveTheTreePaintedAfterwards) {
+TEST_F(ContentsTreeTest, ChangesWhileTheWindowDoesNotPaintLeaveTheTreePaintedAfterwards) {
   QWidget window;
   Tree->setParent(&window);
   ListBox list(&window);

@@ -10,7 +10,7 @@
 namespace remont {
 namespace {
 
-class EditBoxTest : public ::testing::Test {
+class LineEditTest : public ::testing::Test {
  protected:
   LineEdit* Box(bool onlyNumber, const char* text = "") {
     auto* box = new LineEdit(&Parent);
@@ -29,7 +29,7 @@ struct KeyCase {
   const char* Expected;
 };
 
-TEST_F(EditBoxTest, TypingRules) {
+TEST_F(LineEditTest, TypingRules) {
   const KeyCase cases[] = {
       {"letter dropped", true, 2, Qt::Key_A, "12"},
       {"backspace dropped", true, 2, Qt::Key_Backspace, "12"},
@@ -52,7 +52,7 @@ TEST_F(EditBoxTest, TypingRules) {
   }
 }
 
-TEST_F(EditBoxTest, NumberValue) {
+TEST_F(LineEditTest, NumberValue) {
   const struct {
     bool OnlyNumber;
     const char* Text;
@@ -64,7 +64,7 @@ TEST_F(EditBoxTest, NumberValue) {
   }
 }
 
-TEST_F(EditBoxTest, LinkedBoxNeverShowsLessThanTheFirst) {
+TEST_F(LineEditTest, LinkedBoxNeverShowsLessThanTheFirst) {
   LineEdit* first = Box(true);
   LineEdit* second = Box(true, "5");
   first->SetMinLink(second);
@@ -83,7 +83,7 @@ TEST_F(EditBoxTest, LinkedBoxNeverShowsLessThanTheFirst) {
   EXPECT_EQ(second->text(), "20");
 }
 
-TEST_F(EditBoxTest, OnlyADigitsOnlyBoxCanBeLinked) {
+TEST_F(LineEditTest, OnlyADigitsOnlyBoxCanBeLinked) {
   LineEdit* box = Box(true);
   box->SetMinLink(Box(false));
   EXPECT_EQ(box->MinLink(), nullptr);
@@ -91,7 +91,7 @@ TEST_F(EditBoxTest, OnlyADigitsOnlyBoxCanBeLinked) {
   EXPECT_EQ(box->MinLink(), nullptr);
 }
 
-TEST_F(EditBoxTest, LinksBothWaysSettle) {
+TEST_F(LineEditTest, LinksBothWaysSettle) {
   LineEdit* a = Box(true, "1");
   LineEdit* b = Box(true, "1");
   a->SetMinLink(b);
@@ -101,7 +101,7 @@ TEST_F(EditBoxTest, LinksBothWaysSettle) {
   EXPECT_EQ(a->text(), "8");
 }
 
-TEST_F(EditBoxTest, SetMinValueRaisesOnlyALowerNumber) {
+TEST_F(LineEditTest, SetMinValueRaisesOnlyALowerNumber) {
   LineEdit* box = Box(true, "30");
   box->SetMinValue(10);
   EXPECT_EQ(box->text(), "30");
@@ -109,7 +109,7 @@ TEST_F(EditBoxTest, SetMinValueRaisesOnlyALowerNumber) {
   EXPECT_EQ(box->text(), "40");
 }
 
-TEST_F(EditBoxTest, EveryKeyIsReportedEvenWhenItIsDropped) {
+TEST_F(LineEditTest, EveryKeyIsReportedEvenWhenItIsDropped) {
   LineEdit* box = Box(true, "4");
   QSignalSpy keys(box, &LineEdit::KeyDown);
   QTest::keyClick(box, Qt::Key_Return);

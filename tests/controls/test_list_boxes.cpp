@@ -174,13 +174,13 @@ TEST(ListBox, HintEventsShowTheFullLineOrTheBoxOwnHint) {
   QToolTip::hideText();
 }
 
-class ComboTest : public ::testing::Test {
+class ComboBoxTest : public ::testing::Test {
  protected:
   void SetUp() override { Combo.FillFromLines({"a;1", "b;2", "c;3"}); }
   ComboBox Combo{nullptr};
 };
 
-TEST_F(ComboTest, TheMouseWheelChangesNothing) {
+TEST_F(ComboBoxTest, TheMouseWheelChangesNothing) {
   Combo.setCurrentIndex(1);
   for (int delta : {-120, 120}) {
     QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -191,7 +191,7 @@ TEST_F(ComboTest, TheMouseWheelChangesNothing) {
   }
 }
 
-TEST_F(ComboTest, OnlyTheUsersPickIsAChange) {
+TEST_F(ComboBoxTest, OnlyTheUsersPickIsAChange) {
   Combo.SetReadOnly(true);
   QSignalSpy changes(&Combo, &ComboBox::Changed);
   Combo.setCurrentIndex(0);
@@ -201,7 +201,7 @@ TEST_F(ComboTest, OnlyTheUsersPickIsAChange) {
   EXPECT_EQ(Combo.SelectedValue(), "2");
 }
 
-TEST_F(ComboTest, TypedTextAddsNoItemWithoutAValue) {
+TEST_F(ComboBoxTest, TypedTextAddsNoItemWithoutAValue) {
   ASSERT_TRUE(Combo.lineEdit());  // editable unless read-only
   Combo.lineEdit()->selectAll();
   QTest::keyClicks(Combo.lineEdit(), "typed");
@@ -210,7 +210,7 @@ TEST_F(ComboTest, TypedTextAddsNoItemWithoutAValue) {
   EXPECT_EQ(Combo.Values.size(), 3u);
 }
 
-TEST_F(ComboTest, ReadOnlyIsTheDropDownListStyle) {
+TEST_F(ComboBoxTest, ReadOnlyIsTheDropDownListStyle) {
   EXPECT_FALSE(Combo.ReadOnly());
   Combo.SetReadOnly(true);
   EXPECT_FALSE(Combo.isEditable());
@@ -218,7 +218,7 @@ TEST_F(ComboTest, ReadOnlyIsTheDropDownListStyle) {
   EXPECT_EQ(Combo.Values.size(), 3u);
 }
 
-TEST_F(ComboTest, FillAddsToWhatIsThereAndClearEmptiesBoth) {
+TEST_F(ComboBoxTest, FillAddsToWhatIsThereAndClearEmptiesBoth) {
   Combo.FillFromLines({"d;4", ";none", "e"});
   EXPECT_EQ(Combo.count(), 5);
   EXPECT_EQ(Combo.Values, StringList({"1", "2", "3", "4", ""}));

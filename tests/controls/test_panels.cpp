@@ -229,7 +229,7 @@ TEST_F(SplitterTest, HidingGivesTheRoomAwayAndShowingTakesItsPlaceBack) {
   EXPECT_EQ(Bar.x(), 100);
 }
 
-TEST(ScrollBox, TheClientCoversTheViewAndEveryChild) {
+TEST(ScrollAreaTest, TheClientCoversTheViewAndEveryChild) {
   ScrollArea box(nullptr);
   box.resize(200, 100);
   box.show();

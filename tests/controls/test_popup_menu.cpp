@@ -13,7 +13,7 @@ namespace {
 
 using test::A;
 
-class PopMenuTest : public ::testing::Test {
+class PopupMenuTest : public ::testing::Test {
  protected:
   std::vector<std::string> Captions() const {
     std::vector<std::string> c;
@@ -35,7 +35,7 @@ class PopMenuTest : public ::testing::Test {
   PopupMenu Menu{&Window};
 };
 
-TEST_F(PopMenuTest, InsertOnAnEmptyMenuAppendsAndGivesTheItem) {
+TEST_F(PopupMenuTest, InsertOnAnEmptyMenuAppendsAndGivesTheItem) {
   PopupMenuItem* item = Menu.InsertItem(5, "fav", "", "go*x");
   ASSERT_EQ(Menu.ItemCount(), 1);
   EXPECT_EQ(Menu.ItemAt(0), item);
@@ -43,7 +43,7 @@ TEST_F(PopMenuTest, InsertOnAnEmptyMenuAppendsAndGivesTheItem) {
   ExpectMirror();
 }
 
-TEST_F(PopMenuTest, InsertKeepsBothListsInStep) {
+TEST_F(PopupMenuTest, InsertKeepsBothListsInStep) {
   Fill();
   Menu.InsertItem(1, "fav", "", "f");
   Menu.InsertItem(0, "first", "", "a");
@@ -52,7 +52,7 @@ TEST_F(PopMenuTest, InsertKeepsBothListsInStep) {
   ExpectMirror();
 }
 
-TEST_F(PopMenuTest, LookUpsOutsideTheListGiveNothing) {
+TEST_F(PopupMenuTest, LookUpsOutsideTheListGiveNothing) {
   Fill();
   EXPECT_EQ(Menu.ItemAt(-1), nullptr);
   EXPECT_EQ(Menu.ItemAt(3), nullptr);
@@ -64,7 +64,7 @@ TEST_F(PopMenuTest, LookUpsOutsideTheListGiveNothing) {
   ExpectMirror();
 }
 
-TEST_F(PopMenuTest, DeleteByActionOrTargetIgnoresCase) {
+TEST_F(PopupMenuTest, DeleteByActionOrTargetIgnoresCase) {
   Fill();
   Menu.ItemAt(2)->Target = A("Страница.HTM");
   EXPECT_EQ(Menu.DeleteByAction("act_two"), 1);
@@ -77,7 +77,7 @@ TEST_F(PopMenuTest, DeleteByActionOrTargetIgnoresCase) {
   ExpectMirror();
 }
 
-TEST_F(PopMenuTest, AnItemMayDeleteItselfWhileItsClickRuns) {
+TEST_F(PopupMenuTest, AnItemMayDeleteItselfWhileItsClickRuns) {
   Fill();
   QObject::connect(&Menu, &PopupMenu::ItemClicked, [this](PopupMenuItem* item) { Menu.DeleteByAction(item->Action); });
   QSignalSpy clicked(&Menu, &PopupMenu::ItemClicked);
@@ -88,7 +88,7 @@ TEST_F(PopMenuTest, AnItemMayDeleteItselfWhileItsClickRuns) {
   ExpectMirror();
 }
 
-TEST_F(PopMenuTest, CaptionsAreShortenedToTheLength) {
+TEST_F(PopupMenuTest, CaptionsAreShortenedToTheLength) {
   const struct {
     int Length;
     const char* Caption;
@@ -105,7 +105,7 @@ TEST_F(PopMenuTest, CaptionsAreShortenedToTheLength) {
   }
 }
 
-TEST_F(PopMenuTest, ShortcutsSeparatorsAndTheCheckedItem) {
+TEST_F(PopupMenuTest, ShortcutsSeparatorsAndTheCheckedItem) {
   PopupMenuItem* find = Menu.AddItem(A("Найти"), "find", "Ctrl+F");
   EXPECT_EQ(find->ShortCut(), ShortCutCode(kShortCutCtrl | 'F'));
   EXPECT_EQ(find->text(), QString::fromUtf8("Найти\tCtrl+F"));
@@ -120,7 +120,7 @@ TEST_F(PopMenuTest, ShortcutsSeparatorsAndTheCheckedItem) {
   ExpectMirror();
 }
 
-TEST_F(PopMenuTest, PopsUpAtAScreenPoint) {
+TEST_F(PopupMenuTest, PopsUpAtAScreenPoint) {
   Fill();
   Menu.PopupAt(40, 30);
   EXPECT_TRUE(Menu.isVisible());

@@ -41,7 +41,7 @@ TEST(ShortCut, TextsReadAsThePlatformWritesThem) {
   }
 }
 
-class SkinFormTest : public ::testing::Test {
+class SkinnedWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Form.SetOnAction([this](const ParsedAction& a) { Actions.push_back(a.Action); });
@@ -56,7 +56,7 @@ class SkinFormTest : public ::testing::Test {
   int Restarts = 0;
 };
 
-TEST_F(SkinFormTest, HotKeysBelongToThePageShownWhenTheyWereRegistered) {
+TEST_F(SkinnedWindowTest, HotKeysBelongToThePageShownWhenTheyWereRegistered) {
   Form.AddHotKey("F2*every_page");  // no page container yet
   Form.SetPages(new PageStack(&Form));
   Form.AddHotKey("F3*page0");
@@ -74,7 +74,7 @@ TEST_F(SkinFormTest, HotKeysBelongToThePageShownWhenTheyWereRegistered) {
   EXPECT_EQ(Actions, (std::vector<std::string>{"every_page", "page1*with*stars"}));
 }
 
-TEST_F(SkinFormTest, EscRunsItsHotKeyFirstAndClosesOnlyWithEscClose) {
+TEST_F(SkinnedWindowTest, EscRunsItsHotKeyFirstAndClosesOnlyWithEscClose) {
   Form.AddHotKey("Esc*esc_action");
   Form.show();
   Key(Qt::Key_Escape);
@@ -86,7 +86,7 @@ TEST_F(SkinFormTest, EscRunsItsHotKeyFirstAndClosesOnlyWithEscClose) {
   EXPECT_EQ(Actions, (std::vector<std::string>{"esc_action", "esc_action"}));
 }
 
-TEST_F(SkinFormTest, OnlyCtrlAltQRestarts) {
+TEST_F(SkinnedWindowTest, OnlyCtrlAltQRestarts) {
   Form.show();
   Key(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   Key(Qt::Key_Q, Qt::ControlModifier);
@@ -96,7 +96,7 @@ TEST_F(SkinFormTest, OnlyCtrlAltQRestarts) {
   EXPECT_EQ(Restarts, 1);
 }
 
-TEST_F(SkinFormTest, BorderIconsFollowDialogModeSizingAndHelpInBitOrder) {
+TEST_F(SkinnedWindowTest, BorderIconsFollowDialogModeSizingAndHelpInBitOrder) {
   WindowFrame& skin = *Form.Skin();
   EXPECT_EQ(skin.BorderIcons(), 0b1111u);  // close, system menu, minimize, maximize
   Form.SetDialogMode(true);
@@ -119,7 +119,7 @@ TEST_F(SkinFormTest, BorderIconsFollowDialogModeSizingAndHelpInBitOrder) {
   EXPECT_LT(caption->ButtonRect(SystemMenuIcon).left(), caption->ButtonRect(HelpIcon).left());
 }
 
-TEST_F(SkinFormTest, HelpButtonRunsItsActionOnlyWhenOn) {
+TEST_F(SkinnedWindowTest, HelpButtonRunsItsActionOnlyWhenOn) {
   Form.SetHelpAction("help*topic");
   Form.SetHelpButton(true);
   Form.show();
@@ -134,7 +134,7 @@ TEST_F(SkinFormTest, HelpButtonRunsItsActionOnlyWhenOn) {
   EXPECT_EQ(Actions.size(), 1u);
 }
 
-TEST_F(SkinFormTest, MaximizeEventComesBeforeTheChange) {
+TEST_F(SkinnedWindowTest, MaximizeEventComesBeforeTheChange) {
   std::vector<FrameWindowState> seen;
   Form.Skin()->OnMaximize = [&] { seen.push_back(Form.Skin()->WindowState()); };
   Form.show();
@@ -146,7 +146,7 @@ TEST_F(SkinFormTest, MaximizeEventComesBeforeTheChange) {
   EXPECT_EQ(seen, (std::vector<FrameWindowState>{FrameWindowState::Normal, FrameWindowState::Maximized}));
 }
 
-TEST_F(SkinFormTest, BodyDragNeedsMovingTheLeftButtonAndANormalWindow) {
+TEST_F(SkinnedWindowTest, BodyDragNeedsMovingTheLeftButtonAndANormalWindow) {
   Form.show();
   struct Case {
     const char* Name;
@@ -170,7 +170,7 @@ TEST_F(SkinFormTest, BodyDragNeedsMovingTheLeftButtonAndANormalWindow) {
   }
 }
 
-TEST_F(SkinFormTest, WithoutAWindowManagerTheFrameFollowsTheMouse) {
+TEST_F(SkinnedWindowTest, WithoutAWindowManagerTheFrameFollowsTheMouse) {
   Form.setGeometry(100, 100, 400, 300);
   Form.show();
   QWidget* caption = Form.Skin()->Caption();
@@ -193,7 +193,7 @@ TEST_F(SkinFormTest, WithoutAWindowManagerTheFrameFollowsTheMouse) {
   EXPECT_EQ(Form.size(), QSize(450, 340));
 }
 
-TEST_F(SkinFormTest, ResizeTellsTheClientSizeAndHideCaptionRemovesTheFrame) {
+TEST_F(SkinnedWindowTest, ResizeTellsTheClientSizeAndHideCaptionRemovesTheFrame) {
   std::vector<QSize> sizes;
   Form.SetOnResized([&](int w, int h) { sizes.emplace_back(w, h); });
   Form.resize(400, 300);
@@ -207,7 +207,7 @@ TEST_F(SkinFormTest, ResizeTellsTheClientSizeAndHideCaptionRemovesTheFrame) {
   EXPECT_FALSE(Form.Skin()->Caption()->isVisible());
 }
 
-TEST_F(SkinFormTest, ShowEffectPlaysForHalfASecond) {
+TEST_F(SkinnedWindowTest, ShowEffectPlaysForHalfASecond) {
   Form.show();
   EXPECT_EQ(Form.Skin()->RunningAnimation(), nullptr);
   Form.hide();
@@ -220,13 +220,13 @@ TEST_F(SkinFormTest, ShowEffectPlaysForHalfASecond) {
   EXPECT_EQ(Form.Skin()->RunningAnimation()->duration(), 500);
 }
 
-class SkinListTest : public ::testing::Test {
+class LoadedThemesTest : public ::testing::Test {
  protected:
   QWidget Window;
   test::TestFolder Folder;
 };
 
-TEST_F(SkinListTest, EachFileNameIsLoadedOnceAndFoundIgnoringLatinCase) {
+TEST_F(LoadedThemesTest, EachFileNameIsLoadedOnceAndFoundIgnoringLatinCase) {
   std::string first = Folder.Write("a/Dark.qss", "QWidget { color: red; }");
   std::string second = Folder.Write("b/DARK.QSS", "QWidget { color: blue; }");
   LoadedThemes skins(&Window);
@@ -241,7 +241,7 @@ TEST_F(SkinListTest, EachFileNameIsLoadedOnceAndFoundIgnoringLatinCase) {
   EXPECT_TRUE(link->StyleSheet().contains("red"));
 }
 
-TEST_F(SkinListTest, OnlyLatinLettersAreFolded) {
+TEST_F(LoadedThemesTest, OnlyLatinLettersAreFolded) {
   // "\xD2" and "\xF2" are the capital and small Cyrillic letter TE in code page 1251.
   LoadedThemes skins(&Window, [](const std::string&) { return std::optional<std::string>("x{}"); });
   EXPECT_TRUE(skins.LoadSkin("Z:\\t\\\xD2.qss"));

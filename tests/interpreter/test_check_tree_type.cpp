@@ -17,7 +17,7 @@ constexpr const char* kPartsSection =
 
 constexpr const char* kPartsList = "Engine\n\tPiston;p1.htm\n\tValve;p2.htm\nGearbox\n\tShaft;sub\\p3.htm\n";
 
-class TreeExTypeTest : public test::PageFixture {
+class CheckTreeTypeTest : public test::PageFixture {
  protected:
   std::unique_ptr<ScreenInterpreter> OpenParts(const std::string& keys = "") {
     return OpenScreen(
@@ -34,7 +34,7 @@ class TreeExTypeTest : public test::PageFixture {
   }
 };
 
-TEST_F(TreeExTypeTest, KeysSetColoursCheckBoxesBorderAndTheViewsLink) {
+TEST_F(CheckTreeTypeTest, KeysSetColoursCheckBoxesBorderAndTheViewsLink) {
   auto s = OpenParts();
   EXPECT_EQ(Errors(), Strings{});
   auto s2 = OpenScreen(
@@ -58,7 +58,7 @@ TEST_F(TreeExTypeTest, KeysSetColoursCheckBoxesBorderAndTheViewsLink) {
   EXPECT_EQ(View().LinkedTreeEx.data(), &t);
 }
 
-TEST_F(TreeExTypeTest, ClicksArrowsAndSpaceAsTheUserMakesThem) {
+TEST_F(CheckTreeTypeTest, ClicksArrowsAndSpaceAsTheUserMakesThem) {
   auto s = OpenParts();
   Parts().topLevelItem(0)->setExpanded(true);
   Click(Item("p2.htm"));
@@ -83,7 +83,7 @@ TEST_F(TreeExTypeTest, ClicksArrowsAndSpaceAsTheUserMakesThem) {
   EXPECT_EQ(Errors(), Strings{});
 }
 
-TEST_F(TreeExTypeTest, CommandsOnTheExtendedTree) {
+TEST_F(CheckTreeTypeTest, CommandsOnTheExtendedTree) {
   auto s = OpenParts("[fav]\ntype=pop_menu\nfavorite=1\nglob_action=nil\ncaption=Add\naction=nil\n");
   struct Case {
     const char* action;
@@ -117,7 +117,7 @@ TEST_F(TreeExTypeTest, CommandsOnTheExtendedTree) {
   EXPECT_EQ(Errors(), Strings{"show.txt|" + test::Ansi("GetComponent. Не найден контрол: nope")});
 }
 
-TEST_F(TreeExTypeTest, ThePageViewSelectsTheItemOfEveryPageItLoads) {
+TEST_F(CheckTreeTypeTest, ThePageViewSelectsTheItemOfEveryPageItLoads) {
   auto s = OpenParts();
   Run("html_load*html_see*sub\\p3.htm");
   EXPECT_EQ(Parts().SelectedPage(), "sub\\p3.htm");

@@ -27,7 +27,7 @@ SwfSketch SixFrames(double rate = 1.0 / 256) {
   return SwfSketch{6, 320, 240, rate, 6, 0xFFFFFF, {{0, "test", "first"}, {2, "test", "third"}}, false};
 }
 
-class FlashTest : public test::PageFixture {
+class MovieControlTest : public test::PageFixture {
  protected:
   std::string Movie(const SwfSketch& sketch, const std::string& name = "m.swf") {
     return Folder.Write(name, WriteSwf(sketch));
@@ -59,7 +59,7 @@ class FlashTest : public test::PageFixture {
   std::unique_ptr<ScreenInterpreter> Screen;
 };
 
-TEST_F(FlashTest, FramesRunTheirCallsAsTheClockReachesThem) {
+TEST_F(MovieControlTest, FramesRunTheirCallsAsTheClockReachesThem) {
   MovieControl& f = OpenFlash(Movie(SixFrames()), false);
   EXPECT_EQ(f.TotalFrames(), 6);
   EXPECT_TRUE(f.Playing());  // the setter plays what it loads
@@ -77,14 +77,14 @@ TEST_F(FlashTest, FramesRunTheirCallsAsTheClockReachesThem) {
   EXPECT_EQ(Ran(), Strings{});
 }
 
-TEST_F(FlashTest, TheClockKeepsTheMovieRate) {
+TEST_F(MovieControlTest, TheClockKeepsTheMovieRate) {
   MovieControl& f = OpenFlash(Movie(SixFrames(50)), false);
   QTRY_VERIFY_WITH_TIMEOUT(!f.Playing(), 2000);
   EXPECT_EQ(f.CurrentFrame(), 6);
   EXPECT_EQ(Ran(), (Strings{"first*", "third*"}));
 }
 
-TEST_F(FlashTest, ALoopingMovieStartsOverWithItsFirstFrameCalls) {
+TEST_F(MovieControlTest, ALoopingMovieStartsOverWithItsFirstFrameCalls) {
   MovieControl& f = OpenFlash(Movie(SixFrames()), false, "loop=1\n");
   Ran();
   for (int i = 0; i < 6; ++i) f.NextFrame();
@@ -94,7 +94,7 @@ TEST_F(FlashTest, ALoopingMovieStartsOverWithItsFirstFrameCalls) {
 }
 
 // Without a position bar the timer never runs, so the end is never reported.
-TEST_F(FlashTest, OnlyAMovieWithATrackBarReportsItsEnd) {
+TEST_F(MovieControlTest, OnlyAMovieWithATrackBarReportsItsEnd) {
   for (bool bar : {false, true}) {
     SCOPED_TRACE(bar);
     Handed.clear();
@@ -113,7 +113,7 @@ TEST_F(FlashTest, OnlyAMovieWithATrackBarReportsItsEnd) {
   }
 }
 
-TEST_F(FlashTest, TheBarShowsTheFrameAndSetsItOnRelease) {
+TEST_F(MovieControlTest, TheBarShowsTheFrameAndSetsItOnRelease) {
   MovieControl& f = OpenFlash(Movie(SixFrames()), true);
   EXPECT_EQ(Bar().maximum(), 6);
   f.NextFrame();
@@ -138,7 +138,7 @@ TEST_F(FlashTest, TheBarShowsTheFrameAndSetsItOnRelease) {
   }
 }
 
-TEST_F(FlashTest, StopThenPlayStartsFromTheFirstFrame) {
+TEST_F(MovieControlTest, StopThenPlayStartsFromTheFirstFrame) {
   MovieControl& f = OpenFlash(Movie(SixFrames()), false);
   f.NextFrame();
   f.NextFrame();
@@ -159,7 +159,7 @@ TEST_F(FlashTest, StopThenPlayStartsFromTheFirstFrame) {
 }
 
 // The movie drives the screen: its call is run like any action string.
-TEST_F(FlashTest, AMovieCallLoadsAPage) {
+TEST_F(MovieControlTest, AMovieCallLoadsAPage) {
   SwfSketch sketch = SixFrames();
   sketch.Commands = {{1, "html_load", "html_see*p2.htm"}};
   MovieControl& f = OpenFlash(Movie(sketch), false);
@@ -167,7 +167,7 @@ TEST_F(FlashTest, AMovieCallLoadsAPage) {
   EXPECT_EQ(Shown(), "p2.htm");
 }
 
-TEST_F(FlashTest, AMissingOrBrokenFileKeepsTheMovieShown) {
+TEST_F(MovieControlTest, AMissingOrBrokenFileKeepsTheMovieShown) {
   const std::string good = Movie(SixFrames());
   const std::string broken = Folder.Write("broken.swf", "GIF89a not a movie");
   MovieControl& f = OpenFlash(good, false);
@@ -323,9 +323,9 @@ std::string ThreeFrameGif() {
   return gif + "\x3B";
 }
 
-class GifTest : public test::ActionFixture {};
+class AnimatedPictureTest : public test::ActionFixture {};
 
-TEST_F(GifTest, AnimatesFrameByFrameAndTheSameNameDoesNothing) {
+TEST_F(AnimatedPictureTest, AnimatesFrameByFrameAndTheSameNameDoesNothing) {
   std::vector<ArchiveItem> items{{"s.txt", "[f]\ntype=form\n[gif]\ntype=gif\nload=a.gif\n", 0},
                                  {"a.gif", ThreeFrameGif(), 0},
                                  {"b.gif", ThreeFrameGif(), 0}};

@@ -16,7 +16,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class ListImgTypeTest : public test::ScreenFixture {
+class PictureStripTypeTest : public test::ScreenFixture {
  protected:
   // Three entries (the first target twice when repeat is set), with marks and buttons.
   std::unique_ptr<ScreenInterpreter> LoadStrip(bool repeat = false) {
@@ -57,7 +57,7 @@ class ListImgTypeTest : public test::ScreenFixture {
   }
 };
 
-TEST_F(ListImgTypeTest, KeysShapeTheStripAndItsFirstPage) {
+TEST_F(PictureStripTypeTest, KeysShapeTheStripAndItsFirstPage) {
   auto s = LoadStrip();
   EXPECT_EQ(Errors(), Strings{});
   auto* strip = s->Get<PictureStrip>("s");
@@ -84,7 +84,7 @@ TEST_F(ListImgTypeTest, KeysShapeTheStripAndItsFirstPage) {
 }
 
 // Each step is done to the real control; the screen then shows the entry's picture.
-TEST_F(ListImgTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
+TEST_F(PictureStripTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
   auto s = LoadStrip();
   auto* strip = s->Get<PictureStrip>("s");
   auto* next = qobject_cast<QAbstractButton*>(s->GetControl("next"));
@@ -128,7 +128,7 @@ TEST_F(ListImgTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
   EXPECT_EQ(Errors(), Strings{});
 }
 
-TEST_F(ListImgTypeTest, RepeatedTargetsHoversAndUnknownTargets) {
+TEST_F(PictureStripTypeTest, RepeatedTargetsHoversAndUnknownTargets) {
   auto s = LoadStrip(true);
   auto* strip = s->Get<PictureStrip>("s");
   ASSERT_NE(strip, nullptr);

@@ -63,7 +63,7 @@ void CheckCases(const std::vector<Case>& cases, bool blocks) {
   }
 }
 
-TEST(LegHtmlParser, Tokens) {
+TEST(HtmlTokenizerTest, Tokens) {
   CheckCases(
       {
           {"text between tags decoded", {"<p>Hello &amp; goodbye</p>"}, {"tag:p", "text:Hello & goodbye", "tag:/p"}},
@@ -104,7 +104,7 @@ TEST(LegHtmlParser, Tokens) {
       false);
 }
 
-TEST(LegHtmlParser, Errors) {
+TEST(HtmlTokenizerTest, Errors) {
   CheckCases(
       {
           {"> in text", {"a > b"}, {"error:5@3"}},
@@ -130,7 +130,7 @@ TEST(LegHtmlParser, Errors) {
       false);
 }
 
-TEST(LegHtmlParser, Blocks) {
+TEST(HtmlTokenizerTest, Blocks) {
   CheckCases(
       {
           {"raw tokens",
@@ -155,12 +155,12 @@ TEST(LegHtmlParser, Blocks) {
       true);
 }
 
-TEST(LegHtmlParser, TranslateOffReportsTextsAsWritten) {
+TEST(HtmlTokenizerTest, TranslateOffReportsTextsAsWritten) {
   EXPECT_EQ(Events({"<a t=&lt;>&amp;<!&gt;>"}, false, false), (Log{"tag:a[t=&lt;]", "text:&amp;", "dtd:&gt;"}));
 }
 
 // The list is read after the block handler ran, but as Translate stood when the tag was met.
-TEST(LegHtmlParser, TranslateTurnedOffByABlockHandlerLeavesTheTagsListDecoded) {
+TEST(HtmlTokenizerTest, TranslateTurnedOffByABlockHandlerLeavesTheTagsListDecoded) {
   HtmlTokenizer p;
   Recorder r;
   r.Attach(p);
@@ -170,7 +170,7 @@ TEST(LegHtmlParser, TranslateTurnedOffByABlockHandlerLeavesTheTagsListDecoded) {
   EXPECT_EQ(r.log, (Log{"tag:a&amp;[t=<]", "tag:b[u=&gt;]"}));
 }
 
-TEST(LegHtmlParser, DecodesReferences) {
+TEST(HtmlTokenizerTest, DecodesReferences) {
   struct DecodeCase {
     std::string in, out;
   };
@@ -204,7 +204,7 @@ TEST(LegHtmlParser, DecodesReferences) {
   }
 }
 
-TEST(LegHtmlParser, EntityTableHasTheHundredNames) {
+TEST(HtmlTokenizerTest, EntityTableHasTheHundredNames) {
   int named = 0;
   for (int code = 0; code < 256; ++code) {
     const std::string name(HtmlTokenizer::EntityName(static_cast<unsigned char>(code)));
@@ -218,7 +218,7 @@ TEST(LegHtmlParser, EntityTableHasTheHundredNames) {
   EXPECT_EQ(HtmlTokenizer::EntityName(255), "yuml");
 }
 
-class LegHtmlParserRun : public ::testing::Test {
+class HtmlTokenizerRun : public ::testing::Test {
  protected:
   void SetUp() override {
     parser.SetContent({"<p>a</p>", "<p>b</p>"});
@@ -228,7 +228,7 @@ class LegHtmlParserRun : public ::testing::Test {
   Recorder recorder;
 };
 
-TEST_F(LegHtmlParserRun, StopParseInOnTextEndsAfterThatEvent) {
+TEST_F(HtmlTokenizerRun, StopParseInOnTextEndsAfterThatEvent) {
   auto record = parser.OnText;
   parser.OnText = [&](HtmlTokenizer& sender, std::string_view t) {
     record(sender, t);
@@ -238,13 +238,13 @@ TEST_F(LegHtmlParserRun, StopParseInOnTextEndsAfterThatEvent) {
   EXPECT_EQ(recorder.log, (Log{"tag:p", "text:a"}));
 }
 
-TEST_F(LegHtmlParserRun, StopParseInOnBlockStillDeliversTheTag) {
+TEST_F(HtmlTokenizerRun, StopParseInOnBlockStillDeliversTheTag) {
   parser.OnBlock = [](HtmlTokenizer& sender, std::string_view) { sender.StopParse(); };
   parser.Parse();
   EXPECT_EQ(recorder.log, (Log{"tag:p"}));
 }
 
-TEST_F(LegHtmlParserRun, NextParseAfterStopReadsTheWholeText) {
+TEST_F(HtmlTokenizerRun, NextParseAfterStopReadsTheWholeText) {
   parser.OnBlock = [](HtmlTokenizer& sender, std::string_view) { sender.StopParse(); };
   parser.Parse();
   parser.OnBlock = nullptr;
@@ -253,7 +253,7 @@ TEST_F(LegHtmlParserRun, NextParseAfterStopReadsTheWholeText) {
   EXPECT_EQ(recorder.log, (Log{"tag:p", "text:a", "tag:/p", "tag:p", "text:b", "tag:/p"}));
 }
 
-TEST_F(LegHtmlParserRun, AbortInOnErrorEndsParse) {
+TEST_F(HtmlTokenizerRun, AbortInOnErrorEndsParse) {
   parser.SetContent({"a>b<p>c>d<p>"});
   for (bool abort : {false, true}) {
     SCOPED_TRACE(abort);
@@ -269,14 +269,14 @@ TEST_F(LegHtmlParserRun, AbortInOnErrorEndsParse) {
   }
 }
 
-TEST_F(LegHtmlParserRun, WithoutOnErrorAnUnfinishedTagIsSilent) {
+TEST_F(HtmlTokenizerRun, WithoutOnErrorAnUnfinishedTagIsSilent) {
   parser.OnError = nullptr;
   parser.SetContent({"x", "<p"});
   parser.Parse();
   EXPECT_EQ(recorder.log, (Log{"text:x"}));
 }
 
-TEST_F(LegHtmlParserRun, EndParserParsesOnlyTheStoredText) {
+TEST_F(HtmlTokenizerRun, EndParserParsesOnlyTheStoredText) {
   parser.EndParser = true;
   parser.Parse();
   EXPECT_TRUE(recorder.log.empty()) << "nothing stored yet";
@@ -294,7 +294,7 @@ TEST_F(LegHtmlParserRun, EndParserParsesOnlyTheStoredText) {
   EXPECT_TRUE(recorder.log.empty()) << "a change of Content discards the stored text";
 }
 
-TEST_F(LegHtmlParserRun, ContentChangeIsReadByTheNextParse) {
+TEST_F(HtmlTokenizerRun, ContentChangeIsReadByTheNextParse) {
   parser.Parse();
   parser.SetContent({"<i>"});
   recorder.log.clear();
@@ -303,7 +303,7 @@ TEST_F(LegHtmlParserRun, ContentChangeIsReadByTheNextParse) {
   EXPECT_EQ(parser.Content(), (StringList{"<i>"}));
 }
 
-TEST_F(LegHtmlParserRun, ContentChangedInAHandlerTakesEffectOnTheNextRun) {
+TEST_F(HtmlTokenizerRun, ContentChangedInAHandlerTakesEffectOnTheNextRun) {
   parser.OnTag = [&](HtmlTokenizer& sender, std::string_view name, const StringList&) {
     recorder.log.push_back("tag:" + std::string(name));
     sender.SetContent({"<i>"});
@@ -315,7 +315,7 @@ TEST_F(LegHtmlParserRun, ContentChangedInAHandlerTakesEffectOnTheNextRun) {
   EXPECT_EQ(recorder.log, (Log{"tag:i"}));
 }
 
-TEST_F(LegHtmlParserRun, ParseFromAHandlerIsIgnored) {
+TEST_F(HtmlTokenizerRun, ParseFromAHandlerIsIgnored) {
   auto record = parser.OnTag;
   parser.OnTag = [&](HtmlTokenizer& sender, std::string_view name, const HtmlAttributes& attributes) {
     record(sender, name, attributes);
@@ -325,7 +325,7 @@ TEST_F(LegHtmlParserRun, ParseFromAHandlerIsIgnored) {
   EXPECT_EQ(recorder.log, (Log{"tag:p", "text:a", "tag:/p", "tag:p", "text:b", "tag:/p"}));
 }
 
-TEST_F(LegHtmlParserRun, AttributeListIsClearedForEveryTag) {
+TEST_F(HtmlTokenizerRun, AttributeListIsClearedForEveryTag) {
   std::vector<std::size_t> sizes;
   parser.SetContent({"<a x=1 y=2><b><c z=3>"});
   parser.OnTag = [&](HtmlTokenizer&, std::string_view, const StringList& a) { sizes.push_back(a.size()); };
@@ -334,7 +334,7 @@ TEST_F(LegHtmlParserRun, AttributeListIsClearedForEveryTag) {
 }
 
 // A whole text gives the events its lines would give, whatever its line breaks.
-TEST(LegHtmlParserText, AWholeTextParsesAsItsLines) {
+TEST(HtmlTokenizerText, AWholeTextParsesAsItsLines) {
   const char* texts[] = {"", "a<b>c", "a\nb<br>\r\nc\r", "a\r\rb\n\n<p>x</p>\n", "<script>\nx\n</script>\r\nz"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
@@ -410,7 +410,7 @@ void ExpectPathsAgree(const std::string& page) {
   }
 }
 
-TEST(LegHtmlParserPaths, TextOnlyAndLazyPassesAgreeWithTheFullOne) {
+TEST(HtmlTokenizerPaths, TextOnlyAndLazyPassesAgreeWithTheFullOne) {
   const char* pages[] = {
       "<p class=\"a>b\" title='x>y'>after quotes &amp; &lt;here&gt;</p>",
       "<a href=x =y>stopped at =</a> tail",
@@ -444,7 +444,7 @@ TEST(LegHtmlParserPaths, TextOnlyAndLazyPassesAgreeWithTheFullOne) {
   }
 }
 
-TEST(LegHtmlParserPaths, SamplePagesGiveTheSameTextOnEveryPass) {
+TEST(HtmlTokenizerPaths, SamplePagesGiveTheSameTextOnEveryPass) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(REMONT_MANUAL_DIR "/html"))
     if (entry.path().extension() == ".htm") files.push_back(entry.path());

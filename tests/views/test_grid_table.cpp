@@ -16,7 +16,7 @@ GridTable SixCells() {
   return grid;
 }
 
-TEST(GridHtmlTest, TablesOfTwoRowsByRowAndByColumn) {
+TEST(GridTableTest, TablesOfTwoRowsByRowAndByColumn) {
   GridTable grid = SixCells();
   grid.FirstColWidth = 100;
   grid.ColWidth = 50;
@@ -35,7 +35,7 @@ TEST(GridHtmlTest, TablesOfTwoRowsByRowAndByColumn) {
                    "<td bgcolor=\"#CCCCCC\">f</td>", "</tr>", "</table>"}));
 }
 
-TEST(GridHtmlTest, TableTagWidthsAndHeights) {
+TEST(GridTableTest, TableTagWidthsAndHeights) {
   struct Case {
     int tableWidth, tableHeight, first, col, cells, spacing;
     const char* tag;
@@ -58,7 +58,7 @@ TEST(GridHtmlTest, TableTagWidthsAndHeights) {
   }
 }
 
-TEST(GridHtmlTest, DataCountsRowsAndCells) {
+TEST(GridTableTest, DataCountsRowsAndCells) {
   struct Case {
     const char* name;
     Lines data;
@@ -84,7 +84,7 @@ TEST(GridHtmlTest, DataCountsRowsAndCells) {
   EXPECT_TRUE(grid.BuildTable().empty());
 }
 
-TEST(GridHtmlTest, CountsResizeFromTheEndAndNewCellsHoldASpace) {
+TEST(GridTableTest, CountsResizeFromTheEndAndNewCellsHoldASpace) {
   GridTable grid;
   grid.SetLineCount(5);
   grid.SetCellCount(2);

@@ -71,9 +71,9 @@ int TableDepth(const QTextFrame& frame) {
   return deepest + (qobject_cast<const QTextTable*>(&frame) ? 1 : 0);
 }
 
-class HtmlViewTest : public ResourceFixture {
+class PageViewTest : public ResourceFixture {
  protected:
-  HtmlViewTest() {
+  PageViewTest() {
     std::vector<ArchiveItem> items = {
         {"css\\style.css", "p.red { color: #ff0000; }"},
         {"pages\\a.htm", "<html><head><title>" + A("Страница A") +
@@ -132,7 +132,7 @@ class HtmlViewTest : public ResourceFixture {
   std::unique_ptr<RecordingHtml> View;
 };
 
-TEST_F(HtmlViewTest, APageTakesItsPicturesAndStyleSheetFromTheArchive) {
+TEST_F(PageViewTest, APageTakesItsPicturesAndStyleSheetFromTheArchive) {
   View->LoadPage("pages\\a.htm");
   View->document()->size();
   EXPECT_EQ(View->CurrentFile(), Full("pages\\a.htm"));
@@ -153,7 +153,7 @@ TEST_F(HtmlViewTest, APageTakesItsPicturesAndStyleSheetFromTheArchive) {
 
 // Pictures are decoded at the size they are shown and within the page's budget, while
 // the page is laid out with their own sizes.
-TEST_F(HtmlViewTest, PicturesTakeTheSizeTheyAreShownWithinThePagesBudget) {
+TEST_F(PageViewTest, PicturesTakeTheSizeTheyAreShownWithinThePagesBudget) {
   View->LoadPage("pages\\huge.htm");
   EXPECT_GE(View->document()->size().height(), 3 * 4000);
   std::int64_t decoded = 0;
@@ -171,7 +171,7 @@ TEST_F(HtmlViewTest, PicturesTakeTheSizeTheyAreShownWithinThePagesBudget) {
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
-TEST_F(HtmlViewTest, APageNestedPastTheEnginesMeansKeepsItsTextAnchorsLinksAndStyles) {
+TEST_F(PageViewTest, APageNestedPastTheEnginesMeansKeepsItsTextAnchorsLinksAndStyles) {
   View->LoadPage("pages\\deep.htm#deep");
   EXPECT_GT(View->VertPosition(), 0);
   const int depth = TableDepth(*View->document()->rootFrame());
@@ -198,7 +198,7 @@ TEST_F(HtmlViewTest, APageNestedPastTheEnginesMeansKeepsItsTextAnchorsLinksAndSt
   EXPECT_EQ(red.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
 }
 
-TEST_F(HtmlViewTest, AnAnimatedGifAnimatesAndAMissingGifIsReported) {
+TEST_F(PageViewTest, AnAnimatedGifAnimatesAndAMissingGifIsReported) {
   View->LoadPage("pages\\anim.htm");
   View->document()->size();
   EXPECT_EQ(Picture("anim.gif").pixelColor(0, 0), QColor(Qt::red));
@@ -209,7 +209,7 @@ TEST_F(HtmlViewTest, AnAnimatedGifAnimatesAndAMissingGifIsReported) {
 
 // A hidden view lays nothing out, and Qt asks for pictures only at layout: a screen
 // built hidden would report a page's missing picture only when first shown.
-TEST_F(HtmlViewTest, AHiddenViewResolvesThePicturesOfAPageWhileItLoads) {
+TEST_F(PageViewTest, AHiddenViewResolvesThePicturesOfAPageWhileItLoads) {
   RecordingHtml hidden(Loader, Shell);
   hidden.LoadPage("pages\\anim.htm");
   ASSERT_EQ(Prompts.Log.size(), 1u);
@@ -226,7 +226,7 @@ TEST_F(HtmlViewTest, AHiddenViewResolvesThePicturesOfAPageWhileItLoads) {
   EXPECT_EQ(Prompts.Log.size(), 1u);
 }
 
-TEST_F(HtmlViewTest, AFloodOfMissingStyleSheetsCanBeEndedAtTheSecondBox) {
+TEST_F(PageViewTest, AFloodOfMissingStyleSheetsCanBeEndedAtTheSecondBox) {
   std::string links;
   for (int i = 0; i < 1000; ++i) links += "<link rel=\"stylesheet\" href=\"gone" + std::to_string(i) + ".css\">";
   Archive({{"sheets.htm", "<html><head>" + links + "</head><body>text</body></html>"}});
@@ -237,7 +237,7 @@ TEST_F(HtmlViewTest, AFloodOfMissingStyleSheetsCanBeEndedAtTheSecondBox) {
   EXPECT_EQ(ToAnsi(View->toPlainText()), "text");
 }
 
-TEST_F(HtmlViewTest, AFragmentScrollsToItsAnchorAndAJumpInThePageReloadsNothing) {
+TEST_F(PageViewTest, AFragmentScrollsToItsAnchorAndAJumpInThePageReloadsNothing) {
   View->LoadPage("pages\\b.htm#s2");
   const int anchored = View->VertPosition();
   EXPECT_GT(anchored, 0);
@@ -261,7 +261,7 @@ TEST_F(HtmlViewTest, AFragmentScrollsToItsAnchorAndAJumpInThePageReloadsNothing)
   EXPECT_EQ(View->HistoryCount(), 2);
 }
 
-TEST_F(HtmlViewTest, ARelativeNameIsTriedInThePreviousPagesFolderFirst) {
+TEST_F(PageViewTest, ARelativeNameIsTriedInThePreviousPagesFolderFirst) {
   View->LoadPage("pages\\a.htm");
   View->LoadPage("c.htm");
   EXPECT_EQ(View->CurrentFile(), Full("pages\\c.htm"));
@@ -269,7 +269,7 @@ TEST_F(HtmlViewTest, ARelativeNameIsTriedInThePreviousPagesFolderFirst) {
   EXPECT_EQ(View->CurrentFile(), Full("d.htm"));
 }
 
-TEST_F(HtmlViewTest, AMissingPageIsAnErrorAndChangesNothing) {
+TEST_F(PageViewTest, AMissingPageIsAnErrorAndChangesNothing) {
   View->LoadPage("pages\\a.htm");
   try {
     View->LoadPage("pages\\nope.htm#x");
@@ -282,7 +282,7 @@ TEST_F(HtmlViewTest, AMissingPageIsAnErrorAndChangesNothing) {
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
-TEST_F(HtmlViewTest, TheHistoryKeepsTwentyPagesWithTitlesAndPositions) {
+TEST_F(PageViewTest, TheHistoryKeepsTwentyPagesWithTitlesAndPositions) {
   LoadHistoryPages(21);
   ASSERT_EQ(View->HistoryCount(), 20);
   EXPECT_EQ(View->HistoryName(0), Full("h\\p21.htm"));
@@ -307,7 +307,7 @@ TEST_F(HtmlViewTest, TheHistoryKeepsTwentyPagesWithTitlesAndPositions) {
   EXPECT_EQ(changed.count(), 3);
 }
 
-TEST_F(HtmlViewTest, GoingBackTwiceThenLoadingDropsTheNewerPages) {
+TEST_F(PageViewTest, GoingBackTwiceThenLoadingDropsTheNewerPages) {
   LoadHistoryPages(4);
   View->SetHistoryPos(2);
   View->LoadPage("d.htm");
@@ -318,7 +318,7 @@ TEST_F(HtmlViewTest, GoingBackTwiceThenLoadingDropsTheNewerPages) {
   EXPECT_EQ(View->HistoryName(2), Full("h\\p1.htm"));
 }
 
-TEST_F(HtmlViewTest, TheTitleLabelShowsThePageAtTheHistoryPosition) {
+TEST_F(PageViewTest, TheTitleLabelShowsThePageAtTheHistoryPosition) {
   QLabel title;
   View->TitleLabel = &title;
   LoadHistoryPages(2);
@@ -327,7 +327,7 @@ TEST_F(HtmlViewTest, TheTitleLabelShowsThePageAtTheHistoryPosition) {
   EXPECT_EQ(title.text(), "T1");
 }
 
-TEST_F(HtmlViewTest, LinksGoToTheShellTheOwnerOrThePictureWindow) {
+TEST_F(PageViewTest, LinksGoToTheShellTheOwnerOrThePictureWindow) {
   struct Case {
     const char* target;
     const char* prefix;
@@ -376,7 +376,7 @@ TEST_F(HtmlViewTest, LinksGoToTheShellTheOwnerOrThePictureWindow) {
   }
 }
 
-TEST_F(HtmlViewTest, AFragmentLinkSelectsTheTreeNodeBeforeTheViewScrolls) {
+TEST_F(PageViewTest, AFragmentLinkSelectsTheTreeNodeBeforeTheViewScrolls) {
   ContentsTree tree(Loader);
   tree.ActionTemplate = "html_load*html_see*insert";
   tree.FillFromLines({"A;pages\\a.htm", "B;pages\\b.htm"});
@@ -396,7 +396,7 @@ TEST_F(HtmlViewTest, AFragmentLinkSelectsTheTreeNodeBeforeTheViewScrolls) {
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
-TEST_F(HtmlViewTest, UnhandledLinksAreFollowedByTheView) {
+TEST_F(PageViewTest, UnhandledLinksAreFollowedByTheView) {
   View->LoadPage("pages\\b.htm");
   Click("#s2");
   EXPECT_GT(View->VertPosition(), 0);
@@ -428,7 +428,7 @@ TEST_F(HtmlViewTest, UnhandledLinksAreFollowedByTheView) {
   EXPECT_EQ(View->HistoryCount(), 3);
 }
 
-TEST_F(HtmlViewTest, SyncTreeSelectsThePageInTheExtendedTreeWhenThereIsOne) {
+TEST_F(PageViewTest, SyncTreeSelectsThePageInTheExtendedTreeWhenThereIsOne) {
   struct FakeTree : QWidget, PageTree {
     std::string Selected;
     std::vector<std::string> Asked;
@@ -447,7 +447,7 @@ TEST_F(HtmlViewTest, SyncTreeSelectsThePageInTheExtendedTreeWhenThereIsOne) {
   EXPECT_EQ(extended.Asked.size(), 1u);
 }
 
-TEST_F(HtmlViewTest, AnExtendedTreeThatWentFirstIsNoLongerFollowed) {
+TEST_F(PageViewTest, AnExtendedTreeThatWentFirstIsNoLongerFollowed) {
   struct FakeTree : QWidget, PageTree {
     std::string SelectedPage() const override { return {}; }
     void SelectPage(const std::string&) override {}
@@ -459,7 +459,7 @@ TEST_F(HtmlViewTest, AnExtendedTreeThatWentFirstIsNoLongerFollowed) {
   EXPECT_TRUE(View->LinkedTreeEx.isNull());
 }
 
-TEST_F(HtmlViewTest, FindWrapsAroundAndLeavesCaretAndSelectionWhenNothingIsFound) {
+TEST_F(PageViewTest, FindWrapsAroundAndLeavesCaretAndSelectionWhenNothingIsFound) {
   View->LoadPage("find.htm");
   ASSERT_TRUE(View->FindText("target"));
   EXPECT_EQ(View->textCursor().selectedText(), "target");
@@ -477,7 +477,7 @@ TEST_F(HtmlViewTest, FindWrapsAroundAndLeavesCaretAndSelectionWhenNothingIsFound
   EXPECT_EQ(View->VertPosition(), position);
 }
 
-TEST_F(HtmlViewTest, TheHorizontalBarShowsOnePixelPastTheViewWidth) {
+TEST_F(PageViewTest, TheHorizontalBarShowsOnePixelPastTheViewWidth) {
   View->LoadHtmlText("<p>x</p>");
   const int room = View->viewport()->width() - 2 * static_cast<int>(View->document()->documentMargin());
   auto load = [&](int width) {
@@ -493,7 +493,7 @@ TEST_F(HtmlViewTest, TheHorizontalBarShowsOnePixelPastTheViewWidth) {
   EXPECT_TRUE(View->HorzBar()->isHidden());
 }
 
-TEST_F(HtmlViewTest, TheVerticalBarMirrorsTheViewersOwn) {
+TEST_F(PageViewTest, TheVerticalBarMirrorsTheViewersOwn) {
   View->LoadPage("pages\\b.htm");
   View->document()->size();
   ASSERT_FALSE(View->VertBar()->isHidden());
@@ -508,7 +508,7 @@ TEST_F(HtmlViewTest, TheVerticalBarMirrorsTheViewersOwn) {
   EXPECT_EQ(View->VertBar()->geometry().right(), View->width() - 1);
 }
 
-TEST_F(HtmlViewTest, CentredTextAndPicturePages) {
+TEST_F(PageViewTest, CentredTextAndPicturePages) {
   View->LoadCentered("<b>middle</b>", "");
   const QTextBlock middle = BlockWith("middle");
   ASSERT_TRUE(middle.isValid());
@@ -522,7 +522,7 @@ TEST_F(HtmlViewTest, CentredTextAndPicturePages) {
   EXPECT_EQ(Picture(full).size(), QSize(10, 10));
 }
 
-TEST_F(HtmlViewTest, DraggingThePageScrollsItByATenthOfTheDistance) {
+TEST_F(PageViewTest, DraggingThePageScrollsItByATenthOfTheDistance) {
   View->LoadHtmlText("<img src=\"pages\\pics\\p.png\" width=\"2000\" height=\"2000\">");
   View->document()->size();
   View->SetDragScroll(true);

@@ -27,7 +27,7 @@ class CountingPrint : public PrintService {
 
 QRect WorkArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-class ViewPic : public ResourceFixture {
+class PictureWindowTest : public ResourceFixture {
  protected:
   // Pictures under pics\, opened from a page in html\.
   void Pictures(const std::vector<std::pair<std::string, QSize>>& sizes, const std::vector<ArchiveItem>& more = {}) {
@@ -49,7 +49,7 @@ class ViewPic : public ResourceFixture {
   PictureWindowServices Services{Loader, Shell, Prompts, &Printing};
 };
 
-TEST_F(ViewPic, TheCaptionIsTheFirstLineOfTheCaptionResource) {
+TEST_F(PictureWindowTest, TheCaptionIsTheFirstLineOfTheCaptionResource) {
   Pictures({{"a.png", {40, 30}}, {"b.png", {40, 30}}, {"c.png", {40, 30}}},
            {{"pics\\a.cap", A("Головка блока\r\nвид сверху\r\n")}, {"pics\\b.cap", ""}});
   EXPECT_EQ(Title(*Open("a.png")), A("Головка блока"));
@@ -60,7 +60,7 @@ TEST_F(ViewPic, TheCaptionIsTheFirstLineOfTheCaptionResource) {
 
 // The frame around the page is found from a small picture; a picture that needs the
 // whole work area is windowed, one a pixel wider goes full screen.
-TEST_F(ViewPic, APictureOnePixelTooLargeForTheWorkAreaOpensFullScreen) {
+TEST_F(PictureWindowTest, APictureOnePixelTooLargeForTheWorkAreaOpensFullScreen) {
   const QRect work = WorkArea();
   Pictures({{"small.png", {300, 220}}});
   const auto small = Open("small.png");
@@ -90,7 +90,7 @@ TEST_F(ViewPic, APictureOnePixelTooLargeForTheWorkAreaOpensFullScreen) {
 }
 
 // A fitting picture shows whole: no scroll bar, though the small window needed them.
-TEST_F(ViewPic, APictureThatFitsShowsWithoutScrollBars) {
+TEST_F(PictureWindowTest, APictureThatFitsShowsWithoutScrollBars) {
   Pictures({{"a.png", {480, 260}}});
   const auto window = Open("a.png");
   window->show();
@@ -101,7 +101,7 @@ TEST_F(ViewPic, APictureThatFitsShowsWithoutScrollBars) {
   EXPECT_TRUE(window->ShownPage()->ShowVertBar());
 }
 
-TEST_F(ViewPic, TheFullScreenButtonTogglesBothWays) {
+TEST_F(PictureWindowTest, TheFullScreenButtonTogglesBothWays) {
   Pictures({{"a.png", {300, 200}}});
   const auto window = Open("a.png");
   window->show();
@@ -118,7 +118,7 @@ TEST_F(ViewPic, TheFullScreenButtonTogglesBothWays) {
   EXPECT_EQ(ThemeObjectOf(window->butFullScrin), "ButtonMax");
 }
 
-TEST_F(ViewPic, ThePartsOfTheWindow) {
+TEST_F(PictureWindowTest, ThePartsOfTheWindow) {
   Pictures({{"a.png", {30, 30}}});
   const auto window = Open("a.png");
   EXPECT_TRUE(window->EscCloses());
@@ -140,7 +140,7 @@ TEST_F(ViewPic, ThePartsOfTheWindow) {
   EXPECT_EQ(window->mnuPRINT->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
-TEST_F(ViewPic, PrintsWithTheButtonAndWithCtrlP) {
+TEST_F(PictureWindowTest, PrintsWithTheButtonAndWithCtrlP) {
   Pictures({{"a.png", {30, 30}}});
   const auto window = Open("a.png");
   window->show();
@@ -152,7 +152,7 @@ TEST_F(ViewPic, PrintsWithTheButtonAndWithCtrlP) {
 }
 
 // The service's window is modal: Esc, pressed inside its loop, ends it.
-TEST_F(ViewPic, ThePictureServiceOpensAModalWindowThatEscCloses) {
+TEST_F(PictureWindowTest, ThePictureServiceOpensAModalWindowThatEscCloses) {
   Pictures({{"a.png", {60, 40}}}, {{"pics\\a.cap", A("Схема")}});
   PictureWindows service(Services);
   std::string seen;
