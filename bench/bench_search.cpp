@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "archive/Resources.h"
 #include "archive/ArchiveReader.h"
-#include "shell/PageSearch.h"
+#include "archive/Resources.h"
+#include "search/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"

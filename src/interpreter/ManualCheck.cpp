@@ -12,17 +12,17 @@
 #include <set>
 
 #include "archive/ArchiveMessages.h"
-#include "archive/Resources.h"
 #include "archive/ArchiveReader.h"
-#include "controls/ContentsList.h"
-#include "controls/ShortCut.h"
+#include "archive/Resources.h"
+#include "contents/ContentsList.h"
 #include "controls/CheckBox.h"
-#include "controls/SkinnedWindow.h"
-#include "controls/ContentsTree.h"
 #include "controls/CheckTree.h"
+#include "controls/ContentsTree.h"
+#include "controls/ShortCut.h"
+#include "controls/SkinnedWindow.h"
+#include "ini/IniReader.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/CommandTable.h"
-#include "interpreter/IniReader.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
@@ -30,8 +30,8 @@
 #include "interpreter/ScreenInterpreter.h"
 #include "platform/CursorTable.h"
 #include "platform/SettingsStore.h"
-#include "support/CodePage.h"
 #include "support/ActionParser.h"
+#include "support/CodePage.h"
 #include "support/UserPrompts.h"
 #include "views/PageView.h"
 
@@ -237,7 +237,8 @@ class FileCheck {
   // Looked up, quietly, each time the menu opens: a page view or a contents tree.
   void HistoryTarget(const std::string& s, const std::string& key, const std::string& name) {
     const std::string type = TypeOf(File, name);
-    if (Order.Made(name) && (IsOfClass(type, PageView::staticMetaObject) || IsOfClass(type, ContentsTree::staticMetaObject)))
+    if (Order.Made(name) &&
+        (IsOfClass(type, PageView::staticMetaObject) || IsOfClass(type, ContentsTree::staticMetaObject)))
       return;
     Add(s, key, true, Quoted(name) + " names no page view or contents tree made on this screen; the menu stays empty");
   }

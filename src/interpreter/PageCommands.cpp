@@ -1,17 +1,17 @@
 // Commands on the page views and contents trees: opening pages, moving through their
 // histories, favourites of the selected node, and moving through and folding the tree.
 #include "archive/Resources.h"
-#include "controls/ContentsTree.h"
 #include "controls/CheckTree.h"
+#include "controls/ContentsTree.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ScreenInterpreter.h"
+#include "pages/PageNames.h"
 #include "platform/QtText.h"
-#include "views/PageNames.h"
 #include "views/ViewServices.h"
 
-#include "views/TextGrid.h"
 #include "views/PageView.h"
+#include "views/TextGrid.h"
 
 namespace remont {
 namespace {
@@ -113,7 +113,8 @@ void TreeExPrev(CommandCall&, CheckTree& tree) { tree.GoPrev(); }
 
 void GridPrint(CommandCall& c) {
   InterpreterContext& context = c.Interpreter.Context();
-  if (TextGrid* grid = c.Interpreter.Get<TextGrid>(c.A1)) grid->PrintGrid(context.Loader, context.Printing, context.Prompts);
+  if (TextGrid* grid = c.Interpreter.Get<TextGrid>(c.A1))
+    grid->PrintGrid(context.Loader, context.Printing, context.Prompts);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "controls/ControlPlacement.h"
 #include "controls/SkinnedWindow.h"
-#include "interpreter/IniReader.h"
+#include "ini/IniReader.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/ScreenInterpreter.h"
@@ -148,7 +148,7 @@ void ScreenInterpreter::SetProperty(QWidget* control, const std::string& name, c
 }
 
 void ScreenInterpreter::SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
-                                    const ObjectType& type) {
+                                            const ObjectType& type) {
   PropertyTarget target{*this, control, name, type};
   for (auto it = keys.rbegin(); it != keys.rend(); ++it)
     if (const CommonKey* common = FindCommonKey(AnsiLowerCase(*it)))

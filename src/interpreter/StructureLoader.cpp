@@ -4,10 +4,10 @@
 #include <QMouseEvent>
 
 #include "archive/Resources.h"
+#include "controls/PageStack.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/WindowFrame.h"
-#include "controls/PageStack.h"
-#include "interpreter/IniReader.h"
+#include "ini/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ScreenInterpreter.h"

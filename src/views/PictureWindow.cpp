@@ -11,15 +11,15 @@
 #include "archive/Resources.h"
 #include "controls/ControlPlacement.h"
 #include "controls/Panel.h"
-#include "controls/WindowFrame.h"
 #include "controls/ThemeLink.h"
+#include "controls/WindowFrame.h"
+#include "pages/PageNames.h"
 #include "platform/QtText.h"
 #include "support/Paths.h"
 #include "support/Text.h"
 #include "support/UserPrompts.h"
-#include "views/PageNames.h"
-#include "views/PictureTexts.h"
 #include "views/PageView.h"
+#include "views/PictureTexts.h"
 
 namespace remont {
 namespace {
@@ -82,7 +82,8 @@ std::string CaptionResource(const std::string& fullPicture) {
 
 }  // namespace
 
-PictureWindow::PictureWindow(const PictureWindowServices& services, QWidget* owner) : SkinnedWindow(owner), Services(services) {
+PictureWindow::PictureWindow(const PictureWindowServices& services, QWidget* owner)
+    : SkinnedWindow(owner), Services(services) {
   setObjectName("frmViewPic");
   setWindowTitle(ToWide(pictures::ViewPicCaption()));
   resize(kMinWidth, kMinHeight);

@@ -6,13 +6,13 @@
 #include <QTest>
 #include <QVideoWidget>
 
-#include "controls/PlayerTexts.h"
-#include "controls/SwfWriter.h"
-#include "controls/MovieControl.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/MediaControl.h"
+#include "controls/MovieControl.h"
+#include "controls/PlayerTexts.h"
 #include "controls/TrackBar.h"
 #include "interpreter/PageFixture.h"
+#include "movie/SwfWriter.h"
 #include "views/SystemMedia.h"
 
 namespace remont {

@@ -21,9 +21,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "archive/DatWriter.h"
 #include "archive/ArchiveReader.h"
-#include "shell/SearchIndex.h"
+#include "archive/DatWriter.h"
+#include "search/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
