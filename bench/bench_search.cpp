@@ -9,7 +9,7 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/Resources.h"
-#include "shell/PageSearch.h"
+#include "search/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"

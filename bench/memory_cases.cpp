@@ -16,9 +16,9 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
-#include "archive/JpegCodec.h"
 #include "archive/Resources.h"
 #include "common/CraftedPictures.h"
+#include "pictures/JpegCodec.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
 #include "views/PageBrowser.h"

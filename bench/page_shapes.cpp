@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/HostilePages.h"
-#include "views/PagePreparation.h"
+#include "pages/PagePreparation.h"
 
 namespace {
 

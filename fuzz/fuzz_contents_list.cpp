@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "controls/ContentsList.h"
+#include "contents/ContentsList.h"
 #include "support/Text.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "FuzzCheck.h"
-#include "controls/DiagramData.h"
+#include "diagram/DiagramData.h"
 #include "support/CodePage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

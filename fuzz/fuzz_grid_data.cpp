@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "pages/GridTable.h"
 #include "support/Errors.h"
-#include "views/GridTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Counts large enough to need more memory than the input could fill are no data.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "interpreter/IniReader.h"
+#include "ini/IniReader.h"
 #include "support/FileSystem.h"
 
 namespace {

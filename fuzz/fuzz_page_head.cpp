@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "pages/PageHead.h"
 #include "support/Text.h"
-#include "views/PageHead.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view html(reinterpret_cast<const char*>(data), size);

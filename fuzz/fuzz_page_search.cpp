@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/PageSearch.h"
+#include "search/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/HtmlTokenizer.h"
 #include "support/Text.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "archive/JpegCodec.h"
-#include "archive/LoadPicture.h"
+#include "pictures/JpegCodec.h"
+#include "pictures/LoadPicture.h"
 
 namespace {
 

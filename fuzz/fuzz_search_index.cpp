@@ -10,8 +10,8 @@
 #include <unordered_set>
 
 #include "FuzzCheck.h"
-#include "shell/PageSearch.h"
-#include "shell/SearchIndex.h"
+#include "search/PageSearch.h"
+#include "search/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/Text.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "controls/ShortCutText.h"
 #include "support/Errors.h"
+#include "support/ShortCutText.h"
 #include "support/Text.h"
 
 namespace {

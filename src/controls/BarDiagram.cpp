@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QResizeEvent>
 
-#include "controls/DiagramData.h"
+#include "diagram/DiagramData.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"

@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include "archive/Resources.h"
-#include "controls/ContentsList.h"
+#include "contents/ContentsList.h"
 #include "controls/ControlLook.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"

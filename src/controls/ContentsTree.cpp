@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "archive/ArchiveMessages.h"
-#include "archive/LoadPicture.h"
 #include "archive/Resources.h"
 #include "controls/ControlLook.h"
+#include "pictures/LoadPicture.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/UserPrompts.h"

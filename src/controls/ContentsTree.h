@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ContentsList.h"
+#include "contents/ContentsList.h"
 #include "controls/ContentsModel.h"
 #include "controls/PageTree.h"
 #include "support/Text.h"

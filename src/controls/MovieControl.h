@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "controls/SwfMovie.h"
+#include "movie/SwfMovie.h"
 #include "support/ActionParser.h"
 
 namespace remont {

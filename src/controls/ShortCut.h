@@ -2,7 +2,7 @@
 // Shortcut codes of Qt's keys.
 #include <QKeyCombination>
 
-#include "controls/ShortCutText.h"
+#include "support/ShortCutText.h"
 
 namespace remont {
 

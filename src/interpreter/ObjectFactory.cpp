@@ -6,9 +6,9 @@
 
 #include "controls/SkinnedWindow.h"
 #include "controls/ThemeLink.h"
+#include "ini/IniReader.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ControlTypes.h"
-#include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ScreenInterpreter.h"

@@ -6,8 +6,8 @@
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ScreenInterpreter.h"
+#include "pages/PageNames.h"
 #include "platform/QtText.h"
-#include "views/PageNames.h"
 #include "views/ViewServices.h"
 
 #include "views/PageView.h"

@@ -7,7 +7,7 @@
 
 #include "controls/ControlPlacement.h"
 #include "controls/SkinnedWindow.h"
-#include "interpreter/IniReader.h"
+#include "ini/IniReader.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/ScreenInterpreter.h"

@@ -6,7 +6,7 @@
 #include "controls/SkinnedWindow.h"
 #include "controls/ThemeEngine.h"
 #include "controls/WindowFrame.h"
-#include "interpreter/IniReader.h"
+#include "ini/IniReader.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QDir>
 
-#include "archive/JpegCodec.h"
 #include "controls/ControlPlacement.h"
 #include "controls/SplashWindow.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/ScreenInterpreter.h"
+#include "pictures/JpegCodec.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"

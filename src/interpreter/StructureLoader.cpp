@@ -7,7 +7,7 @@
 #include "controls/PageStack.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/WindowFrame.h"
-#include "interpreter/IniReader.h"
+#include "ini/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ScreenInterpreter.h"

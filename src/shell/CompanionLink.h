@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/CompanionBlock.h"
+#include "companion/CompanionBlock.h"
 
 class QLocalSocket;
 

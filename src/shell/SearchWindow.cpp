@@ -19,8 +19,8 @@
 #include "interpreter/ScreenInterpreter.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
+#include "search/PageSearch.h"
 #include "shell/MainWindow.h"
-#include "shell/PageSearch.h"
 #include "shell/ShellTexts.h"
 #include "views/PageView.h"
 

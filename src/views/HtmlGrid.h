@@ -1,6 +1,6 @@
 #pragma once
 // A page view showing the HTML table its model builds from a grid data resource.
-#include "views/GridTable.h"
+#include "pages/GridTable.h"
 #include "views/PageView.h"
 
 namespace remont {

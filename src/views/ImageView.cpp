@@ -5,16 +5,16 @@
 #include <QPainter>
 #include <cmath>
 
-#include "archive/JpegCodec.h"
-#include "archive/LoadPicture.h"
 #include "controls/ControlPlacement.h"
 #include "controls/MouseDown.h"
+#include "pages/PageNames.h"
+#include "pictures/JpegCodec.h"
+#include "pictures/LoadPicture.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
 #include "support/Services.h"
 #include "support/UserPrompts.h"
 #include "views/PageBrowser.h"
-#include "views/PageNames.h"
 #include "views/PictureTexts.h"
 #include "views/StretchPicture.h"
 #include "views/ViewServices.h"

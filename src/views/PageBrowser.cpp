@@ -10,16 +10,16 @@
 #include <QTextDocument>
 #include <QTextFormat>
 
-#include "archive/LoadPicture.h"
 #include "archive/Resources.h"
+#include "pages/PageHead.h"
+#include "pages/PageNames.h"
+#include "pages/PagePreparation.h"
+#include "pictures/LoadPicture.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
-#include "views/PageHead.h"
-#include "views/PageNames.h"
-#include "views/PagePreparation.h"
 
 namespace remont {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/LoadPicture.h"
+#include "pictures/LoadPicture.h"
 #include "support/Text.h"
 
 class QMovie;

@@ -5,11 +5,11 @@
 
 #include "archive/Resources.h"
 #include "controls/PageTree.h"
+#include "pages/PageNames.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"
 #include "support/Services.h"
-#include "views/PageNames.h"
 
 namespace remont {
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "pages/PictureStripLayout.h"
 #include "support/ActionParser.h"
-#include "views/PictureStripLayout.h"
 
 class QAbstractButton;
 

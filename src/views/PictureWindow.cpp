@@ -13,11 +13,11 @@
 #include "controls/Panel.h"
 #include "controls/ThemeLink.h"
 #include "controls/WindowFrame.h"
+#include "pages/PageNames.h"
 #include "platform/QtText.h"
 #include "support/Paths.h"
 #include "support/Text.h"
 #include "support/UserPrompts.h"
-#include "views/PageNames.h"
 #include "views/PageView.h"
 #include "views/PictureTexts.h"
 

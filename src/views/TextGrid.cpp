@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "pages/GridTable.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/UserPrompts.h"
-#include "views/GridTable.h"
 #include "views/PageBrowser.h"
 #include "views/ViewServices.h"
 

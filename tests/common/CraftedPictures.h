@@ -5,7 +5,7 @@
 #include <QImage>
 #include <string>
 
-#include "archive/JpegCodec.h"
+#include "pictures/JpegCodec.h"
 
 namespace remont::test {
 

@@ -10,9 +10,9 @@
 #include "controls/MediaControl.h"
 #include "controls/MovieControl.h"
 #include "controls/PlayerTexts.h"
-#include "controls/SwfWriter.h"
 #include "controls/TrackBar.h"
 #include "interpreter/PageFixture.h"
+#include "movie/SwfWriter.h"
 #include "views/SystemMedia.h"
 
 namespace remont {

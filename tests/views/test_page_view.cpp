@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "archive/LoadPicture.h"
 #include "common/CraftedPictures.h"
 #include "common/HostilePages.h"
 #include "controls/ContentsTree.h"
+#include "pages/PagePreparation.h"
+#include "pictures/LoadPicture.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
-#include "views/PagePreparation.h"
 #include "views/PageView.h"
 #include "views/ViewFixture.h"
 

@@ -23,7 +23,7 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
-#include "shell/SearchIndex.h"
+#include "search/SearchIndex.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/CompanionBlock.h"
+#include "companion/CompanionBlock.h"
 #include "shell/CompanionLink.h"
 #include "support/CodePage.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/SwfWriter.h"
+#include "movie/SwfWriter.h"
 #include "support/CodePage.h"
 
 namespace {

@@ -1,0 +1,84 @@
+#include "search/PageSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "common/Ansi.h"
+#include "support/CodePage.h"
+
+namespace remont {
+namespace {
+
+TEST(PageSearch, APhraseIsFoundInsideOneTextRunOnly) {
+  struct Case {
+    const char* name;
+    std::string page;
+    std::string phrase;  // as typed
+    bool found;
+  } cases[] = {
+      {"plain", "<p>Snimite kryshku</p>", "kryshku", true},
+      {"case of the page and of the phrase", "<p>HELLO World</p>", "hello WORLD", true},
+      {"Cyrillic case", "<p>" + test::A("Снимите КРЫШКУ") + "</p>", test::A("снимите крышку"), true},
+      {"across a tag", "hello <b>world</b>", "hello world", false},
+      {"a line break is removed without a space", "<p>hello\r\nworld</p>", "helloworld", true},
+      {"a line break does not match a space", "<p>hello\r\nworld</p>", "hello world", false},
+      {"runs of spaces in the page made single", "<p>a    b</p>", "a b", true},
+      {"two spaces in the phrase never match", "<p>a  b</p>", "a  b", false},
+      {"an entity matches its character", "<p>5 &lt; 7</p>", "5 < 7", true},
+      {"tags and attributes are not text", "<a href=\"kryshka.htm\">x</a>", "kryshka", false},
+      {"empty phrase", "<p>x</p>", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SearchAllPages("p.htm#:#P", c.phrase, {[&](const std::string&) { return c.page; }, {}, {}}).size(),
+              c.found ? 1u : 0u);
+  }
+}
+
+class AllPages : public ::testing::Test {
+ protected:
+  StringList Search(const std::string& index, const std::string& phrase) {
+    PageScan scan;
+    scan.LoadPage = [this](const std::string& page) {
+      Loaded.push_back(page);
+      auto it = Pages.find(AnsiLowerCase(page));  // as the loader finds names
+      return it == Pages.end() ? std::string() : it->second;
+    };
+    scan.Progress = [this](int done, int lines) { Progress.push_back({done, lines}); };
+    scan.Stopped = [this] { return StopAfter > 0 && static_cast<int>(Loaded.size()) >= StopAfter; };
+    return SearchAllPages(index, phrase, scan);
+  }
+
+  std::map<std::string, std::string> Pages{
+      {"a.htm", "<p>brake pads</p>"}, {"b.htm", "<p>Brake fluid</p>"}, {"c.htm", "<p>engine</p>"}};
+  StringList Loaded;
+  std::vector<std::pair<int, int>> Progress;
+  int StopAfter = 0;
+};
+
+TEST_F(AllPages, TheIndexIsReadFromTheLastLineWithOneResultPerEqualEntry) {
+  EXPECT_EQ(Search("a.htm#:#Pads\nb.htm#:#Fluid\nc.htm#:#Engine\nA.HTM#:#PADS\na.htm#:#Other", "brake"),
+            (StringList{"Other=a.htm", "PADS=A.HTM", "Fluid=b.htm"}));
+  EXPECT_EQ(Loaded, (StringList{"a.htm", "A.HTM", "c.htm", "b.htm", "a.htm"}));
+  EXPECT_EQ(Progress.back(), std::make_pair(5, 5));
+}
+
+TEST_F(AllPages, ALineWithoutTheSeparatorIsAPageWithAnEmptyCaption) {
+  EXPECT_EQ(Search("b.htm", "fluid"), (StringList{"=b.htm"}));
+}
+
+TEST_F(AllPages, AStopEndsTheScanAfterThePageAndKeepsTheResultsSoFar) {
+  StopAfter = 2;
+  EXPECT_EQ(Search("a.htm#:#Pads\nb.htm#:#Fluid\nc.htm#:#Engine", "e"), (StringList{"Engine=c.htm", "Fluid=b.htm"}));
+  EXPECT_EQ(Loaded.size(), 2u);
+}
+
+TEST_F(AllPages, AMissingPageOrAnEmptyIndexFindsNothing) {
+  EXPECT_TRUE(Search("gone.htm#:#Gone", "brake").empty());
+  EXPECT_TRUE(Search("", "brake").empty());
+  EXPECT_TRUE(Progress.size() == 1u);
+}
+
+}  // namespace
+}  // namespace remont
