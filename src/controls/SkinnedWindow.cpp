@@ -9,9 +9,10 @@
 #include <QWindow>
 
 #include "controls/KeyGuard.h"
+#include "controls/PageStack.h"
+#include "controls/ThemeLink.h"
 #include "controls/WindowCaption.h"
 #include "controls/WindowFrame.h"
-#include "controls/PageStack.h"
 #include "platform/ProgramRestart.h"
 
 namespace remont {
@@ -31,12 +32,14 @@ ParsedAction ActionAt(const std::string& action, const QPoint& pos) {
 }  // namespace
 
 SkinnedWindow::SkinnedWindow(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
+  SetObjectType(this, kWindowObjectType);
   setAttribute(Qt::WA_StyledBackground);
   setMouseTracking(true);
   MessageLook.Font = QGuiApplication::font();
   OwnSystemMenu = new QMenu(this);
   SkinFrame = new WindowFrame(this);
-  SkinFrame->SetBorderIcons(IconBit(CloseIcon) | IconBit(SystemMenuIcon) | IconBit(MinimizeIcon) | IconBit(MaximizeIcon));
+  SkinFrame->SetBorderIcons(IconBit(CloseIcon) | IconBit(SystemMenuIcon) | IconBit(MinimizeIcon) |
+                            IconBit(MaximizeIcon));
   SkinFrame->Dragging.DragMode = FrameDragMode::Border;
   SkinFrame->SystemMenuLink = OwnSystemMenu;
   resize(640, 480);

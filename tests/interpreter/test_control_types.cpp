@@ -2,25 +2,25 @@
 #include <algorithm>
 #include <functional>
 
-#include "controls/ControlLook.h"
-#include "controls/ProportionalPanel.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
-#include "controls/LineEdit.h"
+#include "controls/ControlLook.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "controls/ListBox.h"
+#include "controls/LoadedThemes.h"
 #include "controls/Panel.h"
 #include "controls/PictureBox.h"
 #include "controls/ProgressBar.h"
+#include "controls/ProportionalPanel.h"
 #include "controls/RadioButton.h"
-#include "controls/LoadedThemes.h"
-#include "controls/ToolButton.h"
+#include "controls/ScrollArea.h"
 #include "controls/SpinBox.h"
 #include "controls/Splitter.h"
-#include "controls/TrackBar.h"
-#include "controls/ScrollArea.h"
 #include "controls/ThemeLink.h"
+#include "controls/ToolButton.h"
+#include "controls/TrackBar.h"
 #include "interpreter/ControlFixture.h"
 #include "support/Errors.h"
 
@@ -75,6 +75,7 @@ TEST_F(ControlTypesTest, EveryTypeMakesItsClassInItsListWithItsTheme) {
     Strings listed = Names(s->Objects().List(c.List));
     EXPECT_NE(std::find(listed.begin(), listed.end(), c.Name), listed.end());
     EXPECT_EQ(ThemeObjectOf(control), c.DefaultTheme ? "default" : "");
+    EXPECT_EQ(ObjectTypeOf(control), QString::fromLatin1(c.Type).toLower().toStdString());
     EXPECT_TRUE(control->isVisible());
   }
   // Containers hold their children; a scroll box holds them on its client.
@@ -344,9 +345,13 @@ TEST_F(ControlKeysTest, KeysNamingOtherObjectsFindOnlyThoseMadeBefore) {
          EXPECT_EQ(t->PrevButton(), f.Control(s, "p"));
        }},
       {"page view title", "[h]\ntype=test_html\n[c]\ntype=label\nhtml_title=h\n",
-       [](ControlKeysTest& f, ScreenInterpreter& s) { EXPECT_EQ(f.At<PageView>(s, "h")->TitleLabel, f.Control(s, "c")); }},
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         EXPECT_EQ(f.At<PageView>(s, "h")->TitleLabel, f.Control(s, "c"));
+       }},
       {"edit box made before", "[a]\ntype=edit_box\nonly_number=1\n[b]\ntype=edit_box\nmin_link=a\n",
-       [](ControlKeysTest& f, ScreenInterpreter& s) { EXPECT_EQ(f.At<LineEdit>(s, "b")->MinLink(), f.Control(s, "a")); }},
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         EXPECT_EQ(f.At<LineEdit>(s, "b")->MinLink(), f.Control(s, "a"));
+       }},
   });
   EXPECT_TRUE(Errors().empty());
 

@@ -6,9 +6,9 @@
 #include <QToolTip>
 
 #include "controls/LoadedThemes.h"
-#include "controls/WindowFrame.h"
 #include "controls/PageStack.h"
 #include "controls/ThemeEngine.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/ErrorBoundary.h"
@@ -44,11 +44,13 @@ TEST_F(PropertySetterTest, AnchorsPlaceAndKeepEdges) {
   const Case cases[] = {
       // No vertical anchor: the middle keeps its relative height, as unanchored edges do.
       {"left and right", "leaf", "10 * 10 *", QRect(10, 30, 280, 20), AnchorLeft | AnchorRight, QRect(10, 40, 380, 20)},
-      {"right and bottom", "leaf", "* * 20 20", QRect(200, 160, 80, 20), AnchorRight | AnchorBottom, QRect(300, 210, 80, 20)},
+      {"right and bottom", "leaf", "* * 20 20", QRect(200, 160, 80, 20), AnchorRight | AnchorBottom,
+       QRect(300, 210, 80, 20)},
       {"all four", "leaf", "5 6 7 8", QRect(5, 6, 288, 186), AnchorLeft | AnchorTop | AnchorRight | AnchorBottom,
        QRect(5, 6, 388, 236)},
       {"centred box", "box", "* 5 * *", QRect(110, 5, 80, 20), AnchorTop, QRect(160, 5, 80, 20)},
-      {"no anchor keeps left and top", "leaf", nullptr, QRect(40, 30, 80, 20), AnchorLeft | AnchorTop, QRect(40, 30, 80, 20)},
+      {"no anchor keeps left and top", "leaf", nullptr, QRect(40, 30, 80, 20), AnchorLeft | AnchorTop,
+       QRect(40, 30, 80, 20)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -114,7 +116,7 @@ TEST_F(PropertySetterTest, CommonKeysReachEveryObject) {
 }
 
 TEST_F(PropertySetterTest, WindowKeys) {
-  Folder.Write("themes/look.qss", "remont--SkinnedWindow { background-color: #102030; }");
+  Folder.Write("themes/look.qss", "[objectType=\"form\"] { background-color: #102030; }");
   std::string theme = Folder.Logical() + "themes\\look.qss";
   Strings handed;
   Archive({{"w.txt",
