@@ -4,9 +4,11 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "controls/ThemeLink.h"
+
 namespace remont {
 
-StackPage::StackPage(QWidget* parent) : QWidget(parent) {}
+StackPage::StackPage(QWidget* parent) : QWidget(parent) { SetObjectType(this, kPageObjectType); }
 
 void StackPage::SetColor(const QColor& color) {
   PageColor = color;

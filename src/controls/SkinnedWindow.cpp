@@ -10,6 +10,7 @@
 
 #include "controls/KeyGuard.h"
 #include "controls/PageStack.h"
+#include "controls/ThemeLink.h"
 #include "controls/WindowCaption.h"
 #include "controls/WindowFrame.h"
 #include "platform/ProgramRestart.h"
@@ -31,6 +32,7 @@ ParsedAction ActionAt(const std::string& action, const QPoint& pos) {
 }  // namespace
 
 SkinnedWindow::SkinnedWindow(QWidget* owner) : QWidget(owner, Qt::Window | Qt::FramelessWindowHint) {
+  SetObjectType(this, kWindowObjectType);
   setAttribute(Qt::WA_StyledBackground);
   setMouseTracking(true);
   MessageLook.Font = QGuiApplication::font();

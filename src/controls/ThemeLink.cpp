@@ -45,4 +45,15 @@ void SetThemeObject(QWidget* control, const std::string& name) {
 
 std::string ThemeObjectOf(const QWidget* control) { return ToAnsi(control->property("themeObject").toString()); }
 
+void SetObjectType(QWidget* widget, const std::string& word) {
+  widget->setProperty(kObjectTypeProperty, ToWide(word));
+  // Set before the first polish it costs nothing; a widget or part polished already has
+  // read its rules without the property.
+  if (widget->testAttribute(Qt::WA_WState_Polished)) Repolish(widget);
+  for (QWidget* part : widget->findChildren<QWidget*>())
+    if (part->testAttribute(Qt::WA_WState_Polished)) Repolish(part);
+}
+
+std::string ObjectTypeOf(const QWidget* widget) { return ToAnsi(widget->property(kObjectTypeProperty).toString()); }
+
 }  // namespace remont

@@ -33,4 +33,16 @@ class ThemeLink : public QObject {
 void SetThemeObject(QWidget* control, const std::string& name);
 std::string ThemeObjectOf(const QWidget* control);
 
+// What a style sheet selects a widget by instead of its C++ class, which a rename changes
+// under a theme's feet: the dynamic property "objectType". An object the factory makes
+// carries its structure file's type word ([objectType="panel"]); the window and the parts
+// of it that no structure file names carry the fixed words below. No Qt class has a
+// property of this name, unlike "type".
+inline constexpr char kObjectTypeProperty[] = "objectType";
+inline constexpr char kWindowObjectType[] = "form";  // the word of a window's own section
+inline constexpr char kCaptionObjectType[] = "caption";
+inline constexpr char kPageObjectType[] = "page";  // a page of the window's page stack
+void SetObjectType(QWidget* widget, const std::string& word);
+std::string ObjectTypeOf(const QWidget* widget);
+
 }  // namespace remont

@@ -6,6 +6,7 @@
 #include <QStyleOption>
 
 #include "controls/SkinnedWindow.h"
+#include "controls/ThemeLink.h"
 
 namespace remont {
 namespace {
@@ -29,6 +30,7 @@ unsigned CommandOf(BorderIcon icon, FrameWindowState state) {
 
 WindowCaption::WindowCaption(WindowFrame* skin, SkinnedWindow* window) : QWidget(window), Skin(skin), Window(window) {
   setObjectName("caption");
+  SetObjectType(this, kCaptionObjectType);
   setAttribute(Qt::WA_StyledBackground);
   setMouseTracking(true);
 }

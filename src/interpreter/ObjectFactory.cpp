@@ -131,6 +131,8 @@ QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& na
   QWidget* control = row->Create(*this, parent);
   control->setObjectName(ToWide(name));
   control->setProperty(kComponentMark, true);
+  // Themes select the control by its type word, never by its class.
+  SetObjectType(control, keyword);
   // Visible unless its keys say otherwise, also when its parent is shown already.
   if (!row->OwnedByWindow) control->show();
   if (row->Bind) row->Bind(*this, control);

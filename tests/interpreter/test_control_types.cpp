@@ -75,6 +75,7 @@ TEST_F(ControlTypesTest, EveryTypeMakesItsClassInItsListWithItsTheme) {
     Strings listed = Names(s->Objects().List(c.List));
     EXPECT_NE(std::find(listed.begin(), listed.end(), c.Name), listed.end());
     EXPECT_EQ(ThemeObjectOf(control), c.DefaultTheme ? "default" : "");
+    EXPECT_EQ(ObjectTypeOf(control), QString::fromLatin1(c.Type).toLower().toStdString());
     EXPECT_TRUE(control->isVisible());
   }
   // Containers hold their children; a scroll box holds them on its client.

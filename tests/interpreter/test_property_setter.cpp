@@ -116,7 +116,7 @@ TEST_F(PropertySetterTest, CommonKeysReachEveryObject) {
 }
 
 TEST_F(PropertySetterTest, WindowKeys) {
-  Folder.Write("themes/look.qss", "remont--SkinnedWindow { background-color: #102030; }");
+  Folder.Write("themes/look.qss", "[objectType=\"form\"] { background-color: #102030; }");
   std::string theme = Folder.Logical() + "themes\\look.qss";
   Strings handed;
   Archive({{"w.txt",
