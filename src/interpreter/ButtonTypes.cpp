@@ -1,10 +1,10 @@
 // Push buttons, speed buttons, check boxes and radio buttons.
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
+#include "controls/ContentsTree.h"
 #include "controls/PopupMenu.h"
 #include "controls/RadioButton.h"
 #include "controls/ToolButton.h"
-#include "controls/ContentsTree.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterMessages.h"
@@ -31,8 +31,6 @@ ParsedAction CheckBoxAction(ScreenInterpreter& interpreter, CheckBox& box) {
   }
   return PlainAction(FillAction(box.ActionTemplate, BoolToText(checked), true));
 }
-
-}  // namespace
 
 ObjectType ButtonType() {
   ObjectType row = ControlRow<Button>("button", ObjectList::Button);
@@ -99,6 +97,15 @@ ObjectType RadioButtonType() {
       {"check", CheckKey<RadioButton>},
   });
   return row;
+}
+
+}  // namespace
+
+void AddButtonTypes(ObjectTypeTable& table) {
+  table.Add(ButtonType());
+  table.Add(SpeedButtonType());
+  table.Add(CheckBoxType());
+  table.Add(RadioButtonType());
 }
 
 }  // namespace remont

@@ -1,7 +1,7 @@
 // The containers: panels, parent panels and scroll boxes hold the objects whose master
 // they are.
-#include "controls/ProportionalPanel.h"
 #include "controls/Panel.h"
+#include "controls/ProportionalPanel.h"
 #include "controls/ScrollArea.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
@@ -9,6 +9,8 @@
 #include "platform/QtColor.h"
 
 namespace remont {
+
+namespace {
 
 // A panel shows no caption, so a "caption" key has nothing to change. A panel centred
 // on a side is centred again once the window is resized.
@@ -40,7 +42,8 @@ ObjectType ParentPanelType() {
   row.SetKey = KeyBranch<ProportionalPanel, WithAnchor>({
       {"min_width", MinWidthKey<ProportionalPanel>},
       {"min_height", MinHeightKey<ProportionalPanel>},
-      {"color", [](PropertyTarget&, ProportionalPanel& p, const std::string& v) { p.SetColor(ToQColor(ParseColor(v))); }},
+      {"color",
+       [](PropertyTarget&, ProportionalPanel& p, const std::string& v) { p.SetColor(ToQColor(ParseColor(v))); }},
   });
   row.SetPercent = [](PropertyTarget& t, bool width, int percent) {
     auto* panel = qobject_cast<ProportionalPanel*>(t.Control);
@@ -70,6 +73,14 @@ ObjectType ScrollBoxType() {
   row.Container = true;
   row.ChildParent = [](QWidget* box) { return static_cast<ScrollArea*>(box)->Client(); };
   return row;
+}
+
+}  // namespace
+
+void AddContainerTypes(ObjectTypeTable& table) {
+  table.Add(PanelType());
+  table.Add(ParentPanelType());
+  table.Add(ScrollBoxType());
 }
 
 }  // namespace remont

@@ -13,9 +13,9 @@
 #include "platform/QtColor.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
+#include "views/HtmlGrid.h"
 #include "views/PictureStrip.h"
 #include "views/TextGrid.h"
-#include "views/HtmlGrid.h"
 
 namespace remont {
 namespace {
@@ -100,8 +100,6 @@ void BindStrip(ScreenInterpreter& s, QWidget* control) {
   };
 }
 
-}  // namespace
-
 ObjectType GridType() {
   ObjectType row = ControlRow<TextGrid>("grid", ObjectList::Grid);
   row.SetKey = KeyBranch<TextGrid, WithAnchor | WithSkinObject>({
@@ -175,13 +173,23 @@ ObjectType ListImgType() {
       {"color", [](PropertyTarget&, PictureStrip& l, const std::string& v) { l.SetColor(ToQColor(ParseColor(v))); }},
       {"center", [](PropertyTarget& t, PictureStrip& l, const std::string& v) { l.Strip.Centered = t.Bool(v, false); }},
       {"scroll", [](PropertyTarget& t, PictureStrip& l, const std::string& v) { l.SetScroll(t.Bool(v, false)); }},
-      {"load", [](PropertyTarget& t, PictureStrip& l, const std::string& v) { t.Interpreter.Guarded([&] { l.LoadItems(v); }); }},
+      {"load", [](PropertyTarget& t, PictureStrip& l,
+                  const std::string& v) { t.Interpreter.Guarded([&] { l.LoadItems(v); }); }},
       {"next_button", StripButtonKey<&PictureStrip::SetNextButton>},
       {"prev_button", StripButtonKey<&PictureStrip::SetPrevButton>},
       {"next_gif", StripMarkKey<&PictureStripLayout::NextImage, &PictureStripLayout::NextLastImage>},
       {"prev_gif", StripMarkKey<&PictureStripLayout::PrevImage, &PictureStripLayout::PrevFirstImage>},
   });
   return row;
+}
+
+}  // namespace
+
+void AddContentTypes(ObjectTypeTable& table) {
+  table.Add(GridType());
+  table.Add(HtmlGridType());
+  table.Add(DiagramType());
+  table.Add(ListImgType());
 }
 
 }  // namespace remont

@@ -33,8 +33,6 @@ void LoadKey(PropertyTarget& t, ImageView& image, const std::string& name) {
   t.Interpreter.Guarded([&] { image.LoadImage(name); });
 }
 
-}  // namespace
-
 ObjectType ImageType() {
   ObjectType row = ControlRow<ImageView>("image", ObjectList::Image);
   row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* {
@@ -67,5 +65,9 @@ ObjectType ImageType() {
   };
   return row;
 }
+
+}  // namespace
+
+void AddImageTypes(ObjectTypeTable& table) { table.Add(ImageType()); }
 
 }  // namespace remont

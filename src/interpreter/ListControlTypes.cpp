@@ -8,6 +8,8 @@
 
 namespace remont {
 
+namespace {
+
 // The double click is bound after the keys, as the list box is filled by them.
 ObjectType ListBoxType() {
   ObjectType row = ControlRow<ListBox>("list_box", ObjectList::ListBox);
@@ -16,8 +18,7 @@ ObjectType ListBoxType() {
       {"action", TextKey<ListBox, &ListBox::ActionTemplate>, KeyValue::Action},
       {"load",
        [](PropertyTarget& t, ListBox& l, const std::string& v) { l.LoadList(t.Interpreter.Context().Loader, v); }},
-      {"multiselect",
-       [](PropertyTarget& t, ListBox& l, const std::string& v) { l.SetMultiSelect(t.Bool(v, false)); }},
+      {"multiselect", [](PropertyTarget& t, ListBox& l, const std::string& v) { l.SetMultiSelect(t.Bool(v, false)); }},
   });
   row.AfterKeys = ClicksRun<ListBox, &ListBox::DoubleClicked>;
   row.Click = ClickOf<ListBox>([](ScreenInterpreter&, ListBox& l) {
@@ -44,6 +45,13 @@ ObjectType ComboBoxType() {
     return PlainAction(c.currentIndex() >= 0 ? FillAction(c.ActionTemplate, c.SelectedValue(), false) : "");
   });
   return row;
+}
+
+}  // namespace
+
+void AddListControlTypes(ObjectTypeTable& table) {
+  table.Add(ListBoxType());
+  table.Add(ComboBoxType());
 }
 
 }  // namespace remont

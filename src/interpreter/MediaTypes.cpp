@@ -2,9 +2,9 @@
 // track bars that show their position.
 #include <QPointer>
 
-#include "controls/MovieControl.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/MediaControl.h"
+#include "controls/MovieControl.h"
 #include "controls/TrackBar.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
@@ -43,11 +43,11 @@ QWidget* NewMedia(ScreenInterpreter& s, QWidget* parent) {
   return media;
 }
 
-}  // namespace
-
 ObjectType FlashType() {
   ObjectType row = ControlRow<MovieControl>("flash", ObjectList::Flash);
-  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new MovieControl(s.Context().Prompts, parent); };
+  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* {
+    return new MovieControl(s.Context().Prompts, parent);
+  };
   row.Bind = BindMovie;
   row.SetKey = KeyBranch<MovieControl, WithAnchor>({
       {"track_bar", TrackBarKey<MovieControl>},
@@ -72,12 +72,22 @@ ObjectType MediaType() {
 
 ObjectType GifType() {
   ObjectType row = ControlRow<AnimatedPicture>("gif", ObjectList::Gif);
-  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new AnimatedPicture(s.Context().Loader, parent); };
+  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* {
+    return new AnimatedPicture(s.Context().Loader, parent);
+  };
   row.SetKey = KeyBranch<AnimatedPicture, WithAnchor>({
       {"load", [](PropertyTarget&, AnimatedPicture& g, const std::string& v) { g.LoadGif(v); }},
   });
   row.AfterKeys = DragsWindow<AnimatedPicture>;
   return row;
+}
+
+}  // namespace
+
+void AddMediaTypes(ObjectTypeTable& table) {
+  table.Add(FlashType());
+  table.Add(MediaType());
+  table.Add(GifType());
 }
 
 }  // namespace remont

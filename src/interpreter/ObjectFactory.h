@@ -29,7 +29,8 @@ enum class MakeKind {
 // What a click or a key on a control of the type (or on one of its parts, a menu's
 // items) runs; none when the sender is of another class. An empty action runs nothing.
 using ClickRun = std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender)>;
-using KeyRun = std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender, int virtualKey)>;
+using KeyRun =
+    std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender, int virtualKey)>;
 
 // What a key's value names besides what the setter makes of it: the manual checker reads
 // the value by it. Most keys are plain values the setter reads itself.
@@ -135,6 +136,7 @@ class ObjectTypeTable {
   // Rows are tested in the order they were added.
   void Add(ObjectType row) { Rows.push_back(std::move(row)); }
   auto begin() const { return Rows.begin(); }
+  size_t Size() const { return Rows.size(); }
   auto end() const { return Rows.end(); }
   const ObjectType* Find(std::string_view keyword) const {
     for (const ObjectType& row : Rows)

@@ -3,12 +3,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "controls/PageTree.h"
+#include "controls/CheckTree.h"
+#include "controls/ContentsTree.h"
 #include "controls/Label.h"
+#include "controls/PageTree.h"
 #include "controls/PopupMenu.h"
 #include "controls/ToolButton.h"
-#include "controls/ContentsTree.h"
-#include "controls/CheckTree.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
@@ -98,11 +98,11 @@ void BindTreeEx(ScreenInterpreter& s, QWidget* control) {
   BindKeyDown(s, tree);
 }
 
-}  // namespace
-
 ObjectType TreeType() {
   ObjectType row = ControlRow<ContentsTree>("tree", ObjectList::Tree);
-  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new ContentsTree(s.Context().Loader, parent); };
+  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* {
+    return new ContentsTree(s.Context().Loader, parent);
+  };
   row.Bind = ClicksRun<ContentsTree, &ContentsTree::Clicked>;
   row.DefaultTheme = true;
   row.SetKey = KeyBranch<ContentsTree, WithAnchor | WithSkinObject>({
@@ -113,7 +113,8 @@ ObjectType TreeType() {
       {"action", TextKey<ContentsTree, &ContentsTree::ActionTemplate>, KeyValue::Action},
       {"load", [](PropertyTarget&, ContentsTree& tree, const std::string& v) { tree.LoadContents(v); },
        KeyValue::ContentsList},
-      {"bordur", [](PropertyTarget& t, ContentsTree& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
+      {"bordur",
+       [](PropertyTarget& t, ContentsTree& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
       {"open_block",
        [](PropertyTarget& t, ContentsTree& tree, const std::string& v) { tree.SetOpenBlock(t.Bool(v, false)); }},
       {"link_html", LinkView},
@@ -133,7 +134,9 @@ ObjectType TreeType() {
 
 ObjectType TreeExType() {
   ObjectType row = ControlRow<CheckTree>("tree_ex", ObjectList::TreeEx);
-  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* { return new CheckTree(s.Context().Loader, parent); };
+  row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* {
+    return new CheckTree(s.Context().Loader, parent);
+  };
   row.Bind = BindTreeEx;
   row.SetKey = KeyBranch<CheckTree, WithAnchor>({
       {"action", TextKey<CheckTree, &CheckTree::ActionTemplate>, KeyValue::Action},
@@ -192,6 +195,14 @@ ObjectType HtmlType() {
       {"move", MoveKey},
   });
   return row;
+}
+
+}  // namespace
+
+void AddPageTypes(ObjectTypeTable& table) {
+  table.Add(TreeType());
+  table.Add(TreeExType());
+  table.Add(HtmlType());
 }
 
 }  // namespace remont

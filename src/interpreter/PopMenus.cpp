@@ -2,8 +2,8 @@
 // "last" items, whose shortcuts also work while the menu is closed.
 #include <array>
 
-#include "controls/PopupMenuItem.h"
 #include "controls/PopupMenu.h"
+#include "controls/PopupMenuItem.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/ControlEvents.h"
@@ -38,9 +38,11 @@ void ShowHistory(PopupMenu& m, const std::string& target, bool PopupMenu::*flag)
 }
 
 const std::array<MenuKey, 8> kMenuKeys{{
-    {"glob_action", [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
+    {"glob_action",
+     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
      KeyValue::Action},
-    {"check", [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
+    {"check",
+     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
     {"menu_system",
      [](ScreenInterpreter& s, PopupMenu& m, const std::string&, const std::string& v) {
        SkinnedWindow* w = s.Window();
@@ -78,7 +80,8 @@ bool HasKey(const StringList& keys, const char* key) {
 
 // One item per caption piece, matched by position with the action and key pieces; an
 // item without its own action takes the menu's template.
-int AddItems(ScreenInterpreter& s, const IniReader& ini, PopupMenu& menu, const std::string& section, const ItemKeys& run) {
+int AddItems(ScreenInterpreter& s, const IniReader& ini, PopupMenu& menu, const std::string& section,
+             const ItemKeys& run) {
   std::string captions = ini.ReadString(section, run.Caption, "");
   std::string actions = ini.ReadString(section, run.Action, "");
   std::string keys = ini.ReadString(section, run.Key, "");
@@ -94,8 +97,6 @@ int AddItems(ScreenInterpreter& s, const IniReader& ini, PopupMenu& menu, const 
   }
   return count;
 }
-
-}  // namespace
 
 ObjectType PopMenuType() {
   ObjectType row = ControlRow<PopupMenu>("pop_menu", ObjectList::PopMenu);
@@ -128,6 +129,10 @@ ObjectType PopMenuType() {
   row.Click = ClickOf<PopupMenuItem>([](ScreenInterpreter&, PopupMenuItem& i) { return PlainAction(i.Action); });
   return row;
 }
+
+}  // namespace
+
+void AddPopMenuTypes(ObjectTypeTable& table) { table.Add(PopMenuType()); }
 
 void ScreenInterpreter::BuildMenu(PopupMenu* menu, const std::string& name) {
   StringList keys = IniReader->ReadSection(name);

@@ -1,6 +1,6 @@
 // Splitters, labels, track bars, edit boxes, progress bars, pictures and spin edits.
-#include "controls/LineEdit.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "controls/PictureBox.h"
 #include "controls/ProgressBar.h"
 #include "controls/SpinBox.h"
@@ -15,8 +15,6 @@ namespace remont {
 namespace {
 
 constexpr int kVkReturn = 13;
-
-}  // namespace
 
 // A splitter takes no "anchor": it is aligned to a side.
 ObjectType SplitterType() {
@@ -91,6 +89,18 @@ ObjectType SpinEditType() {
       {"min", [](PropertyTarget& t, SpinBox& e, const std::string& v) { e.SetMinLimit(t.Int(v)); }},
   });
   return row;
+}
+
+}  // namespace
+
+void AddSimpleControlTypes(ObjectTypeTable& table) {
+  table.Add(SplitterType());
+  table.Add(LabelType());
+  table.Add(TrackBarType());
+  table.Add(EditBoxType());
+  table.Add(ProgressBarType());
+  table.Add(PicType());
+  table.Add(SpinEditType());
 }
 
 }  // namespace remont

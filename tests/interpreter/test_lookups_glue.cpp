@@ -4,20 +4,20 @@
 #include <functional>
 #include <set>
 
-#include "controls/ProportionalPanel.h"
 #include "controls/Button.h"
 #include "controls/ComboBox.h"
-#include "controls/LineEdit.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "controls/ListBox.h"
 #include "controls/Panel.h"
 #include "controls/ProgressBar.h"
+#include "controls/ProportionalPanel.h"
 #include "controls/RadioButton.h"
-#include "controls/ToolButton.h"
+#include "controls/ScrollArea.h"
 #include "controls/Splitter.h"
+#include "controls/ToolButton.h"
 #include "controls/TrackBar.h"
 #include "controls/WindowFrame.h"
-#include "controls/ScrollArea.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlFixture.h"
 #include "interpreter/SetterKeys.h"
@@ -131,7 +131,8 @@ TEST_F(LookupsTest, ATypeIsItsRowAlone) {
   dial.SetKey = KeyBranch<QDial, WithAnchor | WithHint>({
       {"notch", [](PropertyTarget& t, QDial& d, const std::string& v) { d.setValue(t.Int(v)); }},
   });
-  dial.Click = ClickOf<QDial>([](ScreenInterpreter&, QDial& d) { return PlainAction("turn*" + std::to_string(d.value())); });
+  dial.Click =
+      ClickOf<QDial>([](ScreenInterpreter&, QDial& d) { return PlainAction("turn*" + std::to_string(d.value())); });
   dial.Key = KeyOf<QDial>([](ScreenInterpreter&, QDial&, int key) { return PlainAction(key == 32 ? "stop" : ""); });
   int resized = 0;
   dial.Resized = [&resized](QWidget&) { ++resized; };
@@ -170,6 +171,19 @@ TEST_F(LookupsTest, EveryControlTypeOfTheTableIsMadeAndFound) {
     EXPECT_NE(s->GetControl("x"), nullptr);
   }
   EXPECT_EQ(lists.size(), kObjectListCount);
+}
+
+// The groups register their rows in their own order; the table tests them in this one,
+// the first row that matches a click, a key or a class deciding.
+TEST(ObjectTypeTableTest, DefaultTableKeepsTheTestOrder) {
+  const std::vector<std::string> expected{
+      "form",      "button", "sp_button", "panel",     "parent_panel", "html",         "split",      "label",
+      "track_bar", "tree",   "tree_ex",   "flash",     "media",        "list_box",     "scroll_box", "image",
+      "pop_menu",  "gif",    "edit_box",  "check_box", "r_button",     "progress_bar", "combo_box",  "list_img",
+      "pic",       "grid",   "html_grid", "spin_edit", "diagram",      "hot_key",      "none"};
+  std::vector<std::string> keywords;
+  for (const ObjectType& row : DefaultObjectTypes()) keywords.push_back(row.Keyword);
+  EXPECT_EQ(keywords, expected);
 }
 
 class WindowGlueTest : public test::ControlFixture {};
