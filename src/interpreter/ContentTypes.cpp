@@ -77,7 +77,7 @@ void ReleaseBuild(ScreenInterpreter&, QWidget* control) { static_cast<HtmlGrid*>
 // The button's clicks no longer run on the screen: they step the strip.
 template <void (PictureStrip::*Set)(QAbstractButton*)>
 void StripButtonKey(PropertyTarget& t, PictureStrip& strip, const std::string& name) {
-  auto* button = qobject_cast<QAbstractButton*>(t.Interpreter.GetControl(name));
+  auto* button = qobject_cast<QAbstractButton*>(t.Interpreter.Lookups().GetControl(name));
   if (!button) return;
   QObject::disconnect(button, &QAbstractButton::clicked, &t.Interpreter, nullptr);
   (strip.*Set)(button);

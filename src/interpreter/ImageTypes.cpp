@@ -48,8 +48,8 @@ ObjectType ImageType() {
       {"scale", [](PropertyTarget& t, ImageView& i, const std::string& v) { i.SetScale(t.Bool(v, false)); }},
       {"max_scale", PercentKey<&ImageView::MaxScale>},
       {"min_scale", PercentKey<&ImageView::MinScale>},
-      {"menu",
-       [](PropertyTarget& t, ImageView& i, const std::string& v) { i.SetPopupMenu(t.Interpreter.Get<PopupMenu>(v)); }},
+      {"menu", [](PropertyTarget& t, ImageView& i,
+                  const std::string& v) { i.SetPopupMenu(t.Interpreter.Lookups().Get<PopupMenu>(v)); }},
       {"center", [](PropertyTarget& t, ImageView& i, const std::string& v) { i.SetCenter(t.Bool(v, false)); }},
       {"move", MoveKey},
   });

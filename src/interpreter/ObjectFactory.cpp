@@ -108,7 +108,7 @@ QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& na
   std::string keyword = AnsiLowerCase(type);
   const ObjectType* row = Ctx.Types.Find(keyword);
   if (!row) {
-    ReportError(messages::UnknownType(name, keyword));
+    Errors.ReportError(messages::UnknownType(name, keyword));
     return nullptr;
   }
   switch (row->Kind) {

@@ -126,7 +126,7 @@ void ParseAnchor(QWidget* control, const std::string& text, bool centrable) {
 }
 
 void ScreenInterpreter::SetProperty(QWidget* control, const std::string& name, const std::string& type) {
-  StepProgress();
+  SplashScreen.Step();
   std::string keyword = AnsiLowerCase(type);
   const ObjectType* row = Ctx.Types.Find(keyword);
   StringList keys = IniReader->ReadSection(name);
@@ -148,7 +148,7 @@ void ScreenInterpreter::SetProperty(QWidget* control, const std::string& name, c
 }
 
 void ScreenInterpreter::SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
-                                    const ObjectType& type) {
+                                            const ObjectType& type) {
   PropertyTarget target{*this, control, name, type};
   for (auto it = keys.rbegin(); it != keys.rend(); ++it)
     if (const CommonKey* common = FindCommonKey(AnsiLowerCase(*it)))

@@ -33,7 +33,7 @@ ObjectType LabelType() {
       {"font", FontKey<Label, QPalette::WindowText>},
       {"text_align", [](PropertyTarget&, Label& l, const std::string& v) { l.SetTextAlign(ParseTextAlign(v)); }},
       {"html_title", [](PropertyTarget& t, Label& l, const std::string& v) {
-         if (PageView* html = t.Interpreter.Get<PageView>(v)) html->TitleLabel = &l;
+         if (PageView* html = t.Interpreter.Lookups().Get<PageView>(v)) html->TitleLabel = &l;
        }},
       {"word_wrap", [](PropertyTarget& t, Label& l, const std::string& v) { l.setWordWrap(t.Bool(v, false)); }},
       {"auto_size", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetAutoSize(t.Bool(v, false)); }},
@@ -61,8 +61,8 @@ ObjectType EditBoxType() {
   row.SetKey = KeyBranch<LineEdit, WithAnchor | WithHint>({
       {"action", TextKey<LineEdit, &LineEdit::EnterAction>, KeyValue::Action},
       {"only_number", [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
-      {"min_link",
-       [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.SetMinLink(t.Interpreter.Get<LineEdit>(v)); }},
+      {"min_link", [](PropertyTarget& t, LineEdit& e,
+                      const std::string& v) { e.SetMinLink(t.Interpreter.Lookups().Get<LineEdit>(v)); }},
   });
   row.Key = KeyOf<LineEdit>(
       [](ScreenInterpreter&, LineEdit& e, int key) { return PlainAction(key == kVkReturn ? e.EnterAction : ""); });

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 
 #include "archive/Resources.h"
+#include "controls/PageStack.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/WindowFrame.h"
-#include "controls/PageStack.h"
 #include "interpreter/IniReader.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
@@ -56,7 +56,7 @@ void ScreenInterpreter::LoadStructure() {
     ScreenInterpreter& Interpreter;
     bool& Built;
     ~SplashOnFailure() {
-      if (!Built) Interpreter.CloseSplash();
+      if (!Built) Interpreter.Splash().Close();
     }
   } splashGuard{*this, built};
 
@@ -78,7 +78,7 @@ void ScreenInterpreter::LoadStructure() {
   if (int forms = CountForms(); forms != 1) {
     built = true;
     WorkList.clear();
-    ReportError(messages::FormObjectCount(forms));
+    Errors.ReportError(messages::FormObjectCount(forms));
     return;
   }
   // Each file runs its own load action, not one a file before it left on the window.
@@ -92,8 +92,8 @@ void ScreenInterpreter::LoadStructure() {
     // The building ends here, but what the user saved must still come back: leaving the
     // screen writes the position and the favourites, and would write the defaults over it.
     WorkList.clear();
-    ReadFavorite();
-    if (SavePos) RestorePosition();
+    Saved.ReadFavorite();
+    if (Saved.SavesPosition()) Saved.RestorePosition();
     throw;
   }
   WorkList.clear();
@@ -102,15 +102,15 @@ void ScreenInterpreter::LoadStructure() {
   if (!Watch) ExecuteActionText(window->LoadAction());
   // The favourites are the form's matter ("reg_dat").
   if (Watch) Watch->Applying(FormName, "");
-  ReadFavorite();
-  if (SplashAutoClose)
-    CloseSplash();
-  else if (SplashBar)
-    SplashBar->setValue(SplashBar->maximum());
+  Saved.ReadFavorite();
+  if (SplashScreen.ClosesItself())
+    SplashScreen.Close();
+  else if (QProgressBar* bar = SplashScreen.Progress())
+    bar->setValue(bar->maximum());
   built = true;
-  if (SavePos) RestorePosition();
+  if (Saved.SavesPosition()) Saved.RestorePosition();
   window->Skin()->SetPainting(true);
-  HoldListHints();
+  WindowGlue::HoldListHints(*this);
   BindResizing();
 }
 

@@ -9,18 +9,19 @@
 
 #include "controls/ComboBox.h"
 #include "controls/Label.h"
-#include "controls/ToolButton.h"
 #include "controls/ScrollArea.h"
+#include "controls/ToolButton.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
+#include "interpreter/QuietReports.h"
 #include "interpreter/ScreenInterpreter.h"
 #include "platform/CursorTable.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "printing/PatternFormat.h"
 #include "printing/PreviewLayout.h"
-#include "printing/PrintTexts.h"
 #include "printing/PrintStatusDialog.h"
+#include "printing/PrintTexts.h"
 #include "views/PageBrowser.h"
 
 namespace remont {
@@ -33,21 +34,21 @@ constexpr double kZoomStep = 1.25;
 const OwnerCommands<PrintPreviewWindow>& PreviewCommands() {
   using F = PrintPreviewWindow;
   static const OwnerCommands<F> table{{"zoom", &F::CmdZoom},
-                                       {"print", &F::CmdPrint},
-                                       {"orient_page", &F::CmdOrientation},
-                                       {"first_page", &F::CmdFirst},
-                                       {"prev_page", &F::CmdPrev},
-                                       {"next_page", &F::CmdNext},
-                                       {"last_page", &F::CmdLast},
-                                       {"goto_page", &F::CmdGoTo},
-                                       {"zoom_page", &F::CmdZoomMode},
-                                       {"move_page", &F::CmdHandMode},
-                                       {"one_page", &F::CmdOnePage},
-                                       {"two_page", &F::CmdTwoPage},
-                                       {"fit_page", &F::CmdFitPage},
-                                       {"fit_width_page", &F::CmdFitWidth},
-                                       {"print_zoom", &F::CmdPrintZoom},
-                                       {"num_page", &F::CmdPageNumbers}};
+                                      {"print", &F::CmdPrint},
+                                      {"orient_page", &F::CmdOrientation},
+                                      {"first_page", &F::CmdFirst},
+                                      {"prev_page", &F::CmdPrev},
+                                      {"next_page", &F::CmdNext},
+                                      {"last_page", &F::CmdLast},
+                                      {"goto_page", &F::CmdGoTo},
+                                      {"zoom_page", &F::CmdZoomMode},
+                                      {"move_page", &F::CmdHandMode},
+                                      {"one_page", &F::CmdOnePage},
+                                      {"two_page", &F::CmdTwoPage},
+                                      {"fit_page", &F::CmdFitPage},
+                                      {"fit_width_page", &F::CmdFitWidth},
+                                      {"print_zoom", &F::CmdPrintZoom},
+                                      {"num_page", &F::CmdPageNumbers}};
   return table;
 }
 
@@ -83,7 +84,7 @@ PrintPreviewWindow::PrintPreviewWindow() {
 }
 
 PrintPreviewWindow::PrintPreviewWindow(QWidget* owner, PageBrowser& viewer, InterpreterContext& context,
-                                 RecordedPages::PrinterOpener openPrinter, bool& cancelled)
+                                       RecordedPages::PrinterOpener openPrinter, bool& cancelled)
     : SkinnedWindow(owner),
       Viewer(&viewer),
       Context(&context),
@@ -118,7 +119,7 @@ PrintPreviewWindow::~PrintPreviewWindow() {
 }
 
 void PrintPreviewWindow::MakePages() {
-  ScrollBox = Screen->Get<ScrollArea>("ScrollBox");
+  ScrollBox = Screen->Lookups().Get<ScrollArea>("ScrollBox");
   if (!ScrollBox) return;
   ScrollBox->viewport()->installEventFilter(this);
   PageBackground = MakePanel(ScrollBox->Client(), QPalette::Dark, {0, 0, 553, 353});
@@ -139,12 +140,12 @@ void PrintPreviewWindow::MakePages() {
 
 void PrintPreviewWindow::FindControls() {
   {
-    QuietReports quiet(*Screen);
-    LabelNumber = Screen->Get<Label>("label_number");
-    LabelZoom = Screen->Get<Label>("label_zoom");
-    LabelZoomPrint = Screen->Get<Label>("label_zoom_print");
+    QuietReports quiet(Screen->Reports());
+    LabelNumber = Screen->Lookups().Get<Label>("label_number");
+    LabelZoom = Screen->Lookups().Get<Label>("label_zoom");
+    LabelZoomPrint = Screen->Lookups().Get<Label>("label_zoom_print");
   }
-  auto find = [this](const char* command) { return Screen->FindSpeedButtonByAction(command, {}); };
+  auto find = [this](const char* command) { return Screen->Lookups().FindSpeedButtonByAction(command, {}); };
   FirstPage = find("first_page");
   PrevPage = find("prev_page");
   NextPage = find("next_page");
@@ -159,7 +160,7 @@ void PrintPreviewWindow::FindControls() {
   NumPage = find("num_page");
   PrintZoom = find("print_zoom");
   OrientPage = find("orient_page");
-  ZoomList = Screen->FindComboByAction("zoom");
+  ZoomList = Screen->Lookups().FindComboByAction("zoom");
   if (LabelNumber) NumberPattern = LabelNumber->Caption();
   if (LabelZoom) ZoomPattern = LabelZoom->Caption();
   if (LabelZoomPrint) ZoomPrintPattern = LabelZoomPrint->Caption();

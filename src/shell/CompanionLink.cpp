@@ -10,8 +10,8 @@
 #include "platform/LocalPeer.h"
 #include "platform/QtText.h"
 #include "platform/SingleInstance.h"
-#include "shell/ShellTexts.h"
 #include "shell/MainWindow.h"
+#include "shell/ShellTexts.h"
 #include "views/PageView.h"
 #include "views/ViewServices.h"
 
@@ -106,7 +106,7 @@ void CompanionLink::Serve(Peer& peer, const CompanionMessage& message) {
 }
 
 int CompanionLink::WMCopyData(uint64_t sender, std::string_view block,
-                               const std::function<void(const CompanionMessage&)>& answer) {
+                              const std::function<void(const CompanionMessage&)>& answer) {
   const auto request = ReadCompanionBlock(block);
   if (!request) return 0;
   switch (static_cast<CompanionCommand>(request->Command)) {
@@ -127,7 +127,7 @@ int CompanionLink::WMCopyData(uint64_t sender, std::string_view block,
 void CompanionLink::ShowPage(const std::string& name) {
   if (!Main.ShowScreen) return;
   Main.ShowScreen->Activate();
-  if (PageView* view = Main.ShowScreen->Get<PageView>("html_see"))
+  if (PageView* view = Main.ShowScreen->Lookups().Get<PageView>("html_see"))
     RunGuarded(Context.Prompts, [&] {
       view->LoadPage(name);
       view->SyncTree(name);

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "controls/ContentsTree.h"
 #include "controls/Label.h"
 #include "controls/PopupMenu.h"
 #include "controls/ToolButton.h"
-#include "controls/ContentsTree.h"
 #include "interpreter/ActionFixture.h"
 #include "support/Paths.h"
 #include "views/PageView.h"
@@ -40,7 +40,7 @@ class PageFixture : public ActionFixture {
   // clicks work as on the screen.
   // More files of the screen's own may lie beside the pages.
   std::unique_ptr<ScreenInterpreter> OpenScreen(const std::string& structure,
-                                        const std::vector<std::pair<std::string, std::string>>& more = {}) {
+                                                const std::vector<std::pair<std::string, std::string>>& more = {}) {
     std::vector<std::pair<std::string, std::string>> files = {
         {"show.txt", structure},
         {"contents.txt", PageContents},
@@ -63,12 +63,12 @@ class PageFixture : public ActionFixture {
     return s;
   }
 
-  ContentsTree& Tree() { return *Current->Get<ContentsTree>("tree"); }
-  PageView& View() { return *Current->Get<PageView>("html_see"); }
+  ContentsTree& Tree() { return *Current->Lookups().Get<ContentsTree>("tree"); }
+  PageView& View() { return *Current->Lookups().Get<PageView>("html_see"); }
 
   // The page shown, from the program folder on ("sub\p3.htm").
   std::string Shown() { return StripAppDir(View().CurrentFile()); }
-  std::string Title() { return ToAnsi(Current->Get<Label>("title")->text()); }
+  std::string Title() { return ToAnsi(Current->Lookups().Get<Label>("title")->text()); }
   std::string TreePage() { return Tree().SelectedPage(); }
 
   void Run(const std::string& action) { Current->ExecuteActionText(action); }

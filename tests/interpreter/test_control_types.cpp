@@ -2,25 +2,25 @@
 #include <algorithm>
 #include <functional>
 
-#include "controls/ControlLook.h"
-#include "controls/ProportionalPanel.h"
 #include "controls/Button.h"
 #include "controls/CheckBox.h"
 #include "controls/ComboBox.h"
-#include "controls/LineEdit.h"
+#include "controls/ControlLook.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "controls/ListBox.h"
+#include "controls/LoadedThemes.h"
 #include "controls/Panel.h"
 #include "controls/PictureBox.h"
 #include "controls/ProgressBar.h"
+#include "controls/ProportionalPanel.h"
 #include "controls/RadioButton.h"
-#include "controls/LoadedThemes.h"
-#include "controls/ToolButton.h"
+#include "controls/ScrollArea.h"
 #include "controls/SpinBox.h"
 #include "controls/Splitter.h"
-#include "controls/TrackBar.h"
-#include "controls/ScrollArea.h"
 #include "controls/ThemeLink.h"
+#include "controls/ToolButton.h"
+#include "controls/TrackBar.h"
 #include "interpreter/ControlFixture.h"
 #include "support/Errors.h"
 
@@ -334,7 +334,7 @@ TEST_F(ControlKeysTest, KeysNamingOtherObjectsFindOnlyThoseMadeBefore) {
        [](ControlKeysTest& f, ScreenInterpreter& s) {
          auto* c = f.At<ToolButton>(s, "c");
          EXPECT_TRUE(c->HasDropDown());
-         EXPECT_EQ(c->menu(), s.Get<PopupMenu>("m"));
+         EXPECT_EQ(c->menu(), s.Lookups().Get<PopupMenu>("m"));
          EXPECT_NE(c->menu(), nullptr);
        }},
       {"trees", "[t]\ntype=test_tree\n[n]\ntype=sp_button\nbut_next_tree=t\n[p]\ntype=sp_button\nbut_prev_tree=T\n",
@@ -344,9 +344,13 @@ TEST_F(ControlKeysTest, KeysNamingOtherObjectsFindOnlyThoseMadeBefore) {
          EXPECT_EQ(t->PrevButton(), f.Control(s, "p"));
        }},
       {"page view title", "[h]\ntype=test_html\n[c]\ntype=label\nhtml_title=h\n",
-       [](ControlKeysTest& f, ScreenInterpreter& s) { EXPECT_EQ(f.At<PageView>(s, "h")->TitleLabel, f.Control(s, "c")); }},
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         EXPECT_EQ(f.At<PageView>(s, "h")->TitleLabel, f.Control(s, "c"));
+       }},
       {"edit box made before", "[a]\ntype=edit_box\nonly_number=1\n[b]\ntype=edit_box\nmin_link=a\n",
-       [](ControlKeysTest& f, ScreenInterpreter& s) { EXPECT_EQ(f.At<LineEdit>(s, "b")->MinLink(), f.Control(s, "a")); }},
+       [](ControlKeysTest& f, ScreenInterpreter& s) {
+         EXPECT_EQ(f.At<LineEdit>(s, "b")->MinLink(), f.Control(s, "a"));
+       }},
   });
   EXPECT_TRUE(Errors().empty());
 

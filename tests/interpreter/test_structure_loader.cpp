@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controls/WindowFrame.h"
 #include "controls/PageStack.h"
 #include "controls/ThemeLink.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/ErrorBoundary.h"
@@ -156,9 +156,9 @@ TEST_F(StructureLoaderTest, AnEmptyOrMissingFileSaysThereIsNoData) {
 
 TEST_F(StructureLoaderTest, ReportErrorNamesTheFileAndCanBeSwitchedOff) {
   auto s = Load("[f]\ntype=form\n");
-  s->ReportError("GetControl. x");
-  s->SetReportErrors(false);
-  s->ReportError("not shown");
+  s->Reports().ReportError("GetControl. x");
+  s->Reports().SetReportErrors(false);
+  s->Reports().ReportError("not shown");
   EXPECT_EQ(Errors(), (Strings{"struct1.txt|GetControl. x"}));
 }
 

@@ -13,29 +13,29 @@
 #include <functional>
 #include <stdexcept>
 
-#include "controls/BarDiagram.h"
-#include "controls/LineEdit.h"
-#include "controls/MovieControl.h"
 #include "controls/AnimatedPicture.h"
-#include "controls/MediaControl.h"
+#include "controls/BarDiagram.h"
 #include "controls/CheckTree.h"
+#include "controls/LineEdit.h"
+#include "controls/MediaControl.h"
+#include "controls/MovieControl.h"
 #include "interpreter/ScreenFixture.h"
-#include "printing/HtmlPrintService.h"
 #include "printing/GoToPageDialog.h"
-#include "printing/PrintStatusDialog.h"
+#include "printing/HtmlPrintService.h"
 #include "printing/PrintPreviewWindow.h"
+#include "printing/PrintStatusDialog.h"
 #include "shell/AboutWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SearchWindow.h"
 #include "shell/ThesaurusWindow.h"
 #include "support/Paths.h"
-#include "views/SystemMedia.h"
-#include "views/PictureStrip.h"
-#include "views/TextGrid.h"
-#include "views/PageView.h"
 #include "views/HtmlGrid.h"
 #include "views/ImageView.h"
+#include "views/PageView.h"
+#include "views/PictureStrip.h"
 #include "views/PictureWindow.h"
+#include "views/SystemMedia.h"
+#include "views/TextGrid.h"
 #include "views/ViewFixture.h"
 
 namespace remont::test {
@@ -127,7 +127,7 @@ class WindowLifetimes : public ScreenFixture {
     ASSERT_EQ(Main->CurrentPageIndex(), Main->ShowScreen->PageIndex());
   }
 
-  PageView& Page() const { return *Main->ShowScreen->Get<PageView>("html_see"); }
+  PageView& Page() const { return *Main->ShowScreen->Lookups().Get<PageView>("html_see"); }
 
   // A modal screen of the sample manual that the action opens, its controls checked by
   // look; gone once closed.
