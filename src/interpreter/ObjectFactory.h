@@ -69,7 +69,7 @@ struct KeySetter {
 struct ObjectType {
   std::string Keyword;  // lower case
   MakeKind Kind = MakeKind::Control;
-  // The class of the controls it makes: the typed look-up (ScreenInterpreter::Get) finds them
+  // The class of the controls it makes: the typed look-up (ScreenLookups::Get) finds them
   // by it in the type's list.
   const QMetaObject* Class = nullptr;
   // Makes the control with its owner and parent; parent is the page, a container or

@@ -10,7 +10,6 @@
 #include "controls/WindowFrame.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/QuietReports.h"
-#include "interpreter/ScreenInterpreter.h"
 #include "interpreter/ScreenLookups.h"
 #include "interpreter/ScreenObjects.h"
 
@@ -21,7 +20,7 @@ namespace {
 class ListHintFilter : public QObject {
  public:
   using QObject::QObject;
-  QPointer<ScreenInterpreter> Holder;
+  QPointer<QObject> Holder;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -109,7 +108,7 @@ bool WindowGlue::ShowListHint(QObject* underMouse, QPoint viewportPos) {
 }
 
 // One handler per application: the screen loaded last holds it.
-void WindowGlue::HoldListHints(ScreenInterpreter& screen) {
+void WindowGlue::HoldListHints(QObject& screen) {
   static QPointer<ListHintFilter> filter;
   if (!filter) {
     if (!qApp) return;

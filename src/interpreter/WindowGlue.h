@@ -2,8 +2,10 @@
 // What keeps a screen in shape while its window changes: speed buttons that belong to
 // the window state, what each type's row does around a resize, images that stop fitting
 // themselves meanwhile, and full-line hints over cut-off list-box lines.
+#include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 #include "controls/SkinnedWindow.h"
@@ -11,7 +13,6 @@
 namespace remont {
 
 class ObjectTypeTable;
-class ScreenInterpreter;
 class ScreenLookups;
 class ScreenObjects;
 struct ObjectType;
@@ -31,7 +32,7 @@ class WindowGlue {
   // its box is shown in full over itself. False leaves the hint as it was.
   static bool ShowListHint(QObject* underMouse, QPoint viewportPos);
   // One handler per application: the screen loaded last holds it.
-  static void HoldListHints(ScreenInterpreter& screen);
+  static void HoldListHints(QObject& screen);
 
  private:
   // Images whose fitting is suspended, with their type and the fitting they had.
