@@ -142,9 +142,9 @@ QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& na
 }
 
 void ScreenInterpreter::RegisterHotKeys(const std::string& name) {
-  for (const std::string& key : IniReader->ReadSection(name))
+  for (const std::string& key : Reading->Structure().ReadSection(name))
     if (AnsiLowerCase(key) != "type")
-      Watched(name, key, [&] { WindowForm->AddHotKey(IniReader->ReadString(name, key, "")); });
+      Watched(name, key, [&] { WindowForm->AddHotKey(Reading->Structure().ReadString(name, key, "")); });
 }
 
 }  // namespace remont

@@ -56,7 +56,7 @@ ScreenInterpreter::ScreenInterpreter(SkinnedWindow* window, const std::string& s
 }
 
 ScreenInterpreter::~ScreenInterpreter() {
-  IniReader.reset();
+  Reading.reset();
   SkinnedWindow* window = WindowForm.data();
   if (Saved.SavesPosition() && window) RunGuarded(Ctx.Prompts, [this] { Saved.SavePosition(); });
   if (window) {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "controls/SkinnedWindow.h"
 #include "controls/ThemeEngine.h"
@@ -21,12 +20,12 @@
 #include "interpreter/ScreenObjects.h"
 #include "interpreter/ScreenReports.h"
 #include "interpreter/ScreenSettings.h"
+#include "interpreter/StructureLoader.h"
 #include "interpreter/WindowGlue.h"
 #include "support/ActionParser.h"
 
 namespace remont {
 
-class IniReader;
 class LoadWatch;
 class LoadedThemes;
 class StackPage;
@@ -69,7 +68,7 @@ class ScreenInterpreter : public QObject {
 
   const ScreenObjects& Objects() const { return Made; }
   // The structure file being built; none before LoadStructure.
-  const remont::IniReader* Structure() const { return IniReader.get(); }
+  const IniReader* Structure() const { return Reading ? &Reading->Structure() : nullptr; }
   StackPage* Page() const;
   // The screen's page on the window.
   int PageIndex() const { return OwnPage; }
@@ -88,21 +87,12 @@ class ScreenInterpreter : public QObject {
   LoadingSplash& Splash() { return SplashScreen; }
 
  private:
-  struct WorkEntry {
-    std::string Name;
-    std::string Master;
-    bool Taken = false;
-  };
-
   void BindWindow();
   void BindResizing();
   void GuardedAction(const ParsedAction& action);
-  int CountForms() const;
   void WindowPass();
   void MenuPass();
   void ObjectPass();
-  void MakeChildren(QWidget* container, const std::string& name);
-  std::string TypeOf(const std::string& name) const;
   QWidget* MakeObjectNow(QWidget* parent, const std::string& name, const std::string& type);
   void RegisterHotKeys(const std::string& name);
   // Runs work, or, while watched, tells the watch and turns a fault into a report.
@@ -128,14 +118,13 @@ class ScreenInterpreter : public QObject {
 
   friend void FreeScreen(std::unique_ptr<ScreenInterpreter>& screen);
   friend class RunningAction;
-  std::vector<WorkEntry> WorkList;
-  std::string FormName;
 
   int OwnPage = 0;
   std::unique_ptr<LoadedThemes> SkinList;
   QPointer<ThemeEngine> Themes;
   std::function<void(const ParsedAction&)> OnAction;
-  std::unique_ptr<remont::IniReader> IniReader;
+  // The file being built, and read while its screen lives.
+  std::unique_ptr<StructureLoader> Reading;
   LoadWatch* Watch = nullptr;
 };
 
