@@ -68,7 +68,7 @@ void ScreenInterpreter::ExecuteAction(const ParsedAction& action) {
       // handed-over command asks the user once, when the owner reads it.
       std::string a1 = CommandArg(c.Args, 0, Ctx.Prompts);
       std::string a2 = CommandArg(c.Args, 1, Ctx.Prompts);
-      CommandCall call{*this, action, c, std::move(a1), std::move(a2)};
+      CommandCall call{Commands, action, c, std::move(a1), std::move(a2)};
       row->Run(call);
       if (call.Stop) return;
       continue;

@@ -24,15 +24,13 @@ ClickRun ClickUnder() {
 ParsedAction CheckBoxAction(ScreenInterpreter& interpreter, CheckBox& box) {
   const bool checked = box.isChecked();
   for (const std::string& name : box.EnableNames) {
-    if (QWidget* control = interpreter.GetControl(name))
+    if (QWidget* control = interpreter.Lookups().GetControl(name))
       control->setEnabled(checked);
     else
-      interpreter.ReportError(messages::CheckEnableControl(ToAnsi(box.objectName())));
+      interpreter.Reports().ReportError(messages::CheckEnableControl(ToAnsi(box.objectName())));
   }
   return PlainAction(FillAction(box.ActionTemplate, BoolToText(checked), true));
 }
-
-}  // namespace
 
 ObjectType ButtonType() {
   ObjectType row = ControlRow<Button>("button", ObjectList::Button);
@@ -60,16 +58,16 @@ ObjectType SpeedButtonType() {
       {"group", [](PropertyTarget& t, ToolButton& b, const std::string& v) { b.SetGroupIndex(t.Int(v)); }},
       {"but_next_tree",
        [](PropertyTarget& t, ToolButton& b, const std::string& v) {
-         if (ContentsTree* tree = t.Interpreter.Get<ContentsTree>(v)) tree->SetNextButton(&b);
+         if (ContentsTree* tree = t.Interpreter.Lookups().Get<ContentsTree>(v)) tree->SetNextButton(&b);
        }},
       {"but_prev_tree",
        [](PropertyTarget& t, ToolButton& b, const std::string& v) {
-         if (ContentsTree* tree = t.Interpreter.Get<ContentsTree>(v)) tree->SetPrevButton(&b);
+         if (ContentsTree* tree = t.Interpreter.Lookups().Get<ContentsTree>(v)) tree->SetPrevButton(&b);
        }},
       {"down", [](PropertyTarget& t, ToolButton& b, const std::string& v) { b.SetDown(t.Bool(v, false)); }},
       {"font", FontKey<ToolButton, QPalette::ButtonText>},
       {"menu", [](PropertyTarget& t, ToolButton& b,
-                  const std::string& v) { b.SetDropDownMenu(t.Interpreter.Get<PopupMenu>(v)); }},
+                  const std::string& v) { b.SetDropDownMenu(t.Interpreter.Lookups().Get<PopupMenu>(v)); }},
   });
   row.Click = ClickUnder<ToolButton>();
   return row;
@@ -99,6 +97,15 @@ ObjectType RadioButtonType() {
       {"check", CheckKey<RadioButton>},
   });
   return row;
+}
+
+}  // namespace
+
+void AddButtonTypes(ObjectTypeTable& table) {
+  table.Add(ButtonType());
+  table.Add(SpeedButtonType());
+  table.Add(CheckBoxType());
+  table.Add(RadioButtonType());
 }
 
 }  // namespace remont

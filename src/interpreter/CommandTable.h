@@ -6,15 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "interpreter/CommandContext.h"
 #include "support/ActionParser.h"
 
 namespace remont {
 
-class ScreenInterpreter;
-
 // One command of a running action.
 struct CommandCall {
-  ScreenInterpreter& Interpreter;
+  CommandContext& Screen;
   // The running action: Height, X and Y of the control it came from.
   const ParsedAction& Action;
   const ActionCommand& Command;

@@ -10,6 +10,8 @@
 
 namespace remont {
 
+namespace {
+
 // A panel shows no caption, so a "caption" key has nothing to change. A panel centred
 // on a side is centred again once the window is resized.
 ObjectType PanelType() {
@@ -71,6 +73,14 @@ ObjectType ScrollBoxType() {
   row.Container = true;
   row.ChildParent = [](QWidget* box) { return static_cast<ScrollArea*>(box)->Client(); };
   return row;
+}
+
+}  // namespace
+
+void AddContainerTypes(ObjectTypeTable& table) {
+  table.Add(PanelType());
+  table.Add(ParentPanelType());
+  table.Add(ScrollBoxType());
 }
 
 }  // namespace remont

@@ -77,7 +77,7 @@ void ReleaseBuild(ScreenInterpreter&, QWidget* control) { static_cast<HtmlGrid*>
 // The button's clicks no longer run on the screen: they step the strip.
 template <void (PictureStrip::*Set)(QAbstractButton*)>
 void StripButtonKey(PropertyTarget& t, PictureStrip& strip, const std::string& name) {
-  auto* button = qobject_cast<QAbstractButton*>(t.Interpreter.GetControl(name));
+  auto* button = qobject_cast<QAbstractButton*>(t.Interpreter.Lookups().GetControl(name));
   if (!button) return;
   QObject::disconnect(button, &QAbstractButton::clicked, &t.Interpreter, nullptr);
   (strip.*Set)(button);
@@ -99,8 +99,6 @@ void BindStrip(ScreenInterpreter& s, QWidget* control) {
     if (screen) screen->Guarded([&] { screen->ExecuteAction(action); });
   };
 }
-
-}  // namespace
 
 ObjectType GridType() {
   ObjectType row = ControlRow<TextGrid>("grid", ObjectList::Grid);
@@ -183,6 +181,15 @@ ObjectType ListImgType() {
       {"prev_gif", StripMarkKey<&PictureStripLayout::PrevImage, &PictureStripLayout::PrevFirstImage>},
   });
   return row;
+}
+
+}  // namespace
+
+void AddContentTypes(ObjectTypeTable& table) {
+  table.Add(GridType());
+  table.Add(HtmlGridType());
+  table.Add(DiagramType());
+  table.Add(ListImgType());
 }
 
 }  // namespace remont

@@ -18,9 +18,9 @@ class NoShell : public ShellServices {
 
 }  // namespace
 
-ShellServices& ShellOf(ScreenInterpreter& s) {
+ShellServices& ShellOf(ScreenInterpreter& interpreter) {
   static NoShell none;
-  ShellServices* shell = s.Context().Shell;
+  ShellServices* shell = interpreter.Context().Shell;
   return shell ? *shell : none;
 }
 

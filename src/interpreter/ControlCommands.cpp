@@ -7,48 +7,48 @@
 #include "controls/ToolButton.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/ScreenLookups.h"
 
 namespace remont {
 namespace {
 
 void ClickButton(CommandCall& c) {
-  if (Button* b = c.Interpreter.Get<Button>(c.A1)) c.Interpreter.ControlClicked(b);
+  if (Button* b = c.Screen.Lookups.Get<Button>(c.A1)) c.Screen.Click(b);
 }
 
 void ClickSpeedButton(CommandCall& c) {
-  if (ToolButton* b = c.Interpreter.Get<ToolButton>(c.A1)) c.Interpreter.ControlClicked(b);
+  if (ToolButton* b = c.Screen.Lookups.Get<ToolButton>(c.A1)) c.Screen.Click(b);
 }
 
 void SpeedButtonDown(CommandCall& c) {
-  if (ToolButton* b = c.Interpreter.Get<ToolButton>(c.A1)) b->SetDown(ParseBool(c.A2, true));
+  if (ToolButton* b = c.Screen.Lookups.Get<ToolButton>(c.A1)) b->SetDown(ParseBool(c.A2, true));
 }
 
 void ToggleSpeedButton(CommandCall& c) {
-  if (ToolButton* b = c.Interpreter.Get<ToolButton>(c.A1)) b->ToggleDown();
+  if (ToolButton* b = c.Screen.Lookups.Get<ToolButton>(c.A1)) b->ToggleDown();
 }
 
 void Visible(CommandCall& c) {
-  if (QWidget* w = c.Interpreter.GetControl(c.A1)) w->setVisible(ParseBool(c.A2, true));
+  if (QWidget* w = c.Screen.Lookups.GetControl(c.A1)) w->setVisible(ParseBool(c.A2, true));
 }
 
 void Enabled(CommandCall& c) {
-  if (QWidget* w = c.Interpreter.GetControl(c.A1)) w->setEnabled(ParseBool(c.A2, true));
+  if (QWidget* w = c.Screen.Lookups.GetControl(c.A1)) w->setEnabled(ParseBool(c.A2, true));
 }
 
 void SplitterShowOrHide(CommandCall& c) {
-  if (Splitter* s = c.Interpreter.Get<Splitter>(c.A1)) s->ShowOrHide();
+  if (Splitter* s = c.Screen.Lookups.Get<Splitter>(c.A1)) s->ShowOrHide();
 }
 
 void PanelShowOrHide(CommandCall& c) {
-  if (Panel* p = c.Interpreter.Get<Panel>(c.A1)) p->ShowOrHide();
+  if (Panel* p = c.Screen.Lookups.Get<Panel>(c.A1)) p->ShowOrHide();
 }
 
 // No item, then the first: the box shows the new list from its top.
 void ComboLoad(CommandCall& c) {
-  ComboBox* box = c.Interpreter.Get<ComboBox>(c.A1);
+  ComboBox* box = c.Screen.Lookups.Get<ComboBox>(c.A1);
   if (!box) return;
-  box->LoadList(c.Interpreter.Context().Loader, c.A2);
+  box->LoadList(c.Screen.Services.Loader, c.A2);
   box->setCurrentIndex(-1);
   box->setCurrentIndex(0);
 }

@@ -1,60 +1,47 @@
 #pragma once
-// The rows of the screen's control types, one function per type, each in the file of
-// its kind; DefaultObjectTypes puts them in the table in the order the types are tested.
+// The registration points of the object types: each kind's file adds its rows to a
+// table, as each concern's commands join the command table. DefaultObjectTypes gathers
+// the groups and puts the rows in the order the types are tested.
 #include "interpreter/ObjectFactory.h"
 
 namespace remont {
 
-// ContainerTypes.cpp
-ObjectType PanelType();
-ObjectType ParentPanelType();
-ObjectType ScrollBoxType();
+// WindowKeys.cpp: the window's own section ("form"), its shortcuts ("hot_key") and
+// "none", which make no control.
+void AddWindowTypes(ObjectTypeTable& table);
 
-// ButtonTypes.cpp
-ObjectType ButtonType();
-ObjectType SpeedButtonType();
-ObjectType CheckBoxType();
-ObjectType RadioButtonType();
+// ContainerTypes.cpp: panels, proportional panels, scroll boxes.
+void AddContainerTypes(ObjectTypeTable& table);
 
-// SimpleControlTypes.cpp
-ObjectType SplitterType();
-ObjectType LabelType();
-ObjectType TrackBarType();
-ObjectType EditBoxType();
-ObjectType ProgressBarType();
-ObjectType PicType();
-ObjectType SpinEditType();
+// ButtonTypes.cpp: buttons, speed buttons, check boxes, radio buttons.
+void AddButtonTypes(ObjectTypeTable& table);
 
-// ListControlTypes.cpp
-ObjectType ListBoxType();
-ObjectType ComboBoxType();
+// SimpleControlTypes.cpp: splitters, labels, track bars, edit boxes, progress bars,
+// pictures, spin edits.
+void AddSimpleControlTypes(ObjectTypeTable& table);
+
+// ListControlTypes.cpp: list boxes and combo boxes.
+void AddListControlTypes(ObjectTypeTable& table);
 
 // PageTypes.cpp: the manual's browsing controls. A click or a released key on a node of
 // the contents tree runs the tree's template with the node's page; the page view's links
 // come back as actions of the screen.
-ObjectType TreeType();
-ObjectType TreeExType();
-ObjectType HtmlType();
+void AddPageTypes(ObjectTypeTable& table);
 
 // ImageTypes.cpp: a picture fitted to its parent; its fitting stops while the window is
 // maximized or closed.
-ObjectType ImageType();
+void AddImageTypes(ObjectTypeTable& table);
 
 // MediaTypes.cpp: the players of moving content. A movie's FSCommand calls run on the
 // screen; a media player is the window's and shows its pictures in its parent.
-ObjectType FlashType();
-ObjectType MediaType();
-ObjectType GifType();
+void AddMediaTypes(ObjectTypeTable& table);
 
 // ContentTypes.cpp: the diagram (its data file is read from the disk), the grids and
 // the picture strip, whose choices run on the screen.
-ObjectType GridType();
-ObjectType HtmlGridType();
-ObjectType DiagramType();
-ObjectType ListImgType();
+void AddContentTypes(ObjectTypeTable& table);
 
 // PopMenus.cpp: owned by the window, built from its section (BuildMenu) instead of the
 // setter's keys; every item's click goes to ControlClicked.
-ObjectType PopMenuType();
+void AddPopMenuTypes(ObjectTypeTable& table);
 
 }  // namespace remont

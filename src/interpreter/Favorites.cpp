@@ -4,7 +4,9 @@
 // killed loses none.
 #include "controls/PopupMenu.h"
 #include "interpreter/CommandMessages.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/ScreenLookups.h"
+#include "interpreter/ScreenReports.h"
+#include "interpreter/ScreenSettings.h"
 #include "platform/SettingsStore.h"
 #include "support/CodePage.h"
 
@@ -51,10 +53,10 @@ void ForEachMenu(const std::string& names, Each each) {
 // One entry at the top of the list and of every favourite menu; false when nothing
 // changed. An older entry with the same target goes, in step with the menu item of the
 // same action that the new one replaces.
-bool AddEntry(ScreenInterpreter& s, std::optional<StringList>& favorites, const std::string& menus,
-              const std::string& entry) {
+bool AddEntry(ScreenLookups& lookups, ScreenReports& reports, std::optional<StringList>& favorites,
+              const std::string& menus, const std::string& entry) {
   if (menus.empty()) {
-    s.ReportError(messages::NoFavoriteMenu());
+    reports.ReportError(messages::NoFavoriteMenu());
     return false;
   }
   if (!favorites) favorites.emplace();
@@ -70,10 +72,10 @@ bool AddEntry(ScreenInterpreter& s, std::optional<StringList>& favorites, const 
   if (list.size() > size_t(kMaxFavorites)) list.pop_back();
 
   ForEachMenu(menus, [&](const std::string& name) {
-    PopupMenu* menu = s.Get<PopupMenu>(name);
+    PopupMenu* menu = lookups.Get<PopupMenu>(name);
     if (!menu) return true;
     if (menu->GlobAction.empty()) {
-      s.ReportError(messages::NoGlobAction(name));
+      reports.ReportError(messages::NoGlobAction(name));
       return false;
     }
     std::string action = menu->GlobAction == "nil" ? parts.Target : FillAction(menu->GlobAction, parts.Target, true);
@@ -88,55 +90,55 @@ bool AddEntry(ScreenInterpreter& s, std::optional<StringList>& favorites, const 
 
 }  // namespace
 
-void ScreenInterpreter::AddFavorite(const std::string& entry) {
-  if (AddEntry(*this, Favorites, FavoriteMenus, entry) && !RegPath.empty()) SaveFavorites(false);
+void ScreenSettings::AddFavorite(const std::string& entry) {
+  if (AddEntry(Lookups, Reports, Favorites, FavoriteMenus, entry) && !RegPath.empty()) SaveFavorites(false);
 }
 
-void ScreenInterpreter::AddFavoriteMenu(const std::string& menu) {
+void ScreenSettings::AddFavoriteMenu(const std::string& menu) {
   if (!FavoriteMenus.empty()) FavoriteMenus += ";";
   FavoriteMenus += menu;
 }
 
-void ScreenInterpreter::DeleteFavorite(const std::string& target) {
+void ScreenSettings::DeleteFavorite(const std::string& target) {
   if (!Favorites) return;
   int index = FindByTarget(*Favorites, target);
   if (index < 0) return;
   Favorites->erase(Favorites->begin() + index);
   ForEachMenu(FavoriteMenus, [&](const std::string& name) {
-    if (PopupMenu* menu = Get<PopupMenu>(name)) menu->DeleteByTarget(target);
+    if (PopupMenu* menu = Lookups.Get<PopupMenu>(name)) menu->DeleteByTarget(target);
     return true;
   });
   if (!RegPath.empty()) SaveFavorites(false);
 }
 
 // From the oldest to the newest, so the newest ends at the top again.
-void ScreenInterpreter::ReadFavorite() {
+void ScreenSettings::ReadFavorite() {
   if (FavoriteMenus.empty()) return;
   if (RegPath.empty()) {
-    ReportError(messages::NoRegPathToRead());
+    Reports.ReportError(messages::NoRegPathToRead());
     return;
   }
   for (int n = kMaxFavorites; n >= 0; --n) {
-    std::optional<std::string> entry = Ctx.Settings.Read(RegPath, ValueName(n));
-    if (entry && !entry->empty()) AddEntry(*this, Favorites, FavoriteMenus, *entry);
+    std::optional<std::string> entry = Store.Read(RegPath, ValueName(n));
+    if (entry && !entry->empty()) AddEntry(Lookups, Reports, Favorites, FavoriteMenus, *entry);
   }
 }
 
 // The whole list is one change of the stored values, so that a program killed while it
 // saves keeps the list before or after it. Values past the last entry are removed, so
 // that a shorter list reads back as it is.
-void ScreenInterpreter::SaveFavorites(bool free) {
+void ScreenSettings::SaveFavorites(bool free) {
   if (!Favorites) return;
   if (RegPath.empty()) {
-    ReportError(messages::NoRegPathToWrite());
+    Reports.ReportError(messages::NoRegPathToWrite());
   } else {
     const int count = int(Favorites->size());
     std::vector<SettingsChange> changes;
     changes.reserve(size_t(kMaxFavorites));
     for (int k = 0; k < count; ++k) changes.push_back({ValueName(k), (*Favorites)[size_t(k)]});
-    if (count < kMaxFavorites && Ctx.Settings.Exists(RegPath, ValueName(count)))
+    if (count < kMaxFavorites && Store.Exists(RegPath, ValueName(count)))
       for (int n = count; n < kMaxFavorites; ++n) changes.push_back({ValueName(n), std::nullopt});
-    Ctx.Settings.Apply(RegPath, changes);
+    Store.Apply(RegPath, changes);
   }
   if (free) Favorites.reset();
 }

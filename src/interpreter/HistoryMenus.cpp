@@ -3,7 +3,9 @@
 // tree, all of them with the current one checked ("history_full").
 #include "controls/ContentsTree.h"
 #include "controls/PopupMenu.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/QuietReports.h"
+#include "interpreter/ScreenLookups.h"
+#include "interpreter/ScreenMenus.h"
 #include "views/PageView.h"
 
 namespace remont {
@@ -52,15 +54,15 @@ void FillFromTree(PopupMenu& menu, const ContentsTree& tree) {
 }  // namespace
 
 // Fixed items of a history menu go at its first pop-up.
-bool ScreenInterpreter::FillHistoryMenu(PopupMenu* menu) {
+bool ScreenMenus::FillHistoryMenu(PopupMenu* menu) {
   if (!menu->ShowBack && !menu->ShowForward && !menu->ShowFull) return false;
   menu->ClearItems();
   PageView* html = nullptr;
   ContentsTree* tree = nullptr;
   {
-    QuietReports quiet(*this);
-    html = Get<PageView>(menu->HistoryTarget);
-    tree = Get<ContentsTree>(menu->HistoryTarget);
+    QuietReports quiet(Lookups.Misses());
+    html = Lookups.Get<PageView>(menu->HistoryTarget);
+    tree = Lookups.Get<ContentsTree>(menu->HistoryTarget);
   }
   if (html)
     FillFromView(*menu, *html);

@@ -1,7 +1,7 @@
 // Commands on the screen's pictures: loading, saving as JPEG, the wallpaper, visibility
 // and printing.
 #include "interpreter/CommandTable.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/ScreenLookups.h"
 #include "views/ImageView.h"
 
 namespace remont {
@@ -9,15 +9,15 @@ namespace {
 
 template <void (ImageView::*Operation)()>
 void OnImage(CommandCall& c) {
-  if (ImageView* image = c.Interpreter.Get<ImageView>(c.A1)) (image->*Operation)();
+  if (ImageView* image = c.Screen.Lookups.Get<ImageView>(c.A1)) (image->*Operation)();
 }
 
 void ImageLoad(CommandCall& c) {
-  if (ImageView* image = c.Interpreter.Get<ImageView>(c.A1)) image->LoadImage(c.A2);
+  if (ImageView* image = c.Screen.Lookups.Get<ImageView>(c.A1)) image->LoadImage(c.A2);
 }
 
 void ImageVisible(CommandCall& c) {
-  if (ImageView* image = c.Interpreter.Get<ImageView>(c.A1)) image->setVisible(ParseBool(c.A2, true));
+  if (ImageView* image = c.Screen.Lookups.Get<ImageView>(c.A1)) image->setVisible(ParseBool(c.A2, true));
 }
 
 }  // namespace

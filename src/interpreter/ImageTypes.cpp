@@ -33,8 +33,6 @@ void LoadKey(PropertyTarget& t, ImageView& image, const std::string& name) {
   t.Interpreter.Guarded([&] { image.LoadImage(name); });
 }
 
-}  // namespace
-
 ObjectType ImageType() {
   ObjectType row = ControlRow<ImageView>("image", ObjectList::Image);
   row.Create = [](ScreenInterpreter& s, QWidget* parent) -> QWidget* {
@@ -50,8 +48,8 @@ ObjectType ImageType() {
       {"scale", [](PropertyTarget& t, ImageView& i, const std::string& v) { i.SetScale(t.Bool(v, false)); }},
       {"max_scale", PercentKey<&ImageView::MaxScale>},
       {"min_scale", PercentKey<&ImageView::MinScale>},
-      {"menu",
-       [](PropertyTarget& t, ImageView& i, const std::string& v) { i.SetPopupMenu(t.Interpreter.Get<PopupMenu>(v)); }},
+      {"menu", [](PropertyTarget& t, ImageView& i,
+                  const std::string& v) { i.SetPopupMenu(t.Interpreter.Lookups().Get<PopupMenu>(v)); }},
       {"center", [](PropertyTarget& t, ImageView& i, const std::string& v) { i.SetCenter(t.Bool(v, false)); }},
       {"move", MoveKey},
   });
@@ -67,5 +65,9 @@ ObjectType ImageType() {
   };
   return row;
 }
+
+}  // namespace
+
+void AddImageTypes(ObjectTypeTable& table) { table.Add(ImageType()); }
 
 }  // namespace remont

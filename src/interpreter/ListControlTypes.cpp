@@ -8,6 +8,8 @@
 
 namespace remont {
 
+namespace {
+
 // The double click is bound after the keys, as the list box is filled by them.
 ObjectType ListBoxType() {
   ObjectType row = ControlRow<ListBox>("list_box", ObjectList::ListBox);
@@ -43,6 +45,13 @@ ObjectType ComboBoxType() {
     return PlainAction(c.currentIndex() >= 0 ? FillAction(c.ActionTemplate, c.SelectedValue(), false) : "");
   });
   return row;
+}
+
+}  // namespace
+
+void AddListControlTypes(ObjectTypeTable& table) {
+  table.Add(ListBoxType());
+  table.Add(ComboBoxType());
 }
 
 }  // namespace remont

@@ -2,30 +2,30 @@
 #include "controls/MediaControl.h"
 #include "controls/MovieControl.h"
 #include "interpreter/CommandTable.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/ScreenLookups.h"
 
 namespace remont {
 namespace {
 
 template <void (MediaControl::*Operation)()>
 void OnMedia(CommandCall& c) {
-  if (MediaControl* m = c.Interpreter.Get<MediaControl>(c.A1)) (m->*Operation)();
+  if (MediaControl* m = c.Screen.Lookups.Get<MediaControl>(c.A1)) (m->*Operation)();
 }
 
 void MediaLoad(CommandCall& c) {
-  if (MediaControl* m = c.Interpreter.Get<MediaControl>(c.A1)) m->LoadMedia(c.A2);
+  if (MediaControl* m = c.Screen.Lookups.Get<MediaControl>(c.A1)) m->LoadMedia(c.A2);
 }
 
 // Played also when the load failed: the movie shown before goes on.
 void FlashLoad(CommandCall& c) {
-  MovieControl* f = c.Interpreter.Get<MovieControl>(c.A1);
+  MovieControl* f = c.Screen.Lookups.Get<MovieControl>(c.A1);
   if (!f) return;
   f->LoadMovie(c.A2);
   f->Play();
 }
 
 void FlashPause(CommandCall& c) {
-  MovieControl* f = c.Interpreter.Get<MovieControl>(c.A1);
+  MovieControl* f = c.Screen.Lookups.Get<MovieControl>(c.A1);
   if (!f) return;
   if (f->Playing())
     f->Stop();
@@ -34,11 +34,11 @@ void FlashPause(CommandCall& c) {
 }
 
 void FlashPlay(CommandCall& c) {
-  if (MovieControl* f = c.Interpreter.Get<MovieControl>(c.A1)) f->Play();
+  if (MovieControl* f = c.Screen.Lookups.Get<MovieControl>(c.A1)) f->Play();
 }
 
 void FlashStop(CommandCall& c) {
-  MovieControl* f = c.Interpreter.Get<MovieControl>(c.A1);
+  MovieControl* f = c.Screen.Lookups.Get<MovieControl>(c.A1);
   if (!f) return;
   f->Stop();
   f->SetFrameNum(0);

@@ -19,7 +19,7 @@ namespace {
 // A track bar that is not found leaves the player without one.
 template <class T>
 void TrackBarKey(PropertyTarget& t, T& player, const std::string& v) {
-  if (TrackBar* bar = t.Interpreter.Get<TrackBar>(v)) player.LinkTrackBar(bar);
+  if (TrackBar* bar = t.Interpreter.Lookups().Get<TrackBar>(v)) player.LinkTrackBar(bar);
 }
 
 // The movie plays also when it could not be loaded: the one shown before goes on.
@@ -42,8 +42,6 @@ QWidget* NewMedia(ScreenInterpreter& s, QWidget* parent) {
   media->SetDisplay(parent);
   return media;
 }
-
-}  // namespace
 
 ObjectType FlashType() {
   ObjectType row = ControlRow<MovieControl>("flash", ObjectList::Flash);
@@ -82,6 +80,14 @@ ObjectType GifType() {
   });
   row.AfterKeys = DragsWindow<AnimatedPicture>;
   return row;
+}
+
+}  // namespace
+
+void AddMediaTypes(ObjectTypeTable& table) {
+  table.Add(FlashType());
+  table.Add(MediaType());
+  table.Add(GifType());
 }
 
 }  // namespace remont

@@ -2,7 +2,10 @@
 // control of the screen.
 #include "interpreter/ObjectFactory.h"
 
+#include <array>
 #include <exception>
+#include <stdexcept>
+#include <string_view>
 
 #include "controls/SkinnedWindow.h"
 #include "controls/ThemeLink.h"
@@ -12,7 +15,6 @@
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ScreenInterpreter.h"
-#include "interpreter/WindowKeys.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 
@@ -23,42 +25,36 @@ namespace {
 // among them only and not with the frame's own parts.
 constexpr const char* kComponentMark = "remontComponent";
 
+// The order in which the rows are tested: a click, a key and a look-up by class go to
+// the first row that matches, and resize hooks run type by type in it. It is kept
+// apart from the groups, so that a group lists its rows in its own order.
+constexpr std::array<std::string_view, 31> kTestOrder{
+    "form",      "button", "sp_button", "panel",     "parent_panel", "html",         "split",      "label",
+    "track_bar", "tree",   "tree_ex",   "flash",     "media",        "list_box",     "scroll_box", "image",
+    "pop_menu",  "gif",    "edit_box",  "check_box", "r_button",     "progress_bar", "combo_box",  "list_img",
+    "pic",       "grid",   "html_grid", "spin_edit", "diagram",      "hot_key",      "none",
+};
+
 ObjectTypeTable MakeDefaultTable() {
+  ObjectTypeTable groups;
+  AddWindowTypes(groups);
+  AddButtonTypes(groups);
+  AddContainerTypes(groups);
+  AddSimpleControlTypes(groups);
+  AddListControlTypes(groups);
+  AddPageTypes(groups);
+  AddImageTypes(groups);
+  AddMediaTypes(groups);
+  AddContentTypes(groups);
+  AddPopMenuTypes(groups);
   ObjectTypeTable table;
-  ObjectType form = TypeRow("form", MakeKind::Window);
-  form.SetKey = SetWindowKey;
-  form.SetKey.Values = WindowKeyValues();
-  table.Add(form);
-  table.Add(ButtonType());
-  table.Add(SpeedButtonType());
-  table.Add(PanelType());
-  table.Add(ParentPanelType());
-  table.Add(HtmlType());
-  table.Add(SplitterType());
-  table.Add(LabelType());
-  table.Add(TrackBarType());
-  table.Add(TreeType());
-  table.Add(TreeExType());
-  table.Add(FlashType());
-  table.Add(MediaType());
-  table.Add(ListBoxType());
-  table.Add(ScrollBoxType());
-  table.Add(ImageType());
-  table.Add(PopMenuType());
-  table.Add(GifType());
-  table.Add(EditBoxType());
-  table.Add(CheckBoxType());
-  table.Add(RadioButtonType());
-  table.Add(ProgressBarType());
-  table.Add(ComboBoxType());
-  table.Add(ListImgType());
-  table.Add(PicType());
-  table.Add(GridType());
-  table.Add(HtmlGridType());
-  table.Add(SpinEditType());
-  table.Add(DiagramType());
-  table.Add(TypeRow("hot_key", MakeKind::HotKeys));
-  table.Add(TypeRow("none", MakeKind::Nothing));
+  for (std::string_view keyword : kTestOrder) {
+    const ObjectType* row = groups.Find(keyword);
+    if (!row) throw std::logic_error("no group adds the type " + std::string(keyword));
+    table.Add(*row);
+  }
+  // A row left out of the order would never be made.
+  if (table.Size() != groups.Size()) throw std::logic_error("a type is missing from the test order");
   return table;
 }
 
@@ -112,7 +108,7 @@ QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& na
   std::string keyword = AnsiLowerCase(type);
   const ObjectType* row = Ctx.Types.Find(keyword);
   if (!row) {
-    ReportError(messages::UnknownType(name, keyword));
+    Errors.ReportError(messages::UnknownType(name, keyword));
     return nullptr;
   }
   switch (row->Kind) {
@@ -148,9 +144,9 @@ QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& na
 }
 
 void ScreenInterpreter::RegisterHotKeys(const std::string& name) {
-  for (const std::string& key : IniReader->ReadSection(name))
+  for (const std::string& key : Reading->Structure().ReadSection(name))
     if (AnsiLowerCase(key) != "type")
-      Watched(name, key, [&] { WindowForm->AddHotKey(IniReader->ReadString(name, key, "")); });
+      Watched(name, key, [&] { WindowForm->AddHotKey(Reading->Structure().ReadString(name, key, "")); });
 }
 
 }  // namespace remont

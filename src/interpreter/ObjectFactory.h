@@ -69,7 +69,7 @@ struct KeySetter {
 struct ObjectType {
   std::string Keyword;  // lower case
   MakeKind Kind = MakeKind::Control;
-  // The class of the controls it makes: the typed look-up (ScreenInterpreter::Get) finds them
+  // The class of the controls it makes: the typed look-up (ScreenLookups::Get) finds them
   // by it in the type's list.
   const QMetaObject* Class = nullptr;
   // Makes the control with its owner and parent; parent is the page, a container or
@@ -136,6 +136,7 @@ class ObjectTypeTable {
   // Rows are tested in the order they were added.
   void Add(ObjectType row) { Rows.push_back(std::move(row)); }
   auto begin() const { return Rows.begin(); }
+  size_t Size() const { return Rows.size(); }
   auto end() const { return Rows.end(); }
   const ObjectType* Find(std::string_view keyword) const {
     for (const ObjectType& row : Rows)

@@ -5,7 +5,8 @@
 #include "controls/ContentsTree.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/ScreenLookups.h"
+#include "interpreter/ScreenSettings.h"
 #include "pages/PageNames.h"
 #include "platform/QtText.h"
 #include "views/ViewServices.h"
@@ -19,17 +20,17 @@ namespace {
 // The view or tree a1 names; a miss is reported by the lookup and the command ends.
 template <void (*Run)(CommandCall&, PageView&)>
 void OnHtml(CommandCall& c) {
-  if (PageView* html = c.Interpreter.Get<PageView>(c.A1)) Run(c, *html);
+  if (PageView* html = c.Screen.Lookups.Get<PageView>(c.A1)) Run(c, *html);
 }
 
 template <void (*Run)(CommandCall&, ContentsTree&)>
 void OnTree(CommandCall& c) {
-  if (ContentsTree* tree = c.Interpreter.Get<ContentsTree>(c.A1)) Run(c, *tree);
+  if (ContentsTree* tree = c.Screen.Lookups.Get<ContentsTree>(c.A1)) Run(c, *tree);
 }
 
 template <void (*Run)(CommandCall&, CheckTree&)>
 void OnTreeEx(CommandCall& c) {
-  if (CheckTree* tree = c.Interpreter.Get<CheckTree>(c.A1)) Run(c, *tree);
+  if (CheckTree* tree = c.Screen.Lookups.Get<CheckTree>(c.A1)) Run(c, *tree);
 }
 
 // Older pages lie at higher positions; the tree follows the page then shown.
@@ -48,7 +49,7 @@ void MoveTreeHistory(CommandCall&, ContentsTree& tree) {
 // page that is missing leaves the tree as it is, like the view.
 void HtmlLoad(CommandCall& c, PageView& html) {
   const std::string page = SplitFragment(c.A2).Name;
-  if (c.Interpreter.Context().Loader.ResourceExists(page)) html.SyncTree(page);
+  if (c.Screen.Services.Loader.ResourceExists(page)) html.SyncTree(page);
   html.LoadPage(c.A2);
 }
 
@@ -63,11 +64,11 @@ void HtmlGoTop(CommandCall&, PageView& html) { html.GoToPosition(0); }
 
 // Without the printing layer (tests, tools) nothing prints.
 void HtmlPrint(CommandCall& c, PageView& html) {
-  if (PrintService* printing = c.Interpreter.Context().Printing) printing->PrintHtml(html);
+  if (PrintService* printing = c.Screen.Services.Printing) printing->PrintHtml(html);
 }
 
 void HtmlPreview(CommandCall& c, PageView& html) {
-  if (PrintService* printing = c.Interpreter.Context().Printing) printing->PreviewHtml(c.Interpreter.Window(), html);
+  if (PrintService* printing = c.Screen.Services.Printing) printing->PreviewHtml(c.Screen.Window(), html);
 }
 
 void HtmlGoHistory(CommandCall& c, PageView& html) { html.SetHistoryPos(StrToInt(c.A2)); }
@@ -76,11 +77,11 @@ void TreeGoHistory(CommandCall& c, ContentsTree& tree) { tree.GoHistory(StrToInt
 
 // A node without a page is no favourite.
 void TreeAddFavorite(CommandCall& c, ContentsTree& tree) {
-  if (!tree.SelectedPage().empty()) c.Interpreter.AddFavorite(tree.SelectedCaption() + "=" + tree.SelectedAction());
+  if (!tree.SelectedPage().empty()) c.Screen.Settings.AddFavorite(tree.SelectedCaption() + "=" + tree.SelectedAction());
 }
 
 void TreeDeleteFavorite(CommandCall& c, ContentsTree& tree) {
-  if (!tree.SelectedPage().empty()) c.Interpreter.DeleteFavorite(tree.SelectedAction());
+  if (!tree.SelectedPage().empty()) c.Screen.Settings.DeleteFavorite(tree.SelectedAction());
 }
 
 void TreeGo(CommandCall& c, ContentsTree& tree) {
@@ -97,7 +98,7 @@ void TreeCollapse(CommandCall&, ContentsTree& tree) { tree.CollapseAllNodes(); }
 // The extended tree keeps pages, not actions: the favourite opens the page itself.
 void TreeExAddFavorite(CommandCall& c, CheckTree& tree) {
   const std::string page = tree.SelectedPage();
-  if (!page.empty()) c.Interpreter.AddFavorite(ToAnsi(tree.currentItem()->text(0)) + "=" + page);
+  if (!page.empty()) c.Screen.Settings.AddFavorite(ToAnsi(tree.currentItem()->text(0)) + "=" + page);
 }
 
 void TreeExGo(CommandCall& c, CheckTree& tree) {
@@ -112,8 +113,8 @@ void TreeExNext(CommandCall&, CheckTree& tree) { tree.GoNext(); }
 void TreeExPrev(CommandCall&, CheckTree& tree) { tree.GoPrev(); }
 
 void GridPrint(CommandCall& c) {
-  InterpreterContext& context = c.Interpreter.Context();
-  if (TextGrid* grid = c.Interpreter.Get<TextGrid>(c.A1))
+  InterpreterContext& context = c.Screen.Services;
+  if (TextGrid* grid = c.Screen.Lookups.Get<TextGrid>(c.A1))
     grid->PrintGrid(context.Loader, context.Printing, context.Prompts);
 }
 

@@ -35,12 +35,12 @@ void SetTreeColor(ContentsTree& tree, const std::string& value) {
 
 // The named view selects this tree's node for every page it shows.
 void LinkView(PropertyTarget& t, ContentsTree& tree, const std::string& name) {
-  if (PageView* html = t.Interpreter.Get<PageView>(name)) html->LinkedTree = &tree;
+  if (PageView* html = t.Interpreter.Lookups().Get<PageView>(name)) html->LinkedTree = &tree;
 }
 
 template <void (ContentsTree::*Set)(QWidget*)>
 void NavButtonKey(PropertyTarget& t, ContentsTree& tree, const std::string& name) {
-  if (ToolButton* button = t.Interpreter.Get<ToolButton>(name)) (tree.*Set)(button);
+  if (ToolButton* button = t.Interpreter.Lookups().Get<ToolButton>(name)) (tree.*Set)(button);
 }
 
 // A page that is missing is shown like any missing resource; the screen is still built.
@@ -50,7 +50,7 @@ void LoadPageKey(PropertyTarget& t, PageView& html, const std::string& page) {
 
 // The extended tree is found in its own list; any tree there that can follow a page will do.
 void LinkTreeExKey(PropertyTarget& t, PageView& html, const std::string& name) {
-  QWidget* tree = t.Interpreter.GetComponent(name, ObjectList::TreeEx);
+  QWidget* tree = t.Interpreter.Lookups().GetComponent(name, ObjectList::TreeEx);
   if (dynamic_cast<PageTree*>(tree)) html.LinkedTreeEx = tree;
 }
 
@@ -97,8 +97,6 @@ void BindTreeEx(ScreenInterpreter& s, QWidget* control) {
                    [&s, tree] { s.Guarded([&] { TreeExSelectionChanged(s, tree); }); });
   BindKeyDown(s, tree);
 }
-
-}  // namespace
 
 ObjectType TreeType() {
   ObjectType row = ControlRow<ContentsTree>("tree", ObjectList::Tree);
@@ -157,7 +155,7 @@ ObjectType TreeExType() {
       {"bordur", [](PropertyTarget& t, CheckTree& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
       {"link_html",
        [](PropertyTarget& t, CheckTree& tree, const std::string& v) {
-         if (PageView* html = t.Interpreter.Get<PageView>(v)) html->LinkedTreeEx = &tree;
+         if (PageView* html = t.Interpreter.Lookups().Get<PageView>(v)) html->LinkedTreeEx = &tree;
        }},
       {"skin", [](PropertyTarget&, CheckTree&, const std::string&) {}},
   });
@@ -183,13 +181,13 @@ ObjectType HtmlType() {
       {"action", TextKey<PageView, &PageView::ActionPrefix>, KeyValue::Action},
       {"move_cursor", [](PropertyTarget& t, PageView& h, const std::string& v) { h.SetDragScroll(t.Bool(v, false)); }},
       {"load", LoadPageKey},
-      {"menu",
-       [](PropertyTarget& t, PageView& h, const std::string& v) { h.SetPopupMenu(t.Interpreter.Get<PopupMenu>(v)); }},
+      {"menu", [](PropertyTarget& t, PageView& h,
+                  const std::string& v) { h.SetPopupMenu(t.Interpreter.Lookups().Get<PopupMenu>(v)); }},
       {"link_tree_ex", LinkTreeExKey},
-      {"link_tree",
-       [](PropertyTarget& t, PageView& h, const std::string& v) { h.LinkedTree = t.Interpreter.Get<ContentsTree>(v); }},
-      {"label_title",
-       [](PropertyTarget& t, PageView& h, const std::string& v) { h.TitleLabel = t.Interpreter.Get<Label>(v); }},
+      {"link_tree", [](PropertyTarget& t, PageView& h,
+                       const std::string& v) { h.LinkedTree = t.Interpreter.Lookups().Get<ContentsTree>(v); }},
+      {"label_title", [](PropertyTarget& t, PageView& h,
+                         const std::string& v) { h.TitleLabel = t.Interpreter.Lookups().Get<Label>(v); }},
       {"font_name", [](PropertyTarget&, PageView& h, const std::string& v) { h.SetDefFontName(v); }},
       {"font_size", [](PropertyTarget& t, PageView& h, const std::string& v) { h.SetDefFontSize(t.Int(v)); }},
       {"min_width", [](PropertyTarget& t, PageView& h, const std::string& v) { h.MinWidth = t.Extent(v); }},
@@ -197,6 +195,14 @@ ObjectType HtmlType() {
       {"move", MoveKey},
   });
   return row;
+}
+
+}  // namespace
+
+void AddPageTypes(ObjectTypeTable& table) {
+  table.Add(TreeType());
+  table.Add(TreeExType());
+  table.Add(HtmlType());
 }
 
 }  // namespace remont

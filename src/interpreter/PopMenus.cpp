@@ -10,6 +10,8 @@
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/ScreenInterpreter.h"
+#include "interpreter/ScreenMenus.h"
+#include "interpreter/ScreenSettings.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/UserPrompts.h"
@@ -17,9 +19,15 @@
 namespace remont {
 namespace {
 
+// What a menu's keys reach besides the menu.
+struct MenuOwner {
+  SkinnedWindow& Window;
+  ScreenSettings& Settings;
+};
+
 struct MenuKey {
   const char* Key;
-  void (*Apply)(ScreenInterpreter& s, PopupMenu& m, const std::string& menu, const std::string& value);
+  void (*Apply)(MenuOwner& s, PopupMenu& m, const std::string& menu, const std::string& value);
   KeyValue Value = KeyValue::Plain;
 };
 
@@ -38,35 +46,32 @@ void ShowHistory(PopupMenu& m, const std::string& target, bool PopupMenu::*flag)
 }
 
 const std::array<MenuKey, 8> kMenuKeys{{
-    {"glob_action",
-     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
+    {"glob_action", [](MenuOwner&, PopupMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
      KeyValue::Action},
-    {"check",
-     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
+    {"check", [](MenuOwner&, PopupMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
     {"menu_system",
-     [](ScreenInterpreter& s, PopupMenu& m, const std::string&, const std::string& v) {
-       SkinnedWindow* w = s.Window();
-       w->Skin()->SystemMenuLink = ParseBool(v, false) ? &m : w->SystemMenu();
+     [](MenuOwner& s, PopupMenu& m, const std::string&, const std::string& v) {
+       s.Window.Skin()->SystemMenuLink = ParseBool(v, false) ? &m : s.Window.SystemMenu();
      }},
     {"length",
-     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
+     [](MenuOwner&, PopupMenu& m, const std::string&, const std::string& v) { m.CaptionLength = StrToInt(v); }},
     {"favorite",
-     [](ScreenInterpreter& s, PopupMenu&, const std::string& menu, const std::string& v) {
+     [](MenuOwner& s, PopupMenu&, const std::string& menu, const std::string& v) {
        if (!ParseBool(v, false)) return;
-       s.AddFavoriteMenu(menu);
+       s.Settings.AddFavoriteMenu(menu);
      }},
     {"history_back",
-     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) {
+     [](MenuOwner&, PopupMenu& m, const std::string&, const std::string& v) {
        ShowHistory(m, v, &PopupMenu::ShowBack);
      },
      KeyValue::HistoryTarget},
     {"history_prev",
-     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) {
+     [](MenuOwner&, PopupMenu& m, const std::string&, const std::string& v) {
        ShowHistory(m, v, &PopupMenu::ShowForward);
      },
      KeyValue::HistoryTarget},
     {"history_full",
-     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) {
+     [](MenuOwner&, PopupMenu& m, const std::string&, const std::string& v) {
        ShowHistory(m, v, &PopupMenu::ShowFull);
      },
      KeyValue::HistoryTarget},
@@ -80,7 +85,7 @@ bool HasKey(const StringList& keys, const char* key) {
 
 // One item per caption piece, matched by position with the action and key pieces; an
 // item without its own action takes the menu's template.
-int AddItems(ScreenInterpreter& s, const IniReader& ini, PopupMenu& menu, const std::string& section,
+int AddItems(SkinnedWindow& window, const IniReader& ini, PopupMenu& menu, const std::string& section,
              const ItemKeys& run) {
   std::string captions = ini.ReadString(section, run.Caption, "");
   std::string actions = ini.ReadString(section, run.Action, "");
@@ -92,13 +97,11 @@ int AddItems(ScreenInterpreter& s, const IniReader& ini, PopupMenu& menu, const 
     std::string key = CutToken(keys, ";");
     if (action.empty()) action = menu.GlobAction;
     menu.AddItem(caption, action, key);
-    if (!key.empty()) s.Window()->AddHotKey(key + "*" + action);
+    if (!key.empty()) window.AddHotKey(key + "*" + action);
     ++count;
   }
   return count;
 }
-
-}  // namespace
 
 ObjectType PopMenuType() {
   ObjectType row = ControlRow<PopupMenu>("pop_menu", ObjectList::PopMenu);
@@ -120,32 +123,39 @@ ObjectType PopMenuType() {
   }
   row.AfterKeys = [](ScreenInterpreter& s, QWidget* control) {
     auto* menu = static_cast<PopupMenu*>(control);
-    s.BuildMenu(menu, ToAnsi(control->objectName()));
+    s.Menus().BuildMenu(menu, ToAnsi(control->objectName()), *s.Structure());
     // Opened from a speed button's arrow as well as by menu_show, a history menu lists
     // the history as it is then.
     QPointer<ScreenInterpreter> screen(&s);
     QObject::connect(menu, &QMenu::aboutToShow, &s, [screen, menu] {
-      if (screen) screen->Guarded([&] { screen->FillHistoryMenu(menu); });
+      if (screen) screen->Guarded([&] { screen->Menus().FillHistoryMenu(menu); });
     });
   };
   row.Click = ClickOf<PopupMenuItem>([](ScreenInterpreter&, PopupMenuItem& i) { return PlainAction(i.Action); });
   return row;
 }
 
-void ScreenInterpreter::BuildMenu(PopupMenu* menu, const std::string& name) {
-  StringList keys = IniReader->ReadSection(name);
+}  // namespace
+
+void AddPopMenuTypes(ObjectTypeTable& table) { table.Add(PopMenuType()); }
+
+void ScreenMenus::BuildMenu(PopupMenu* menu, const std::string& name, const IniReader& structure) {
+  SkinnedWindow* window = Window.data();
+  if (!window) return;
+  MenuOwner owner{*window, Settings};
+  StringList keys = structure.ReadSection(name);
   if (keys.empty()) return;
   if (!HasKey(keys, "glob_action") && (!HasKey(keys, kFixedItems.Caption) || !HasKey(keys, kFixedItems.Action))) {
-    Ctx.Prompts.ShowMessage(messages::MenuNeedsItems(name));
+    Prompts.ShowMessage(messages::MenuNeedsItems(name));
     return;
   }
   for (const std::string& key : keys) {
     std::string k = AnsiLowerCase(key);
     for (const MenuKey& mk : kMenuKeys)
-      if (k == mk.Key) mk.Apply(*this, *menu, name, IniReader->ReadString(name, key, ""));
+      if (k == mk.Key) mk.Apply(owner, *menu, name, structure.ReadString(name, key, ""));
   }
-  menu->FixedCount = AddItems(*this, *IniReader, *menu, name, kFixedItems);
-  menu->LastCount = AddItems(*this, *IniReader, *menu, name, kLastItems);
+  menu->FixedCount = AddItems(*window, structure, *menu, name, kFixedItems);
+  menu->LastCount = AddItems(*window, structure, *menu, name, kLastItems);
   if (menu->CheckIndex != -1)
     if (PopupMenuItem* item = menu->ItemAt(menu->CheckIndex)) item->SetChecked(true);
 }

@@ -126,10 +126,10 @@ void ParseAnchor(QWidget* control, const std::string& text, bool centrable) {
 }
 
 void ScreenInterpreter::SetProperty(QWidget* control, const std::string& name, const std::string& type) {
-  StepProgress();
+  SplashScreen.Step();
   std::string keyword = AnsiLowerCase(type);
   const ObjectType* row = Ctx.Types.Find(keyword);
-  StringList keys = IniReader->ReadSection(name);
+  StringList keys = Reading->Structure().ReadSection(name);
   if (keys.empty() || !row) return;
   bool placed = !control->isWindow();
   AnchorSet remembered = placed ? AnchorsOf(control) : 0;
@@ -141,7 +141,7 @@ void ScreenInterpreter::SetProperty(QWidget* control, const std::string& name, c
     if (k == "type" || k == "master") continue;
     // A key whose value throws is known.
     bool own = static_cast<bool>(row->SetKey);
-    if (own) Watched(name, key, [&] { own = row->SetKey(target, k, IniReader->ReadString(name, key, "")); });
+    if (own) Watched(name, key, [&] { own = row->SetKey(target, k, Reading->Structure().ReadString(name, key, "")); });
     if (!own && Watch && !FindCommonKey(k)) Watch->UnknownKey(name, key);
   }
   if (placed && remembered != 0 && AnchorsOf(control) == 0) SetAnchors(control, remembered);
@@ -152,7 +152,7 @@ void ScreenInterpreter::SetCommonProperties(QWidget* control, const std::string&
   PropertyTarget target{*this, control, name, type};
   for (auto it = keys.rbegin(); it != keys.rend(); ++it)
     if (const CommonKey* common = FindCommonKey(AnsiLowerCase(*it)))
-      Watched(name, *it, [&] { common->Apply(target, IniReader->ReadString(name, *it, "")); });
+      Watched(name, *it, [&] { common->Apply(target, Reading->Structure().ReadString(name, *it, "")); });
 }
 
 }  // namespace remont

@@ -1,9 +1,10 @@
-// Values under the window's "reg_dat" key, and the window position saved there as
+// ScreenSettings: values under the window's "reg_dat" key, and the window position saved there as
 // "pos_" and the window's name: top;left;width;height;maximized.
 #include "controls/ControlPlacement.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/CommandMessages.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/ScreenReports.h"
+#include "interpreter/ScreenSettings.h"
 #include "platform/QtText.h"
 #include "platform/SettingsStore.h"
 
@@ -14,24 +15,24 @@ std::string PositionName(const SkinnedWindow& window) { return "pos_" + ToAnsi(w
 
 }  // namespace
 
-void ScreenInterpreter::WriteReg(const std::string& name, const std::string& value) {
+void ScreenSettings::WriteReg(const std::string& name, const std::string& value) {
   if (RegPath.empty()) {
-    ReportError(messages::NoRegPathToWrite());
+    Reports.ReportError(messages::NoRegPathToWrite());
     return;
   }
-  Ctx.Settings.Write(RegPath, name, value);
+  Store.Write(RegPath, name, value);
 }
 
-std::string ScreenInterpreter::ReadReg(const std::string& name) {
+std::string ScreenSettings::ReadReg(const std::string& name) {
   if (RegPath.empty()) {
-    ReportError(messages::NoRegPathToWrite());
+    Reports.ReportError(messages::NoRegPathToWrite());
     return {};
   }
-  return Ctx.Settings.Read(RegPath, name).value_or("");
+  return Store.Read(RegPath, name).value_or("");
 }
 
-void ScreenInterpreter::SavePosition() {
-  SkinnedWindow* window = WindowForm.data();
+void ScreenSettings::SavePosition() {
+  SkinnedWindow* window = Window.data();
   // A window off every screen would come back out of reach: its last good place stays.
   if (!window || !OnSomeScreen(window->geometry())) return;
   bool maximized = window->Skin()->WindowState() == FrameWindowState::Maximized;
@@ -41,8 +42,8 @@ void ScreenInterpreter::SavePosition() {
 }
 
 // The window comes back where it was, as large as it was, maximized when it was.
-void ScreenInterpreter::RestorePosition() {
-  SkinnedWindow* window = WindowForm.data();
+void ScreenSettings::RestorePosition() {
+  SkinnedWindow* window = Window.data();
   if (!window) return;
   std::string rest = ReadReg(PositionName(*window));
   std::string parts[5];

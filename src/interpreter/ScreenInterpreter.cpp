@@ -29,12 +29,23 @@ ThemeReader ThemeReaderFor(ResourceLoader& loader) {
 }  // namespace
 
 ScreenInterpreter::ScreenInterpreter(SkinnedWindow* window, const std::string& structName, InterpreterContext& context)
-    : WindowForm(window), Ctx(context) {
-  SplashAutoClose = true;
-  ReportErrors = true;
+    : WindowForm(window),
+      Ctx(context),
+      Errors(context.Prompts, window),
+      Finder(Made, context.Types, Errors),
+      Saved(context.Settings, window, Finder, Errors),
+      MenuBuilder(window, context.Prompts, Finder, Saved),
+      Shape(window, Made, context.Types, Finder),
+      Commands{Finder,
+               Saved,
+               MenuBuilder,
+               Shape,
+               context,
+               WindowForm,
+               [this](QObject* control) { ControlClicked(control); }} {
   window->Skin()->SetPainting(false);
   window->Skin()->OnMaximize = [self = QPointer<ScreenInterpreter>(this)] {
-    if (self) self->WindowMaximizing();
+    if (self) self->Glue().WindowMaximizing();
   };
   SkinList = std::make_unique<LoadedThemes>(window, ThemeReaderFor(context.Loader));
   Themes = new ThemeEngine(window);
@@ -42,13 +53,12 @@ ScreenInterpreter::ScreenInterpreter(SkinnedWindow* window, const std::string& s
     if (self) self->GuardedAction(a);
   });
   window->SetStructName(structName);
-  SavePos = false;
 }
 
 ScreenInterpreter::~ScreenInterpreter() {
-  IniReader.reset();
+  Reading.reset();
   SkinnedWindow* window = WindowForm.data();
-  if (SavePos && window) RunGuarded(Ctx.Prompts, [this] { SavePosition(); });
+  if (Saved.SavesPosition() && window) RunGuarded(Ctx.Prompts, [this] { Saved.SavePosition(); });
   if (window) {
     window->Skin()->SetPainting(false);
     window->hide();
@@ -56,8 +66,8 @@ ScreenInterpreter::~ScreenInterpreter() {
   Made.Clear();
   delete Themes.data();
   SkinList.reset();
-  SaveFavorites(true);
-  CloseSplash();
+  Saved.SaveFavorites(true);
+  SplashScreen.Close();
   if (window) window->Skin()->SetPainting(true);
 }
 
@@ -71,10 +81,10 @@ void ScreenInterpreter::BindWindow() {
   SkinnedWindow* window = WindowForm.data();
   QPointer<ScreenInterpreter> self(this);
   window->Skin()->OnMaximize = [self] {
-    if (self) self->WindowMaximizing();
+    if (self) self->Glue().WindowMaximizing();
   };
   window->SetOnResized([self](int, int) {
-    if (self) self->WindowResized();
+    if (self) self->Glue().WindowResized();
   });
   window->SetOnAction([self](const ParsedAction& a) {
     if (self) self->GuardedAction(a);
@@ -85,10 +95,10 @@ void ScreenInterpreter::BindResizing() {
   SkinnedWindow* window = WindowForm.data();
   QPointer<ScreenInterpreter> self(this);
   window->SetOnResized([self](int, int) {
-    if (self) self->WindowResized();
+    if (self) self->Glue().WindowResized();
   });
   window->Skin()->OnResizing = [self] {
-    if (self) self->WindowResizing();
+    if (self) self->Glue().WindowResizing();
   };
 }
 
@@ -97,13 +107,8 @@ void ScreenInterpreter::Activate() {
   if (!window) return;
   if (window->Pages()) window->Pages()->SetPageIndex(OwnPage);
   BindWindow();
-  WindowResized();
-  SwapStateButtons(window->Skin()->WindowState() == FrameWindowState::Maximized);
-}
-
-void ScreenInterpreter::ReportError(const std::string& message) {
-  if (!ReportErrors) return;
-  Ctx.Prompts.ShowError(WindowForm ? ShownName(WindowForm->StructName()) : std::string(), message);
+  Shape.WindowResized();
+  Shape.SwapStateButtons(window->Skin()->WindowState() == FrameWindowState::Maximized);
 }
 
 // Actions from the window's shortcuts and help button arrive from Qt events.

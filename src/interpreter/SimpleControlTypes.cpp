@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kVkReturn = 13;
 
-}  // namespace
-
 // A splitter takes no "anchor": it is aligned to a side.
 ObjectType SplitterType() {
   ObjectType row = ControlRow<Splitter>("split", ObjectList::Split);
@@ -35,7 +33,7 @@ ObjectType LabelType() {
       {"font", FontKey<Label, QPalette::WindowText>},
       {"text_align", [](PropertyTarget&, Label& l, const std::string& v) { l.SetTextAlign(ParseTextAlign(v)); }},
       {"html_title", [](PropertyTarget& t, Label& l, const std::string& v) {
-         if (PageView* html = t.Interpreter.Get<PageView>(v)) html->TitleLabel = &l;
+         if (PageView* html = t.Interpreter.Lookups().Get<PageView>(v)) html->TitleLabel = &l;
        }},
       {"word_wrap", [](PropertyTarget& t, Label& l, const std::string& v) { l.setWordWrap(t.Bool(v, false)); }},
       {"auto_size", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetAutoSize(t.Bool(v, false)); }},
@@ -63,8 +61,8 @@ ObjectType EditBoxType() {
   row.SetKey = KeyBranch<LineEdit, WithAnchor | WithHint>({
       {"action", TextKey<LineEdit, &LineEdit::EnterAction>, KeyValue::Action},
       {"only_number", [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
-      {"min_link",
-       [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.SetMinLink(t.Interpreter.Get<LineEdit>(v)); }},
+      {"min_link", [](PropertyTarget& t, LineEdit& e,
+                      const std::string& v) { e.SetMinLink(t.Interpreter.Lookups().Get<LineEdit>(v)); }},
   });
   row.Key = KeyOf<LineEdit>(
       [](ScreenInterpreter&, LineEdit& e, int key) { return PlainAction(key == kVkReturn ? e.EnterAction : ""); });
@@ -91,6 +89,18 @@ ObjectType SpinEditType() {
       {"min", [](PropertyTarget& t, SpinBox& e, const std::string& v) { e.SetMinLimit(t.Int(v)); }},
   });
   return row;
+}
+
+}  // namespace
+
+void AddSimpleControlTypes(ObjectTypeTable& table) {
+  table.Add(SplitterType());
+  table.Add(LabelType());
+  table.Add(TrackBarType());
+  table.Add(EditBoxType());
+  table.Add(ProgressBarType());
+  table.Add(PicType());
+  table.Add(SpinEditType());
 }
 
 }  // namespace remont

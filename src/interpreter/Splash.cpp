@@ -1,5 +1,5 @@
-// The splash window that a window section opens while its screen is built, with a bar
-// that moves on with every object made.
+#include "interpreter/LoadingSplash.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -7,7 +7,6 @@
 #include "controls/SplashWindow.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/InterpreterMessages.h"
-#include "interpreter/ScreenInterpreter.h"
 #include "pictures/JpegCodec.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
@@ -45,58 +44,58 @@ bool TryInt(const std::string& text, int& value) {
 
 }  // namespace
 
-void ScreenInterpreter::LoadSplashPicture(const std::string& picture) {
-  if (!SplashPicture) SplashPicture = std::make_unique<QImage>();
+void LoadingSplash::LoadPicture(const std::string& picture) {
+  if (!Image) Image = std::make_unique<QImage>();
   if (AnsiLowerCase(Extension(picture)) == ".jpg") {
-    *SplashPicture = DecodeJpeg(ReadPictureFile(AsWritten(picture)));
+    *Image = DecodeJpeg(ReadPictureFile(AsWritten(picture)));
     return;
   }
   std::string path = FullPath(picture);
   std::string bytes = ReadPictureFile(path);
   QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
   if (image.isNull()) throw FileOpenError(messages::NotAPicture(path));
-  *SplashPicture = image;
+  *Image = image;
 }
 
-void ScreenInterpreter::ShowSplash(const std::string& text) {
-  SplashStep = 1;
+void LoadingSplash::Show(const std::string& text) {
+  StepBy = 1;
   std::string rest = text;
   std::string picture = CutToken(rest, "*");
-  LoadSplashPicture(picture);
-  auto* window = qobject_cast<SplashWindow*>(ShownSplash.data());
+  LoadPicture(picture);
+  auto* window = qobject_cast<SplashWindow*>(Shown.data());
   if (!window) {
     window = new SplashWindow();
-    ShownSplash = window;
+    Shown = window;
   }
   if (!rest.empty()) {
-    if (!SplashBar) {
-      SplashBar = new QProgressBar(window);
-      SplashBar->setTextVisible(false);
-      SplashBar->setRange(0, 100);
-      SplashBar->setValue(0);
+    if (!Bar) {
+      Bar = new QProgressBar(window);
+      Bar->setTextVisible(false);
+      Bar->setRange(0, 100);
+      Bar->setValue(0);
     }
-    int values[5] = {SplashStep, SplashBar->x(), SplashBar->y(), SplashBar->width(), SplashBar->height()};
+    int values[5] = {StepBy, Bar->x(), Bar->y(), Bar->width(), Bar->height()};
     for (int& v : values)
       if (!TryInt(CutToken(rest, "*"), v)) break;
-    SplashStep = values[0];
-    SplashBar->setGeometry(ClampPosition(values[1]), ClampPosition(values[2]), ClampExtent(values[3]),
-                           ClampExtent(values[4]));
+    StepBy = values[0];
+    Bar->setGeometry(ClampPosition(values[1]), ClampPosition(values[2]), ClampExtent(values[3]),
+                     ClampExtent(values[4]));
   }
-  window->SetPicture(*SplashPicture);
+  window->SetPicture(*Image);
   window->show();
   window->repaint();
   QCoreApplication::processEvents();
 }
 
-void ScreenInterpreter::StepProgress() {
-  if (!SplashBar) return;
-  int position = SplashBar->value() + SplashStep;
-  SplashBar->setValue(position > 100 ? SplashStep : position);
+void LoadingSplash::Step() {
+  if (!Bar) return;
+  int position = Bar->value() + StepBy;
+  Bar->setValue(position > 100 ? StepBy : position);
 }
 
-void ScreenInterpreter::CloseSplash() {
-  delete ShownSplash.data();
-  SplashPicture.reset();
+void LoadingSplash::Close() {
+  delete Shown.data();
+  Image.reset();
 }
 
 }  // namespace remont

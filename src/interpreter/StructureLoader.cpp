@@ -1,6 +1,6 @@
-// Reading a structure file and building its screen, in creation order: the form
-// object, the pop menus, then every object on the page followed at once by what it
-// holds.
+// Reading a structure file and building its screen in the loader's order.
+#include "interpreter/StructureLoader.h"
+
 #include <QMouseEvent>
 
 #include "archive/Resources.h"
@@ -11,6 +11,7 @@
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ScreenInterpreter.h"
+#include "interpreter/StructureLoader.h"
 #include "platform/CursorTable.h"
 #include "platform/QtColor.h"
 #include "platform/QtText.h"
@@ -36,15 +37,68 @@ class PaintingOnAtEnd {
 
 }  // namespace
 
-std::string ScreenInterpreter::TypeOf(const std::string& name) const {
-  return AnsiLowerCase(IniReader->ReadString(name, "type", ""));
+StructureLoader::StructureLoader(ResourceLoader& loader, const std::string& structName) {
+  std::string text;
+  loader.LoadResource(text, structName);
+  Reader = std::make_unique<IniReader>(structName, text);
+  for (const std::string& s : Reader->ReadSections())
+    WorkList.push_back({s, Reader->ReadString(s, "master", ""), false});
 }
 
-int ScreenInterpreter::CountForms() const {
+std::string StructureLoader::TypeOf(const std::string& name) const {
+  return AnsiLowerCase(Reader->ReadString(name, "type", ""));
+}
+
+int StructureLoader::CountForms() const {
   int forms = 0;
   for (const WorkEntry& e : WorkList)
     if (TypeOf(e.Name) == "form") ++forms;
   return forms;
+}
+
+void StructureLoader::EachForm(const std::function<void(const std::string& name)>& make) {
+  for (WorkEntry& e : WorkList) {
+    if (e.Taken || TypeOf(e.Name) != "form") continue;
+    e.Taken = true;
+    make(e.Name);
+    Form = AnsiLowerCase(e.Name);
+  }
+}
+
+void StructureLoader::EachMenu(const std::function<void(const std::string& name)>& make) {
+  for (WorkEntry& e : WorkList) {
+    if (e.Taken || TypeOf(e.Name) != "pop_menu") continue;
+    e.Taken = true;
+    make(e.Name);
+  }
+}
+
+// Walks the list again until a whole walk makes nothing; what is left has a master
+// that does not exist or holds nothing.
+void StructureLoader::EachObject(const Make& make) {
+  for (bool madeAny = true; madeAny;) {
+    madeAny = false;
+    for (size_t i = 0; i < WorkList.size(); ++i) {
+      WorkEntry& e = WorkList[i];
+      if (e.Taken || !(e.Master.empty() || AnsiLowerCase(e.Master) == Form)) continue;
+      e.Taken = true;
+      madeAny = true;
+      std::string name = e.Name;
+      if (QWidget* made = make(nullptr, name, TypeOf(name))) MakeChildren(make, made, name);
+    }
+  }
+}
+
+// Entries are marked, not removed, so the walk goes on with the entry that followed the
+// one just made however many deeper children were taken meanwhile.
+void StructureLoader::MakeChildren(const Make& make, QWidget* container, const std::string& name) {
+  for (size_t i = 0; i < WorkList.size(); ++i) {
+    WorkEntry& e = WorkList[i];
+    if (e.Taken || !SameText(e.Master, name)) continue;
+    e.Taken = true;
+    std::string child = e.Name;
+    if (QWidget* made = make(container, child, TypeOf(child))) MakeChildren(make, made, child);
+  }
 }
 
 void ScreenInterpreter::LoadStructure() {
@@ -56,29 +110,22 @@ void ScreenInterpreter::LoadStructure() {
     ScreenInterpreter& Interpreter;
     bool& Built;
     ~SplashOnFailure() {
-      if (!Built) Interpreter.CloseSplash();
+      if (!Built) Interpreter.Splash().Close();
     }
   } splashGuard{*this, built};
 
-  // Read in memory: an unscrambled copy on disk could be read by others and outlive
-  // the program. A missing file says so and reads as empty.
-  std::string text;
-  Ctx.Loader.LoadResource(text, window->StructName());
-  IniReader = std::make_unique<remont::IniReader>(window->StructName(), text);
+  Reading = std::make_unique<StructureLoader>(Ctx.Loader, window->StructName());
   Ctx.Cursors.RegisterProgramCursors();
 
-  StringList sections = IniReader->ReadSections();
-  if (sections.empty()) {
+  if (!Reading->HasSections()) {
     built = true;
     Ctx.Prompts.ShowMessage(messages::NoData(window->StructName()));
     return;
   }
-  WorkList.clear();
-  for (const std::string& s : sections) WorkList.push_back({s, IniReader->ReadString(s, "master", ""), false});
-  if (int forms = CountForms(); forms != 1) {
+  if (int forms = Reading->CountForms(); forms != 1) {
     built = true;
-    WorkList.clear();
-    ReportError(messages::FormObjectCount(forms));
+    Reading->Done();
+    Errors.ReportError(messages::FormObjectCount(forms));
     return;
   }
   // Each file runs its own load action, not one a file before it left on the window.
@@ -91,36 +138,34 @@ void ScreenInterpreter::LoadStructure() {
   } catch (...) {
     // The building ends here, but what the user saved must still come back: leaving the
     // screen writes the position and the favourites, and would write the defaults over it.
-    WorkList.clear();
-    ReadFavorite();
-    if (SavePos) RestorePosition();
+    Reading->Done();
+    Saved.ReadFavorite();
+    if (Saved.SavesPosition()) Saved.RestorePosition();
     throw;
   }
-  WorkList.clear();
+  Reading->Done();
 
   // A screen built for checking runs nothing.
   if (!Watch) ExecuteActionText(window->LoadAction());
   // The favourites are the form's matter ("reg_dat").
-  if (Watch) Watch->Applying(FormName, "");
-  ReadFavorite();
-  if (SplashAutoClose)
-    CloseSplash();
-  else if (SplashBar)
-    SplashBar->setValue(SplashBar->maximum());
+  if (Watch) Watch->Applying(Reading->FormName(), "");
+  Saved.ReadFavorite();
+  if (SplashScreen.ClosesItself())
+    SplashScreen.Close();
+  else if (QProgressBar* bar = SplashScreen.Progress())
+    bar->setValue(bar->maximum());
   built = true;
-  if (SavePos) RestorePosition();
+  if (Saved.SavesPosition()) Saved.RestorePosition();
   window->Skin()->SetPainting(true);
-  HoldListHints();
+  WindowGlue::HoldListHints(*this);
   BindResizing();
 }
 
 void ScreenInterpreter::WindowPass() {
   SkinnedWindow* window = WindowForm.data();
-  for (WorkEntry& e : WorkList) {
-    if (e.Taken || TypeOf(e.Name) != "form") continue;
-    std::string color = IniReader->ReadString(e.Name, "color", "");
-    e.Taken = true;
-    MakeObject(window, e.Name, "form");
+  Reading->EachForm([&](const std::string& name) {
+    std::string color = Reading->Structure().ReadString(name, "color", "");
+    MakeObject(window, name, "form");
     if (!color.empty()) window->SetPageColor(ParseColor(color));
     if (!window->Pages()) {
       window->SetPages(new PageStack(window));
@@ -139,46 +184,21 @@ void ScreenInterpreter::WindowPass() {
     }
     OwnPage = window->Pages()->PageIndex();
     Themes->Attach(Page());
-    FormName = AnsiLowerCase(e.Name);
-  }
+  });
 }
 
 void ScreenInterpreter::MenuPass() {
-  for (WorkEntry& e : WorkList) {
-    if (e.Taken || TypeOf(e.Name) != "pop_menu") continue;
-    e.Taken = true;
-    MakeObject(WindowForm.data(), e.Name, "pop_menu");
-  }
+  Reading->EachMenu([&](const std::string& name) { MakeObject(WindowForm.data(), name, "pop_menu"); });
 }
 
-// Walks the list again until a whole walk makes nothing; what is left has a master
-// that does not exist or holds nothing.
+// An object on the page paints the page in the window's page colour.
 void ScreenInterpreter::ObjectPass() {
-  for (bool madeAny = true; madeAny;) {
-    madeAny = false;
-    for (size_t i = 0; i < WorkList.size(); ++i) {
-      WorkEntry& e = WorkList[i];
-      if (e.Taken || !(e.Master.empty() || AnsiLowerCase(e.Master) == FormName)) continue;
-      e.Taken = true;
-      madeAny = true;
-      std::string name = e.Name;
-      QWidget* made = MakeObject(Page(), name, TypeOf(name));
-      if (WindowForm->PageColor() != 0) Page()->SetColor(ToQColor(WindowForm->PageColor()));
-      if (made) MakeChildren(made, name);
-    }
-  }
-}
-
-// Entries are marked, not removed, so the walk goes on with the entry that followed the
-// one just made however many deeper children were taken meanwhile.
-void ScreenInterpreter::MakeChildren(QWidget* container, const std::string& name) {
-  for (size_t i = 0; i < WorkList.size(); ++i) {
-    WorkEntry& e = WorkList[i];
-    if (e.Taken || !SameText(e.Master, name)) continue;
-    e.Taken = true;
-    std::string child = e.Name;
-    if (QWidget* made = MakeObject(container, child, TypeOf(child))) MakeChildren(made, child);
-  }
+  Reading->EachObject([&](QWidget* container, const std::string& name, const std::string& type) -> QWidget* {
+    if (container) return MakeObject(container, name, type);
+    QWidget* made = MakeObject(Page(), name, type);
+    if (WindowForm->PageColor() != 0) Page()->SetColor(ToQColor(WindowForm->PageColor()));
+    return made;
+  });
 }
 
 }  // namespace remont

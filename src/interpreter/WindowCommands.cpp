@@ -10,6 +10,7 @@
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ModalRun.h"
 #include "interpreter/ScreenInterpreter.h"
+#include "interpreter/WindowGlue.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
 #include "support/Services.h"
@@ -26,12 +27,12 @@ void EndProgram(InterpreterContext& context, int exitCode) {
 }
 
 void FormClose(CommandCall& c) {
-  ScreenInterpreter& s = c.Interpreter;
+  CommandContext& s = c.Screen;
   SkinnedWindow* window = s.Window();
   if (!window) return;
   if (c.A1.empty()) {
-    InterpreterContext& context = s.Context();
-    s.SuspendImageScaling();
+    InterpreterContext& context = s.Services;
+    s.Glue.SuspendImageScaling();
     window->close();
     EndProgram(context, 0);
     c.Stop = true;
@@ -39,24 +40,24 @@ void FormClose(CommandCall& c) {
   }
   // Read first: a result that is no number leaves the window as it was.
   int result = StrToInt(c.A1);
-  s.SuspendImageScaling();
+  s.Glue.SuspendImageScaling();
   SetModalResult(*window, result);
   window->close();
 }
 
 void FormMinimize(CommandCall& c) {
-  if (SkinnedWindow* window = c.Interpreter.Window()) window->Skin()->SetWindowState(FrameWindowState::Minimized);
+  if (SkinnedWindow* window = c.Screen.Window()) window->Skin()->SetWindowState(FrameWindowState::Minimized);
 }
 
 void FormMaximize(CommandCall& c) {
-  ScreenInterpreter& s = c.Interpreter;
+  CommandContext& s = c.Screen;
   SkinnedWindow* window = s.Window();
   if (!window) return;
-  s.SuspendImageScaling();
+  s.Glue.SuspendImageScaling();
   WindowFrame& frame = *window->Skin();
   bool maximized = frame.WindowState() == FrameWindowState::Maximized;
   frame.SetWindowState(maximized ? FrameWindowState::Normal : FrameWindowState::Maximized);
-  s.ResumeImageScaling();
+  s.Glue.ResumeImageScaling();
   window->update();
 }
 
@@ -78,10 +79,10 @@ class OneRunWindow {
 // program, nothing more of this action runs either.
 void FormShow(CommandCall& c) {
   if (c.A1.empty()) return;
-  ScreenInterpreter& s = c.Interpreter;
+  CommandContext& s = c.Screen;
   bool ended = false;
-  InterpreterContext context = s.Context();
-  context.EndProgram = [&ended, &outer = s.Context()](int exitCode) {
+  InterpreterContext context = s.Services;
+  context.EndProgram = [&ended, &outer = s.Services](int exitCode) {
     ended = true;
     EndProgram(outer, exitCode);
   };
@@ -96,13 +97,13 @@ void FormShow(CommandCall& c) {
 }
 
 void Run(CommandCall& c) {
-  ShellServices* shell = c.Interpreter.Context().Shell;
+  ShellServices* shell = c.Screen.Services.Shell;
   if (shell && !c.A1.empty()) shell->ShellOpen(FullPath(c.A1), c.A2, "open");
 }
 
 // The desktop's handler for the help file opens it; it takes no topic.
 void Help(CommandCall& c) {
-  InterpreterContext& context = c.Interpreter.Context();
+  InterpreterContext& context = c.Screen.Services;
   std::string file = FullPath(c.A1);
   if (file.empty() || !FileExists(file)) {
     context.Prompts.ShowMessage(messages::FileNotFound(file));
@@ -119,9 +120,9 @@ void AddWindowCommands(CommandTable& table) {
   table.Add({"form_maxi", FormMaximize});
   table.Add({"form_show", FormShow});
   table.Add({"run", Run});
-  table.Add({"help_id", [](CommandCall& c) { c.Interpreter.SetHelpId(c.A1); }});
+  table.Add({"help_id", [](CommandCall& c) { c.Screen.Settings.SetHelpId(c.A1); }});
   table.Add({"help", Help});
-  table.Add({"test", [](CommandCall& c) { c.Interpreter.Context().Prompts.ShowMessage(c.A1 + "*" + c.A2); }});
+  table.Add({"test", [](CommandCall& c) { c.Screen.Services.Prompts.ShowMessage(c.A1 + "*" + c.A2); }});
   table.Add({"nil", [](CommandCall&) {}});
 }
 

@@ -1,7 +1,6 @@
-// What keeps a screen in shape while its window changes: speed buttons that belong to
-// the window state, what each type's row does around a resize (centred and proportional
-// panels), images that stop fitting themselves meanwhile, and full-line hints over
-// cut-off list-box lines.
+// Around a resize, a type's row keeps centred and proportional panels in place.
+#include "interpreter/WindowGlue.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 
@@ -10,58 +9,60 @@
 #include "controls/ToolButton.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/ObjectFactory.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/QuietReports.h"
+#include "interpreter/ScreenLookups.h"
+#include "interpreter/ScreenObjects.h"
 
 namespace remont {
 namespace {
 
+// Hands the application's tooltip events to the screen that holds the list hints.
+class ListHintFilter : public QObject {
+ public:
+  using QObject::QObject;
+  QPointer<QObject> Holder;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || !Holder) return false;
+    return WindowGlue::ShowListHint(watched, static_cast<QHelpEvent*>(event)->pos());
+  }
+};
+
+}  // namespace
+
 // Each control of the row's type that is still there: those of its list that are of its
 // class.
 template <class Visit>
-void EachOfType(ScreenInterpreter& interpreter, const ObjectType& row, Visit visit) {
+void WindowGlue::EachOfType(const ObjectType& row, Visit visit) const {
   if (!row.List) return;
-  for (QObject* o : interpreter.Objects().List(*row.List).Controls()) {
+  for (QObject* o : Objects.List(*row.List).Controls()) {
     auto* control = qobject_cast<QWidget*>(o);
     if (control && (!row.Class || row.Class->cast(control))) visit(*control);
   }
 }
 
 // Every row's hook, type by type in the table's order.
-void EachResizeHook(ScreenInterpreter& interpreter, std::function<void(QWidget&)> ObjectType::*hook) {
-  for (const ObjectType& row : interpreter.Context().Types)
-    if (row.*hook) EachOfType(interpreter, row, row.*hook);
+void WindowGlue::EachResizeHook(std::function<void(QWidget&)> ObjectType::*hook) const {
+  for (const ObjectType& row : Types)
+    if (row.*hook) EachOfType(row, row.*hook);
 }
 
-// Hands the application's tooltip events to the screen that holds the list hints.
-class ListHintFilter : public QObject {
- public:
-  using QObject::QObject;
-  QPointer<ScreenInterpreter> Holder;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ToolTip || !Holder) return false;
-    return Holder->ShowListHint(watched, static_cast<QHelpEvent*>(event)->pos());
-  }
-};
-
-}  // namespace
-
-void ScreenInterpreter::WindowMaximizing() {
-  SkinnedWindow* window = WindowForm.data();
+void WindowGlue::WindowMaximizing() {
+  SkinnedWindow* window = Window.data();
   if (!window || window->MaxStateButtons().empty() || window->NormalStateButtons().empty()) return;
   SwapStateButtons(window->Skin()->WindowState() != FrameWindowState::Maximized);
 }
 
 // Names of another screen on the same window, and the empty piece after the last ";",
 // are expected misses.
-void ScreenInterpreter::SwapStateButtons(bool maximized) {
-  SkinnedWindow* window = WindowForm.data();
+void WindowGlue::SwapStateButtons(bool maximized) {
+  SkinnedWindow* window = Window.data();
   if (!window) return;
-  QuietReports quiet(*this);
+  QuietReports quiet(Lookups.Misses());
   auto show = [this](std::string names, bool visible) {
     while (!names.empty()) {
-      ToolButton* button = Get<ToolButton>(CutToken(names, ";"));
+      ToolButton* button = Lookups.Get<ToolButton>(CutToken(names, ";"));
       if (!button || button->isHidden() == !visible) continue;
       button->setVisible(visible);
       Realign(button->parentWidget());
@@ -71,21 +72,21 @@ void ScreenInterpreter::SwapStateButtons(bool maximized) {
   show(window->NormalStateButtons(), !maximized);
 }
 
-void ScreenInterpreter::WindowResizing() {
-  if (WindowForm) WindowForm->Skin()->SetPainting(false);
-  EachResizeHook(*this, &ObjectType::Resizing);
+void WindowGlue::WindowResizing() {
+  if (Window) Window->Skin()->SetPainting(false);
+  EachResizeHook(&ObjectType::Resizing);
 }
 
-void ScreenInterpreter::WindowResized() {
-  EachResizeHook(*this, &ObjectType::Resized);
-  if (WindowForm) WindowForm->Skin()->SetPainting(true);
+void WindowGlue::WindowResized() {
+  EachResizeHook(&ObjectType::Resized);
+  if (Window) Window->Skin()->SetPainting(true);
 }
 
 // An image suspended already keeps the fitting it had before the first suspension.
-void ScreenInterpreter::SuspendImageScaling() {
-  for (const ObjectType& row : Ctx.Types) {
+void WindowGlue::SuspendImageScaling() {
+  for (const ObjectType& row : Types) {
     if (!row.FitsToSize || !row.SetFitToSize) continue;
-    EachOfType(*this, row, [&](QWidget& image) {
+    EachOfType(row, [&](QWidget& image) {
       for (const SuspendedImage& entry : SuspendedImages)
         if (entry.Image == &image) return;
       SuspendedImages.push_back({&image, &row, row.FitsToSize(image)});
@@ -94,27 +95,27 @@ void ScreenInterpreter::SuspendImageScaling() {
   }
 }
 
-void ScreenInterpreter::ResumeImageScaling() {
+void WindowGlue::ResumeImageScaling() {
   for (const SuspendedImage& entry : SuspendedImages)
     if (entry.Image) entry.Type->SetFitToSize(*entry.Image, entry.Fit);
   SuspendedImages.clear();
 }
 
-bool ScreenInterpreter::ShowListHint(QObject* underMouse, QPoint viewportPos) {
+bool WindowGlue::ShowListHint(QObject* underMouse, QPoint viewportPos) {
   auto* box = underMouse ? qobject_cast<ListBox*>(underMouse->parent()) : nullptr;
   if (!box || box->viewport() != underMouse) return false;
   return box->ShowFullLineHint(viewportPos);
 }
 
 // One handler per application: the screen loaded last holds it.
-void ScreenInterpreter::HoldListHints() {
+void WindowGlue::HoldListHints(QObject& screen) {
   static QPointer<ListHintFilter> filter;
   if (!filter) {
     if (!qApp) return;
     filter = new ListHintFilter(qApp);
     qApp->installEventFilter(filter);
   }
-  filter->Holder = this;
+  filter->Holder = &screen;
 }
 
 }  // namespace remont

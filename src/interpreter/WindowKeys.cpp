@@ -14,6 +14,7 @@
 #include "controls/ThemeEngine.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/BuildErrors.h"
+#include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/PropertySetter.h"
 #include "interpreter/ScreenInterpreter.h"
@@ -72,25 +73,26 @@ const std::array<WindowKey, 28> kWindowKeys{{
      },
      KeyValue::Action},
     {"save_pos", [](PropertyTarget& t, SkinnedWindow&,
-                    const std::string& v) { t.Interpreter.SetSavePosition(ParseBool(v, false)); }},
+                    const std::string& v) { t.Interpreter.Settings().SetSavePosition(ParseBool(v, false)); }},
     {"min_width",
      [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { w.Skin()->SetMinWidth(t.Extent(v)); }},
     {"min_height",
      [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { w.Skin()->SetMinHeight(t.Extent(v)); }},
     {"dialog", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetDialogMode(ParseBool(v, false)); }},
-    {"splash", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.ShowSplash(v); }},
+    {"splash", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.Splash().Show(v); }},
     {"top", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetTop(&w, t.Int(v)); }},
     {"left", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetLeft(&w, t.Int(v)); }},
     {"width", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetWidth(&w, t.Int(v)); }},
     {"height", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetHeight(&w, t.Int(v)); }},
     {"action", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetLoadAction(v); }, KeyValue::Action},
-    {"reg_dat", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetSettingsPath(v); }},
+    {"reg_dat",
+     [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.Settings().SetSettingsPath(v); }},
     {"visible", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setVisible(ParseBool(v, true)); }},
     {"size", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
     {"moving", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetMoving(ParseBool(v, false)); }},
     {"esc_close", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetEscClose(ParseBool(v, false)); }},
     {"splash_close_auto", [](PropertyTarget& t, SkinnedWindow&,
-                             const std::string& v) { t.Interpreter.SetSplashAutoClose(ParseBool(v, true)); }},
+                             const std::string& v) { t.Interpreter.Splash().SetAutoClose(ParseBool(v, true)); }},
     {"hint_color",
      [](PropertyTarget&, SkinnedWindow&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
     {"hint_font_color",
@@ -100,7 +102,7 @@ const std::array<WindowKey, 28> kWindowKeys{{
        FontSpec font = w.MessageFont();
        w.SetMessageFont(ParseFont(font, v));
      }},
-    {"help_id", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetHelpId(v); }},
+    {"help_id", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.Settings().SetHelpId(v); }},
     {"effect", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetShowEffect(v); }},
     {"but_max", [](PropertyTarget&, SkinnedWindow& w,
                    const std::string& v) { w.AddStateButtons(StarField(v, 1), StarField(v, 2)); }},
@@ -131,6 +133,17 @@ bool SetWindowKey(PropertyTarget& target, const std::string& key, const std::str
     }
   }
   return false;
+}
+
+// The kinds that make no control: the window's own section, its shortcuts, and an
+// object that is accepted and left out.
+void AddWindowTypes(ObjectTypeTable& table) {
+  ObjectType form = TypeRow("form", MakeKind::Window);
+  form.SetKey = SetWindowKey;
+  form.SetKey.Values = WindowKeyValues();
+  table.Add(form);
+  table.Add(TypeRow("hot_key", MakeKind::HotKeys));
+  table.Add(TypeRow("none", MakeKind::Nothing));
 }
 
 }  // namespace remont

@@ -13,6 +13,7 @@
 #include "controls/ToolButton.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
+#include "interpreter/QuietReports.h"
 #include "interpreter/ScreenInterpreter.h"
 #include "platform/CursorTable.h"
 #include "platform/ErrorBoundary.h"
@@ -118,7 +119,7 @@ PrintPreviewWindow::~PrintPreviewWindow() {
 }
 
 void PrintPreviewWindow::MakePages() {
-  ScrollBox = Screen->Get<ScrollArea>("ScrollBox");
+  ScrollBox = Screen->Lookups().Get<ScrollArea>("ScrollBox");
   if (!ScrollBox) return;
   ScrollBox->viewport()->installEventFilter(this);
   PageBackground = MakePanel(ScrollBox->Client(), QPalette::Dark, {0, 0, 553, 353});
@@ -139,12 +140,12 @@ void PrintPreviewWindow::MakePages() {
 
 void PrintPreviewWindow::FindControls() {
   {
-    QuietReports quiet(*Screen);
-    LabelNumber = Screen->Get<Label>("label_number");
-    LabelZoom = Screen->Get<Label>("label_zoom");
-    LabelZoomPrint = Screen->Get<Label>("label_zoom_print");
+    QuietReports quiet(Screen->Reports());
+    LabelNumber = Screen->Lookups().Get<Label>("label_number");
+    LabelZoom = Screen->Lookups().Get<Label>("label_zoom");
+    LabelZoomPrint = Screen->Lookups().Get<Label>("label_zoom_print");
   }
-  auto find = [this](const char* command) { return Screen->FindSpeedButtonByAction(command, {}); };
+  auto find = [this](const char* command) { return Screen->Lookups().FindSpeedButtonByAction(command, {}); };
   FirstPage = find("first_page");
   PrevPage = find("prev_page");
   NextPage = find("next_page");
@@ -159,7 +160,7 @@ void PrintPreviewWindow::FindControls() {
   NumPage = find("num_page");
   PrintZoom = find("print_zoom");
   OrientPage = find("orient_page");
-  ZoomList = Screen->FindComboByAction("zoom");
+  ZoomList = Screen->Lookups().FindComboByAction("zoom");
   if (LabelNumber) NumberPattern = LabelNumber->Caption();
   if (LabelZoom) ZoomPattern = LabelZoom->Caption();
   if (LabelZoomPrint) ZoomPrintPattern = LabelZoomPrint->Caption();

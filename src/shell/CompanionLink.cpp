@@ -127,7 +127,7 @@ int CompanionLink::WMCopyData(uint64_t sender, std::string_view block,
 void CompanionLink::ShowPage(const std::string& name) {
   if (!Main.ShowScreen) return;
   Main.ShowScreen->Activate();
-  if (PageView* view = Main.ShowScreen->Get<PageView>("html_see"))
+  if (PageView* view = Main.ShowScreen->Lookups().Get<PageView>("html_see"))
     RunGuarded(Context.Prompts, [&] {
       view->LoadPage(name);
       view->SyncTree(name);

@@ -66,7 +66,7 @@ void SearchWindow::FormCreate() {
   SearchScreen = std::make_unique<ScreenInterpreter>(this, shell::SearchStructName(), Context);
   RunGuarded(Context.Prompts, [&] { SearchScreen->LoadStructure(); });
   SearchScreen->SetOwnerHandler([this](const ParsedAction& action) { SearchAction(action); });
-  ListBox* list = SearchScreen->Get<ListBox>("list_rez");
+  ListBox* list = SearchScreen->Lookups().Get<ListBox>("list_rez");
   if (!list) return;
   ScreenInterpreter* screen = SearchScreen.get();
   // In place of the list's own double-click action.
@@ -95,7 +95,7 @@ void SearchWindow::ShowSearch() {
   raise();
   activateWindow();
   SearchScreen->Activate();
-  if (LineEdit* edit = SearchScreen->Get<LineEdit>("edit_find")) edit->setFocus();
+  if (LineEdit* edit = SearchScreen->Lookups().Get<LineEdit>("edit_find")) edit->setFocus();
 }
 
 void SearchWindow::SearchAction(const ParsedAction& action) {
@@ -106,7 +106,7 @@ void SearchWindow::FindWord(const ParsedAction&) {
   if (Searching) return StopSearch();
   if (Running) return;  // a stopped scan is still winding down
   SetStatus("");
-  LineEdit* edit = SearchScreen->Get<LineEdit>("edit_find");
+  LineEdit* edit = SearchScreen->Lookups().Get<LineEdit>("edit_find");
   if (!edit) return;
   edit->setFocus();
   const std::string phrase = ToAnsi(edit->text());
@@ -121,7 +121,7 @@ void SearchWindow::FindWord(const ParsedAction&) {
     SearchAllPages(phrase);
   } else if (scope == "radio_chap") {
     if (ScreenInterpreter* viewer = ViewingScreen())
-      if (ContentsTree* tree = viewer->Get<ContentsTree>("tree")) tree->SearchCaptions(phrase, Results);
+      if (ContentsTree* tree = viewer->Lookups().Get<ContentsTree>("tree")) tree->SearchCaptions(phrase, Results);
   } else if (scope == "radio_curent") {
     SearchCurrentPage(phrase);
   }
@@ -142,7 +142,7 @@ void SearchWindow::StopSearch() {
 // window's closing reach the window while the scan runs.
 void SearchWindow::SearchAllPages(const std::string& phrase) {
   SetButtonCaption(shell::StopButtonCaption());
-  SearchProgress = SearchScreen->Get<ProgressBar>("progress");
+  SearchProgress = SearchScreen->Lookups().Get<ProgressBar>("progress");
   PageScan scan;
   scan.LoadPage = [this](const std::string& page) { return LoadedResource(Context.Loader, page).Bytes(); };
   scan.Progress = [this](int done, int lines) {
@@ -163,12 +163,12 @@ void SearchWindow::SearchAllPages(const std::string& phrase) {
 void SearchWindow::SearchCurrentPage(const std::string& phrase) {
   SetResultsPanel(false);
   ScreenInterpreter* viewer = ViewingScreen();
-  PageView* html = viewer ? viewer->Get<PageView>("html_see") : nullptr;
+  PageView* html = viewer ? viewer->Lookups().Get<PageView>("html_see") : nullptr;
   if (html && !html->FindText(phrase)) SetStatus(shell::TextNotFoundStatus());
 }
 
 void SearchWindow::ShowResults() {
-  ListBox* list = SearchScreen->Get<ListBox>("list_rez");
+  ListBox* list = SearchScreen->Lookups().Get<ListBox>("list_rez");
   if (Results.empty()) {
     SetStatus(shell::TextNotFoundStatus());
     SetResultsPanel(false);
@@ -188,7 +188,7 @@ void SearchWindow::ShowResults() {
 }
 
 void SearchWindow::SetResultsPanel(bool visible) {
-  QWidget* panel = SearchScreen ? SearchScreen->GetControl("panel_results") : nullptr;
+  QWidget* panel = SearchScreen ? SearchScreen->Lookups().GetControl("panel_results") : nullptr;
   if (panel) {
     if (visible) {
       SetSizeable(true);
@@ -207,11 +207,11 @@ void SearchWindow::SetResultsPanel(bool visible) {
 // The list still shows the last search's lines while a new one refills the results.
 void SearchWindow::ResultClick() {
   if (Running) return;
-  ListBox* list = SearchScreen->Get<ListBox>("list_rez");
+  ListBox* list = SearchScreen->Lookups().Get<ListBox>("list_rez");
   const int row = list ? list->currentRow() : -1;
   if (row < 0 || row >= static_cast<int>(Results.size())) return;
   ScreenInterpreter* viewer = ViewingScreen();
-  PageView* html = viewer ? viewer->Get<PageView>("html_see") : nullptr;
+  PageView* html = viewer ? viewer->Lookups().Get<PageView>("html_see") : nullptr;
   if (!html) return;
   const std::string page = TextAfter(Results[static_cast<std::size_t>(row)], "=");
   html->LoadPage(page);
@@ -223,20 +223,20 @@ void SearchWindow::ResultDblClick() { close(); }
 
 void SearchWindow::EnableScopes(bool on) {
   for (const char* name : kScopeNames)
-    if (RadioButton* radio = SearchScreen->Get<RadioButton>(name)) radio->setEnabled(on);
+    if (RadioButton* radio = SearchScreen->Lookups().Get<RadioButton>(name)) radio->setEnabled(on);
 }
 
 void SearchWindow::SetStatus(const std::string& text) {
-  if (Label* status = SearchScreen->Get<Label>("label_status")) status->SetCaption(text);
+  if (Label* status = SearchScreen->Lookups().Get<Label>("label_status")) status->SetCaption(text);
 }
 
 void SearchWindow::SetButtonCaption(const std::string& caption) {
-  if (Button* button = SearchScreen->Get<Button>("but_find")) button->setText(ToWide(caption));
+  if (Button* button = SearchScreen->Lookups().Get<Button>("but_find")) button->setText(ToWide(caption));
 }
 
 std::string SearchWindow::CheckedScope() {
   for (const char* name : kScopeNames) {
-    RadioButton* radio = SearchScreen->Get<RadioButton>(name);
+    RadioButton* radio = SearchScreen->Lookups().Get<RadioButton>(name);
     if (radio && radio->isChecked()) return name;
   }
   return "";

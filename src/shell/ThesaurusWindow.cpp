@@ -52,23 +52,23 @@ void ThesaurusWindow::ThesaurusAction(const ParsedAction& action) {
 
 void ThesaurusWindow::FindTez(const ParsedAction&) {
   SetStatus("");
-  LineEdit* edit = ThesaurusScreen->Get<LineEdit>("edit_find");
+  LineEdit* edit = ThesaurusScreen->Lookups().Get<LineEdit>("edit_find");
   const std::string word = edit ? ToAnsi(edit->text()) : std::string();
   if (word.empty()) {
     SetStatus(shell::EnterTextStatus());
-  } else if (PageView* html = ThesaurusScreen->Get<PageView>("html_see")) {
+  } else if (PageView* html = ThesaurusScreen->Lookups().Get<PageView>("html_see")) {
     if (!html->FindText(word)) SetStatus(shell::TextNotFoundStatus());
   }
   FocusEdit();
 }
 
 void ThesaurusWindow::SetStatus(const std::string& text) {
-  if (Label* status = ThesaurusScreen->Get<Label>("label_status")) status->SetCaption(text);
+  if (Label* status = ThesaurusScreen->Lookups().Get<Label>("label_status")) status->SetCaption(text);
 }
 
 void ThesaurusWindow::FocusEdit() {
   if (!ThesaurusScreen) return;
-  if (LineEdit* edit = ThesaurusScreen->Get<LineEdit>("edit_find")) edit->setFocus();
+  if (LineEdit* edit = ThesaurusScreen->Lookups().Get<LineEdit>("edit_find")) edit->setFocus();
 }
 
 }  // namespace remont

@@ -63,12 +63,12 @@ class PageFixture : public ActionFixture {
     return s;
   }
 
-  ContentsTree& Tree() { return *Current->Get<ContentsTree>("tree"); }
-  PageView& View() { return *Current->Get<PageView>("html_see"); }
+  ContentsTree& Tree() { return *Current->Lookups().Get<ContentsTree>("tree"); }
+  PageView& View() { return *Current->Lookups().Get<PageView>("html_see"); }
 
   // The page shown, from the program folder on ("sub\p3.htm").
   std::string Shown() { return StripAppDir(View().CurrentFile()); }
-  std::string Title() { return ToAnsi(Current->Get<Label>("title")->text()); }
+  std::string Title() { return ToAnsi(Current->Lookups().Get<Label>("title")->text()); }
   std::string TreePage() { return Tree().SelectedPage(); }
 
   void Run(const std::string& action) { Current->ExecuteActionText(action); }

@@ -176,9 +176,9 @@ TEST_F(ActionDispatcherTest, MenuShowPopsUpUnderTheButtonItCameFromOrTheOneNamed
   auto s = Open({{"s.txt", kMenuScreen}});
   Window.move(100, 50);
   Window.show();
-  auto* menu = s->Get<PopupMenu>("pop1");
-  auto* btn = s->Get<Button>("btn");
-  auto* sp1 = s->Get<ToolButton>("sp1");
+  auto* menu = s->Lookups().Get<PopupMenu>("pop1");
+  auto* btn = s->Lookups().Get<Button>("btn");
+  auto* sp1 = s->Lookups().Get<ToolButton>("sp1");
   ASSERT_TRUE(menu && btn && sp1);
   const QPoint underButton = btn->mapToGlobal(QPoint(0, btn->height()));
   const QPoint underSpeedButton = sp1->mapToGlobal(QPoint(0, sp1->height()));
@@ -211,10 +211,10 @@ TEST_F(ActionDispatcherTest, ControlCommandsReachTheNamedControls) {
                   "[f]\ntype=form\n[btn]\ntype=button\naction=test*clicked\n[sp1]\ntype=sp_button\n"
                   "action=test*sp\n[pan]\ntype=panel\nleft=5\ntop=6\n[cb]\ntype=combo_box\n"},
                  {"list.txt", "Alpha;a\r\nBeta;b\r\n"}});
-  auto* sp1 = s->Get<ToolButton>("sp1");
-  auto* btn = s->Get<Button>("btn");
-  auto* pan = s->Get<Panel>("pan");
-  auto* cb = s->Get<ComboBox>("cb");
+  auto* sp1 = s->Lookups().Get<ToolButton>("sp1");
+  auto* btn = s->Lookups().Get<Button>("btn");
+  auto* pan = s->Lookups().Get<Panel>("pan");
+  auto* cb = s->Lookups().Get<ComboBox>("cb");
   ASSERT_TRUE(sp1 && btn && pan && cb);
   struct Case {
     const char* Action;
@@ -233,7 +233,7 @@ TEST_F(ActionDispatcherTest, ControlCommandsReachTheNamedControls) {
       {"panel_show_or_hide*pan", [&] { return !pan->isHidden() && pan->pos() == QPoint(5, 6); }},
       {"combo_load*cb*list.txt",
        [&] { return cb->count() == 2 && cb->currentIndex() == 0 && cb->SelectedValue() == "a"; }},
-      {"help_id*topic7", [&] { return s->HelpId() == "topic7"; }},
+      {"help_id*topic7", [&] { return s->Settings().HelpId() == "topic7"; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Action);

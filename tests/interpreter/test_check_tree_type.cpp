@@ -26,7 +26,7 @@ class CheckTreeTypeTest : public test::PageFixture {
             std::string(kPartsSection) + keys,
         {{"parts.txt", kPartsList}});
   }
-  CheckTree& Parts() { return *Current->Get<CheckTree>("parts"); }
+  CheckTree& Parts() { return *Current->Lookups().Get<CheckTree>("parts"); }
   QTreeWidgetItem* Item(const std::string& page) { return Parts().FindByPage(page); }
   void Click(QTreeWidgetItem* item) {
     Parts().scrollToItem(item);
@@ -109,7 +109,7 @@ TEST_F(CheckTreeTypeTest, CommandsOnTheExtendedTree) {
   }
   // Past Valve lies Gearbox, which opened on focus; the move opened the page of each.
   Run("treeex_go*parts*p1.htm//treeex_add_favorite*parts");
-  EXPECT_EQ(*s->FavoriteEntries(), Strings{"Piston=p1.htm"});
+  EXPECT_EQ(*s->Settings().FavoriteEntries(), Strings{"Piston=p1.htm"});
   Run("treeex_show_or_hide*parts");
   EXPECT_TRUE(Parts().isHidden());
   Run("treeex_show_or_hide*parts//treeex_go*nope*p1.htm");

@@ -38,7 +38,7 @@ TEST_F(ContentTypesTest, DiagramKeysGoToTheBarsMadeAfterThem) {
       "font_caption=Arial*9*$0000FF\nheight_line=25\nload=" +
       data + "\nmax=90000\nmax=10\n");
   EXPECT_EQ(Errors(), Strings{});
-  auto* d = s->Get<BarDiagram>("d");
+  auto* d = s->Lookups().Get<BarDiagram>("d");
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->toolTip(), "Intervals");
   ASSERT_EQ(d->Bars().size(), 3u);
@@ -56,8 +56,8 @@ TEST_F(ContentTypesTest, DiagramKeysGoToTheBarsMadeAfterThem) {
   EXPECT_EQ(first.MaxValue, 90000);
   // A missing file is shown, the screen still built.
   auto s2 = Load("[f]\ntype=form\n[d]\ntype=diagram\nload=" + Folder.Logical() + "none.txt\n[l]\ntype=label\n");
-  EXPECT_NE(s2->Get<BarDiagram>("d"), nullptr);
-  EXPECT_EQ(s2->Get<BarDiagram>("d")->Bars().size(), 0u);
+  EXPECT_NE(s2->Lookups().Get<BarDiagram>("d"), nullptr);
+  EXPECT_EQ(s2->Lookups().Get<BarDiagram>("d")->Bars().size(), 0u);
   EXPECT_EQ(Prompts.Log.size(), 1u);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ContentTypesTest, HtmlGridIsBuiltOnceAfterItsKeys) {
       "width_one_row=90\ncolor_noteven=#123456\n",
       kTorques);
   EXPECT_EQ(Errors(), Strings{});
-  auto* g = s->Get<HtmlGrid>("g");
+  auto* g = s->Lookups().Get<HtmlGrid>("g");
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(g->BuildEnabled());
   EXPECT_EQ(g->Model.Lines.front(),
@@ -95,7 +95,7 @@ TEST_F(ContentTypesTest, HtmlGridIsBuiltOnceAfterItsKeys) {
   EXPECT_EQ(g->Model.Lines[2], "<td Width=\"40\" bgcolor=\"#CCCCCC\"> </td>");
   EXPECT_EQ(g->Model.Lines[7], "<td bgcolor=\"#00FF00\"> </td>");
   // The data's counts win over the keys given before "load"; the keys after it shape it.
-  auto* h = s2->Get<HtmlGrid>("h");
+  auto* h = s2->Lookups().Get<HtmlGrid>("h");
   EXPECT_EQ(h->Model.LineCount, 2);
   EXPECT_EQ(h->Model.CellCount, 3);
   EXPECT_EQ(h->Model.Lines[2], "<td Width=\"90\" bgcolor=\"#123456\">Bolt</td>");
@@ -110,7 +110,7 @@ TEST_F(ContentTypesTest, GridKeysDrawingAndPrint) {
       "draw_line=1\naction=nil\nfont_cell=*11\n",
       kTorques);
   EXPECT_EQ(Errors(), Strings{});
-  auto* g = s->Get<TextGrid>("g");
+  auto* g = s->Lookups().Get<TextGrid>("g");
   ASSERT_NE(g, nullptr);
   EXPECT_TRUE(g->OwnDraw());
   EXPECT_EQ(g->columnWidth(0), 90);

@@ -93,7 +93,7 @@ TEST_F(ControlActionsTest, TheSendersClassDecidesTheAction) {
       {"button", [&] { return Control(s, "b"); }, {"go*b"}},
       {"button without an action", [&] { return Control(s, "nb"); }, {}},
       {"speed button: the whole action goes over", [&] { return Control(s, "sb"); }, {"go*sb//more*1"}},
-      {"menu item", [&] { return s.Get<PopupMenu>("m")->AddItem("x", "go*item", ""); }, {"go*item"}},
+      {"menu item", [&] { return s.Lookups().Get<PopupMenu>("m")->AddItem("x", "go*item", ""); }, {"go*item"}},
       {"panel", [&] { return Control(s, "pn"); }, {"go*panel"}},
       {"check box", [&] { return Control(s, "cb"); }, {"filter*0"}},
       {"any other control", [&] { return Control(s, "l"); }, {}},
@@ -210,7 +210,7 @@ TEST_F(CheckBoxActionTest, NamedControlsFollowTheBoxAndBadNamesAreReportedTwice)
   EXPECT_EQ(HandedActions(), (Strings{"filter*1", "filter*0"}));
   // With reports off the names are still handled and nothing is shown.
   Prompts.Log.clear();
-  s->SetReportErrors(false);
+  s->Reports().SetReportErrors(false);
   box->click();
   EXPECT_TRUE(Control(*s, "a")->isEnabled());
   EXPECT_TRUE(Prompts.Log.empty());

@@ -335,7 +335,7 @@ TEST_F(ControlKeysTest, KeysNamingOtherObjectsFindOnlyThoseMadeBefore) {
        [](ControlKeysTest& f, ScreenInterpreter& s) {
          auto* c = f.At<ToolButton>(s, "c");
          EXPECT_TRUE(c->HasDropDown());
-         EXPECT_EQ(c->menu(), s.Get<PopupMenu>("m"));
+         EXPECT_EQ(c->menu(), s.Lookups().Get<PopupMenu>("m"));
          EXPECT_NE(c->menu(), nullptr);
        }},
       {"trees", "[t]\ntype=test_tree\n[n]\ntype=sp_button\nbut_next_tree=t\n[p]\ntype=sp_button\nbut_prev_tree=T\n",

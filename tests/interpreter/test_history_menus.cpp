@@ -17,8 +17,8 @@ class HistoryMenusTest : public test::PageFixture {
     return items;
   }
   Strings Filled(const char* menu) {
-    PopupMenu* m = Current->Get<PopupMenu>(menu);
-    EXPECT_TRUE(Current->FillHistoryMenu(m)) << menu;
+    PopupMenu* m = Current->Lookups().Get<PopupMenu>(menu);
+    EXPECT_TRUE(Current->Menus().FillHistoryMenu(m)) << menu;
     return Items(*m);
   }
 };
@@ -45,7 +45,7 @@ TEST_F(HistoryMenusTest, PageViewMenusListOlderAndNewerPagesAndMoveTheViewAndThe
             (Strings{"Page one|" + go + "3//nil*" + app + "p1.htm", "Page four|" + go + "0//nil*" + app + "p4.htm",
                      "Page three|" + go + "1//nil*" + app + "sub\\p3.htm"}));
   // An item moves the view through its history; the template selects the page in the tree.
-  s->Get<PopupMenu>("fwd")->ItemAt(0)->trigger();
+  s->Lookups().Get<PopupMenu>("fwd")->ItemAt(0)->trigger();
   EXPECT_EQ(Shown(), "p4.htm");
   EXPECT_EQ(View().HistoryPos(), 0);
   EXPECT_EQ(View().HistoryCount(), 4);
@@ -75,7 +75,7 @@ TEST_F(HistoryMenusTest, TreeMenusListOlderNewerOrAllEntriesWithTheCurrentOneChe
   all.insert(all.end(), full.begin(), full.end());
   EXPECT_EQ(Filled("all"), all);
   // An item moves the tree only; the tree opens the page itself.
-  s->Get<PopupMenu>("back")->ItemAt(0)->trigger();
+  s->Lookups().Get<PopupMenu>("back")->ItemAt(0)->trigger();
   EXPECT_EQ(TreePage(), "p1.htm");
   EXPECT_EQ(Shown(), "p1.htm");
   EXPECT_EQ(Tree().HistoryPos(), 3);
@@ -87,13 +87,13 @@ TEST_F(HistoryMenusTest, OnlyHistoryMenusAreRefilledAndMenuShowRefillsThem) {
       OpenScreen(test::ViewingScreen("[plain]\ntype=pop_menu\ncaption=A\naction=nil\n"
                                      "[nowhere]\ntype=pop_menu\nhistory_back=missing\ncaption=A\naction=nil\n"
                                      "[back]\ntype=pop_menu\nhistory_back=html_see\nglob_action=nil\n"));
-  PopupMenu* plain = s->Get<PopupMenu>("plain");
-  EXPECT_FALSE(s->FillHistoryMenu(plain));
+  PopupMenu* plain = s->Lookups().Get<PopupMenu>("plain");
+  EXPECT_FALSE(s->Menus().FillHistoryMenu(plain));
   EXPECT_EQ(plain->ItemCount(), 1);
   // A target that is neither a view nor a tree lists nothing and reports nothing.
   EXPECT_EQ(Filled("nowhere"), Strings{});
   Run("html_load*html_see*p1.htm//html_load*html_see*p2.htm//menu_show*back");
-  PopupMenu* back = s->Get<PopupMenu>("back");
+  PopupMenu* back = s->Lookups().Get<PopupMenu>("back");
   const Strings one{"Page one|html_go_history*html_see*1//nil*" + AppDir() + "p1.htm"};
   EXPECT_EQ(Items(*back), one);
   EXPECT_TRUE(back->isVisible());

@@ -51,7 +51,7 @@ class ImageTypes : public test::ControlFixture {
 
 TEST_F(ImageTypes, TheKeysSetTheZoomRangeInPercentAndLoadAFittedPicture) {
   auto s = BuildWith(kImage);
-  ImageView* image = s->Get<ImageView>("img");
+  ImageView* image = s->Lookups().Get<ImageView>("img");
   ASSERT_TRUE(image);
   EXPECT_DOUBLE_EQ(image->MaxScale, 2.5);
   EXPECT_DOUBLE_EQ(image->MinScale, 0.5);
@@ -67,14 +67,14 @@ TEST_F(ImageTypes, AClickRunsTheImagesAction) {
   SkinnedWindow* window = s->Window();
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  ImageView* image = s->Get<ImageView>("img");
+  ImageView* image = s->Lookups().Get<ImageView>("img");
   QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
   EXPECT_EQ(MessagesShown(), std::vector<std::string>{"a*b"});
 }
 
 TEST_F(ImageTypes, TheImageCommands) {
   auto s = BuildWith(kImage);
-  ImageView* image = s->Get<ImageView>("img");
+  ImageView* image = s->Lookups().Get<ImageView>("img");
   s->ExecuteActionText("img_load*img*pics\\q.bmp");
   EXPECT_EQ(image->PictureName(), "pics\\q.bmp");
   EXPECT_EQ(image->Picture().size(), QSize(100, 50));
@@ -98,12 +98,12 @@ TEST_F(ImageTypes, TheImageCommands) {
 // Maximizing suspends the fitting and resumes it; closing leaves it suspended.
 TEST_F(ImageTypes, MaximizingAndClosingSuspendTheImagesScaling) {
   auto s = BuildWith(kImage + std::string("[off]\ntype=image\nload=pics\\q.bmp\n"));
-  ImageView* image = s->Get<ImageView>("img");
-  ImageView* off = s->Get<ImageView>("off");
-  s->SuspendImageScaling();
+  ImageView* image = s->Lookups().Get<ImageView>("img");
+  ImageView* off = s->Lookups().Get<ImageView>("off");
+  s->Glue().SuspendImageScaling();
   EXPECT_TRUE(image->Suspended());
   EXPECT_FALSE(image->Scale());
-  s->ResumeImageScaling();
+  s->Glue().ResumeImageScaling();
   EXPECT_TRUE(image->Scale());
   EXPECT_FALSE(image->Suspended());
   EXPECT_FALSE(off->Scale());
@@ -119,7 +119,7 @@ TEST_F(ImageTypes, PictureLinksOfAPageOpenThePictureWindow) {
   RecordingPictures pictures;
   Context.Pictures = &pictures;
   auto s = BuildWith("[h]\ntype=html\nload=html\\p.htm\n");
-  PageView* html = s->Get<PageView>("h");
+  PageView* html = s->Lookups().Get<PageView>("h");
   bool handled = false;
   html->LinkClick("..\\pics\\a.jpg", handled);
   EXPECT_EQ(pictures.Shown, std::vector<std::string>{html->CurrentFile() + "|..\\pics\\a.jpg"});

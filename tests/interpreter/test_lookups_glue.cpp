@@ -20,6 +20,7 @@
 #include "controls/WindowFrame.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlFixture.h"
+#include "interpreter/QuietReports.h"
 #include "interpreter/SetterKeys.h"
 
 namespace remont {
@@ -41,36 +42,36 @@ TEST_F(LookupsTest, TypedLookupsFindTheirOwnClassIgnoringCase) {
     std::function<QWidget*(ScreenInterpreter&, const std::string&)> Lookup;
   };
   const Case cases[] = {
-      {"SC", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ScrollArea>(n); }},
-      {"H", [](ScreenInterpreter& x, const std::string& n) { return x.Get<PageView>(n); }},
-      {"M", [](ScreenInterpreter& x, const std::string& n) { return x.Get<PopupMenu>(n); }},
-      {"TB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<TrackBar>(n); }},
-      {"T", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ContentsTree>(n); }},
-      {"B", [](ScreenInterpreter& x, const std::string& n) { return x.Get<Button>(n); }},
-      {"SB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ToolButton>(n); }},
-      {"SP", [](ScreenInterpreter& x, const std::string& n) { return x.Get<Splitter>(n); }},
-      {"E", [](ScreenInterpreter& x, const std::string& n) { return x.Get<LineEdit>(n); }},
-      {"L", [](ScreenInterpreter& x, const std::string& n) { return x.Get<Label>(n); }},
-      {"LB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ListBox>(n); }},
-      {"RB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<RadioButton>(n); }},
-      {"P", [](ScreenInterpreter& x, const std::string& n) { return x.Get<Panel>(n); }},
-      {"PB", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ProgressBar>(n); }},
-      {"PP", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ProportionalPanel>(n); }},
-      {"CO", [](ScreenInterpreter& x, const std::string& n) { return x.Get<ComboBox>(n); }},
+      {"SC", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<ScrollArea>(n); }},
+      {"H", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<PageView>(n); }},
+      {"M", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<PopupMenu>(n); }},
+      {"TB", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<TrackBar>(n); }},
+      {"T", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<ContentsTree>(n); }},
+      {"B", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<Button>(n); }},
+      {"SB", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<ToolButton>(n); }},
+      {"SP", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<Splitter>(n); }},
+      {"E", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<LineEdit>(n); }},
+      {"L", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<Label>(n); }},
+      {"LB", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<ListBox>(n); }},
+      {"RB", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<RadioButton>(n); }},
+      {"P", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<Panel>(n); }},
+      {"PB", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<ProgressBar>(n); }},
+      {"PP", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<ProportionalPanel>(n); }},
+      {"CO", [](ScreenInterpreter& x, const std::string& n) { return x.Lookups().Get<ComboBox>(n); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     QWidget* found = c.Lookup(*s, c.Name);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->objectName().toUpper(), c.Name);
-    EXPECT_EQ(s->GetControl(c.Name), found);
+    EXPECT_EQ(s->Lookups().GetControl(c.Name), found);
     // Every control is in one list only: no other typed lookup finds it.
-    s->SetReportErrors(false);
+    s->Reports().SetReportErrors(false);
     for (const Case& other : cases)
       if (&other != &c) {
         EXPECT_EQ(other.Lookup(*s, c.Name), nullptr) << other.Name;
       }
-    s->SetReportErrors(true);
+    s->Reports().SetReportErrors(true);
   }
   EXPECT_TRUE(Errors().empty());
 }
@@ -78,24 +79,24 @@ TEST_F(LookupsTest, TypedLookupsFindTheirOwnClassIgnoringCase) {
 TEST_F(LookupsTest, MissesAreReportedUnlessReportsAreOff) {
   auto s = Build("[sb]\ntype=sp_button\n");
   const std::string file = "screen" + std::to_string(Files) + ".txt|";
-  EXPECT_EQ(s->Get<Button>("sb"), nullptr);
-  EXPECT_EQ(s->GetComponent("zz", ObjectList::Label), nullptr);
-  EXPECT_EQ(s->GetControl("zz"), nullptr);
-  EXPECT_EQ(s->GetComponent("SB", ObjectList::SpButton), Control(*s, "sb"));
+  EXPECT_EQ(s->Lookups().Get<Button>("sb"), nullptr);
+  EXPECT_EQ(s->Lookups().GetComponent("zz", ObjectList::Label), nullptr);
+  EXPECT_EQ(s->Lookups().GetControl("zz"), nullptr);
+  EXPECT_EQ(s->Lookups().GetComponent("SB", ObjectList::SpButton), Control(*s, "sb"));
   EXPECT_EQ(Errors(), (Strings{file + Ansi("GetComponent. Не найден контрол: sb"),
                                file + Ansi("GetComponent. Не найден контрол: zz"),
                                file + Ansi("GetControl. Не найден контрол: zz")}));
   Prompts.Log.clear();
   {
-    QuietReports quiet(*s);
-    EXPECT_EQ(s->Get<Button>("sb"), nullptr);
-    EXPECT_EQ(s->GetControl("zz"), nullptr);
+    QuietReports quiet(s->Reports());
+    EXPECT_EQ(s->Lookups().Get<Button>("sb"), nullptr);
+    EXPECT_EQ(s->Lookups().GetControl("zz"), nullptr);
   }
   EXPECT_TRUE(Prompts.Log.empty());
-  EXPECT_TRUE(s->ReportsErrors());
-  s->SetReportErrors(false);
-  { QuietReports quiet(*s); }
-  EXPECT_FALSE(s->ReportsErrors());
+  EXPECT_TRUE(s->Reports().ReportsErrors());
+  s->Reports().SetReportErrors(false);
+  { QuietReports quiet(s->Reports()); }
+  EXPECT_FALSE(s->Reports().ReportsErrors());
 }
 
 TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
@@ -104,9 +105,9 @@ TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
       "action=page*insert\n[c3]\ntype=combo_box\naction=scale\n"
       "[b1]\ntype=sp_button\naction=page*next\n[b2]\ntype=sp_button\naction=page*prev\n"
       "[b3]\ntype=sp_button\naction=PAGE*Last*x\n[b4]\ntype=sp_button\naction=zoom\n");
-  EXPECT_EQ(s->FindComboByAction("SCALE"), Control(*s, "c3"));
-  EXPECT_EQ(s->FindComboByAction("page"), Control(*s, "c2"));
-  EXPECT_EQ(s->FindComboByAction("insert"), nullptr);
+  EXPECT_EQ(s->Lookups().FindComboByAction("SCALE"), Control(*s, "c3"));
+  EXPECT_EQ(s->Lookups().FindComboByAction("page"), Control(*s, "c2"));
+  EXPECT_EQ(s->Lookups().FindComboByAction("insert"), nullptr);
   struct Case {
     const char* Command;
     const char* Args;
@@ -116,11 +117,11 @@ TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
                         {"zoom", "", "b4"}, {"page", "none", nullptr}, {"next", "", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Command) + "|" + c.Args);
-    EXPECT_EQ(s->FindSpeedButtonByAction(c.Command, c.Args), c.Found ? Control(*s, c.Found) : nullptr);
+    EXPECT_EQ(s->Lookups().FindSpeedButtonByAction(c.Command, c.Args), c.Found ? Control(*s, c.Found) : nullptr);
   }
   auto empty = Build("[l]\ntype=label\n");
-  EXPECT_EQ(empty->FindComboByAction(""), nullptr);
-  EXPECT_EQ(empty->FindSpeedButtonByAction("", ""), nullptr);
+  EXPECT_EQ(empty->Lookups().FindComboByAction(""), nullptr);
+  EXPECT_EQ(empty->Lookups().FindSpeedButtonByAction("", ""), nullptr);
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -138,7 +139,7 @@ TEST_F(LookupsTest, ATypeIsItsRowAlone) {
   dial.Resized = [&resized](QWidget&) { ++resized; };
   Types.Add(dial);
   auto s = Build("[d]\ntype=test_dial\nnotch=7\nhint=turn me\nanchor=10 * * *\n[b]\ntype=button\n");
-  auto* d = s->Get<QDial>("D");
+  auto* d = s->Lookups().Get<QDial>("D");
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->value(), 7);
   EXPECT_EQ(d->toolTip(), "turn me");
@@ -146,11 +147,11 @@ TEST_F(LookupsTest, ATypeIsItsRowAlone) {
   s->ControlClicked(d);
   s->ControlKeyDown(d, 13);
   s->ControlKeyDown(d, 32);
-  s->WindowResized();
+  s->Glue().WindowResized();
   EXPECT_EQ(HandedActions(), (Strings{"turn*7", "stop"}));
   EXPECT_EQ(resized, 1);
   // A control of another type is not found by the dial's look-up.
-  EXPECT_EQ(s->Get<QDial>("b"), nullptr);
+  EXPECT_EQ(s->Lookups().Get<QDial>("b"), nullptr);
   EXPECT_EQ(Errors().size(), 1u);
 }
 
@@ -168,9 +169,22 @@ TEST_F(LookupsTest, EveryControlTypeOfTheTableIsMadeAndFound) {
     EXPECT_EQ(Errors(), Strings{});
     ASSERT_TRUE(row.List.has_value());
     EXPECT_EQ(s->Objects().List(*row.List).Controls().size(), 1u);
-    EXPECT_NE(s->GetControl("x"), nullptr);
+    EXPECT_NE(s->Lookups().GetControl("x"), nullptr);
   }
   EXPECT_EQ(lists.size(), kObjectListCount);
+}
+
+// The groups register their rows in their own order; the table tests them in this one,
+// the first row that matches a click, a key or a class deciding.
+TEST(ObjectTypeTableTest, DefaultTableKeepsTheTestOrder) {
+  const std::vector<std::string> expected{
+      "form",      "button", "sp_button", "panel",     "parent_panel", "html",         "split",      "label",
+      "track_bar", "tree",   "tree_ex",   "flash",     "media",        "list_box",     "scroll_box", "image",
+      "pop_menu",  "gif",    "edit_box",  "check_box", "r_button",     "progress_bar", "combo_box",  "list_img",
+      "pic",       "grid",   "html_grid", "spin_edit", "diagram",      "hot_key",      "none"};
+  std::vector<std::string> keywords;
+  for (const ObjectType& row : DefaultObjectTypes()) keywords.push_back(row.Keyword);
+  EXPECT_EQ(keywords, expected);
 }
 
 class WindowGlueTest : public test::ControlFixture {};
@@ -189,15 +203,15 @@ TEST_F(WindowGlueTest, StateButtonsFollowTheWindowStateSilently) {
   EXPECT_TRUE(restore->isHidden());
   EXPECT_FALSE(maxi->isHidden());
   // Before maximizing: the restore button shows, the maximize button goes.
-  first->WindowMaximizing();
+  first->Glue().WindowMaximizing();
   EXPECT_FALSE(restore->isHidden());
   EXPECT_TRUE(maxi->isHidden());
-  first->SwapStateButtons(false);
+  first->Glue().SwapStateButtons(false);
   EXPECT_TRUE(restore->isHidden());
   EXPECT_FALSE(maxi->isHidden());
   // The other screen's names and the empty pieces are no errors.
   EXPECT_TRUE(Errors().empty());
-  EXPECT_TRUE(first->ReportsErrors());
+  EXPECT_TRUE(first->Reports().ReportsErrors());
 }
 
 TEST_F(WindowGlueTest, ResizingKeepsPanelsCentredAndSharesInPercent) {
@@ -232,15 +246,15 @@ TEST_F(WindowGlueTest, ImagesStopFittingWhileTheWindowChanges) {
   QWidget* i1 = Control(*s, "i1");
   QWidget* i2 = Control(*s, "i2");
   i2->setProperty("fitToSize", false);
-  s->SuspendImageScaling();
-  s->SuspendImageScaling();
+  s->Glue().SuspendImageScaling();
+  s->Glue().SuspendImageScaling();
   EXPECT_FALSE(i1->property("fitToSize").toBool());
-  s->ResumeImageScaling();
+  s->Glue().ResumeImageScaling();
   EXPECT_TRUE(i1->property("fitToSize").toBool());
   EXPECT_FALSE(i2->property("fitToSize").toBool());
   // Nothing is suspended any more.
   i1->setProperty("fitToSize", false);
-  s->ResumeImageScaling();
+  s->Glue().ResumeImageScaling();
   EXPECT_FALSE(i1->property("fitToSize").toBool());
 }
 
@@ -255,11 +269,11 @@ TEST_F(WindowGlueTest, LinesTooLongForTheListShowInFullOverThemselves) {
   const QPoint onShort = list->visualItemRect(list->item(0)).center();
   const QPoint onLong = list->visualItemRect(list->item(1)).center();
   const QPoint below = list->visualItemRect(list->item(1)).bottomLeft() + QPoint(5, 20);
-  EXPECT_FALSE(s->ShowListHint(viewport, onShort));
-  EXPECT_FALSE(s->ShowListHint(viewport, below));
-  EXPECT_FALSE(s->ShowListHint(Control(*s, "l"), QPoint(1, 1)));
-  EXPECT_FALSE(s->ShowListHint(nullptr, onLong));
-  ASSERT_TRUE(s->ShowListHint(viewport, onLong));
+  EXPECT_FALSE(s->Glue().ShowListHint(viewport, onShort));
+  EXPECT_FALSE(s->Glue().ShowListHint(viewport, below));
+  EXPECT_FALSE(s->Glue().ShowListHint(Control(*s, "l"), QPoint(1, 1)));
+  EXPECT_FALSE(s->Glue().ShowListHint(nullptr, onLong));
+  ASSERT_TRUE(s->Glue().ShowListHint(viewport, onLong));
   EXPECT_EQ(QToolTip::text(), QString::fromStdString(longLine));
   QToolTip::hideText();
 }

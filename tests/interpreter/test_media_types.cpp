@@ -39,10 +39,10 @@ class MovieControlTest : public test::PageFixture {
                               std::string(bar ? "track_bar=trk\n" : "") + "load=" + movie + "\n" + more;
     Screen.reset();
     Screen = OpenScreen(test::ViewingScreen(flash));
-    return *Screen->Get<MovieControl>("fla");
+    return *Screen->Lookups().Get<MovieControl>("fla");
   }
 
-  TrackBar& Bar() { return *Screen->Get<TrackBar>("trk"); }
+  TrackBar& Bar() { return *Screen->Lookups().Get<TrackBar>("trk"); }
 
   // The commands that ran so far ("test" shows its argument and a "*") and are then forgotten.
   Strings Ran() {
@@ -207,9 +207,9 @@ class MediaTest : public test::ActionFixture {
                     "[f]\ntype=form\n[trk]\ntype=track_bar\n[pnl]\ntype=panel\nwidth=160\nheight=120\n"
                     "[med]\ntype=media\nmaster=pnl\ntrack_bar=trk\n" +
                         more}});
-    return *Screen->Get<MediaControl>("med");
+    return *Screen->Lookups().Get<MediaControl>("med");
   }
-  TrackBar& Bar() { return *Screen->Get<TrackBar>("trk"); }
+  TrackBar& Bar() { return *Screen->Lookups().Get<TrackBar>("trk"); }
   void Run(const std::string& action) { Screen->ExecuteActionText(action); }
 
   // Plays the clip until it is under way; false, with the reason, when this machine has
@@ -238,7 +238,7 @@ TEST_F(MediaTest, AClipPlaysToItsEndWithTheBarFollowing) {
   EXPECT_EQ(m.parentWidget(), Screen->Window());
   EXPECT_FALSE(m.isVisible());
   ASSERT_NE(m.Display(), nullptr);
-  EXPECT_EQ(m.Display()->parentWidget(), Screen->GetControl("pnl"));
+  EXPECT_EQ(m.Display()->parentWidget(), Screen->Lookups().GetControl("pnl"));
   EXPECT_EQ(m.Display()->size(), QSize(160, 120));
 
   QSignalSpy positions(&p, &QMediaPlayer::positionChanged);
@@ -309,7 +309,7 @@ TEST_F(MediaTest, LoadKeyNamesAreTakenFromTheProgramFolder) {
   EXPECT_EQ(m.FileName(), AppDir() + "Z:\\clips\\a.wav");
   const std::string movie = Folder.Write("m.swf", WriteSwf(SixFrames()));
   auto s = Open({{"f.txt", "[f]\ntype=form\n[fla]\ntype=flash\nload=" + movie + "\n"}});
-  EXPECT_EQ(s->Get<MovieControl>("fla")->Movie(), movie);
+  EXPECT_EQ(s->Lookups().Get<MovieControl>("fla")->Movie(), movie);
 }
 
 // Three 1 x 1 frames, white, black, white, 20 ms each, looping.
@@ -332,7 +332,7 @@ TEST_F(AnimatedPictureTest, AnimatesFrameByFrameAndTheSameNameDoesNothing) {
   ASSERT_TRUE(Pack.OpenArchive(Folder.Write("interface.dat", BuildArchive(items))));
   auto s = Screen("s.txt");
   s->LoadStructure();
-  auto* gif = qobject_cast<AnimatedPicture*>(s->GetControl("gif"));
+  auto* gif = qobject_cast<AnimatedPicture*>(s->Lookups().GetControl("gif"));
   ASSERT_NE(gif, nullptr);
   QMovie* movie = gif->Movie();
   ASSERT_NE(movie, nullptr);

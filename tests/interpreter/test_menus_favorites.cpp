@@ -43,7 +43,7 @@ TEST_F(MenusFavoritesTest, AMenuSectionGivesItsItemsActionsShortcutsAndCheckedIt
   auto s = Open({{"s.txt",
                   "[f]\ntype=form\n[pop]\ntype=pop_menu\nglob_action=g\ncaption=A;B;C\naction=x;;z\n"
                   "key=Ctrl+F;;F9\ncheck=1\nlength=9\nlast_caption=one two three\nlast_action=last\n"}});
-  PopupMenu* pop = s->Get<PopupMenu>("pop");
+  PopupMenu* pop = s->Lookups().Get<PopupMenu>("pop");
   ASSERT_NE(pop, nullptr);
   EXPECT_EQ(Actions(*pop), (Strings{"x", "g", "z", "last"}));
   EXPECT_EQ(Captions(*pop), (Strings{"A", "B", "C", "one two..."}));
@@ -62,15 +62,15 @@ TEST_F(MenusFavoritesTest, AMenuSectionGivesItsItemsActionsShortcutsAndCheckedIt
 
 TEST_F(MenusFavoritesTest, AMenuWithoutItsListsStaysEmptyAndSaysWhatItNeeds) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n[pop]\ntype=pop_menu\ncaption=A\ncheck=0\n"}});
-  EXPECT_EQ(s->Get<PopupMenu>("pop")->ItemCount(), 0);
-  EXPECT_EQ(s->Get<PopupMenu>("pop")->CheckIndex, -1);
+  EXPECT_EQ(s->Lookups().Get<PopupMenu>("pop")->ItemCount(), 0);
+  EXPECT_EQ(s->Lookups().Get<PopupMenu>("pop")->CheckIndex, -1);
   EXPECT_EQ(Messages(),
             (Strings{Ansi("Для меню pop надо указать все параметры:") + "\r\n" + Ansi("Caption, Action и можно Key")}));
 }
 
 TEST_F(MenusFavoritesTest, MenuSystemMakesTheMenuTheWindowsSystemMenu) {
   auto s = Open({{"s.txt", "[f]\ntype=form\n[sys]\ntype=pop_menu\nmenu_system=1\ncaption=About\naction=about\n"}});
-  EXPECT_EQ(Window.Skin()->SystemMenuLink.data(), s->Get<PopupMenu>("sys"));
+  EXPECT_EQ(Window.Skin()->SystemMenuLink.data(), s->Lookups().Get<PopupMenu>("sys"));
   SkinnedWindow other;
   auto t = Load("[f]\ntype=form\n[sys2]\ntype=pop_menu\nmenu_system=0\nglob_action=x\n", &other);
   EXPECT_EQ(other.Skin()->SystemMenuLink.data(), other.SystemMenu());
@@ -86,23 +86,23 @@ const char* const kFavoriteScreen =
 // seen where the owner receives it.
 TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
   auto s = Open({{"s.txt", kFavoriteScreen}});
-  EXPECT_EQ(s->FavoriteMenuNames(), "fav;plain");
-  s->AddFavorite("Page one=p1.htm");
-  s->AddFavorite("Page two=p2.htm");
-  PopupMenu* fav = s->Get<PopupMenu>("fav");
-  PopupMenu* plain = s->Get<PopupMenu>("plain");
+  EXPECT_EQ(s->Settings().FavoriteMenuNames(), "fav;plain");
+  s->Settings().AddFavorite("Page one=p1.htm");
+  s->Settings().AddFavorite("Page two=p2.htm");
+  PopupMenu* fav = s->Lookups().Get<PopupMenu>("fav");
+  PopupMenu* plain = s->Lookups().Get<PopupMenu>("plain");
   EXPECT_EQ(Actions(*fav), (Strings{"add", "del", "open_page*html_see*p2.htm", "open_page*html_see*p1.htm", "clear"}));
   EXPECT_EQ(Captions(*fav), (Strings{"Add", "Delete", "Page two", "Page one", "Clear"}));
   EXPECT_EQ(Actions(*plain), (Strings{"p2.htm", "p1.htm"}));
   EXPECT_EQ(fav->ItemAt(2)->Target, "p2.htm");
-  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page two=p2.htm", "Page one=p1.htm"}));
+  EXPECT_EQ(*s->Settings().FavoriteEntries(), (Strings{"Page two=p2.htm", "Page one=p1.htm"}));
 
   // The same entry in other letters changes nothing; the same target with another
   // caption replaces the older one in the list and in the menus.
-  s->AddFavorite("PAGE ONE=P1.HTM");
-  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page two=p2.htm", "Page one=p1.htm"}));
-  s->AddFavorite("First page=p1.htm");
-  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"First page=p1.htm", "Page two=p2.htm"}));
+  s->Settings().AddFavorite("PAGE ONE=P1.HTM");
+  EXPECT_EQ(*s->Settings().FavoriteEntries(), (Strings{"Page two=p2.htm", "Page one=p1.htm"}));
+  s->Settings().AddFavorite("First page=p1.htm");
+  EXPECT_EQ(*s->Settings().FavoriteEntries(), (Strings{"First page=p1.htm", "Page two=p2.htm"}));
   EXPECT_EQ(Captions(*fav), (Strings{"Add", "Delete", "First page", "Page two", "Clear"}));
   EXPECT_EQ(Captions(*plain), (Strings{"First page", "Page two"}));
 
@@ -113,30 +113,30 @@ TEST_F(MenusFavoritesTest, FavouritesGoToTheTopOfEveryFavouriteMenu) {
 
 TEST_F(MenusFavoritesTest, TheTwentyFirstFavouritePushesTheOldestOutOfTheListAndTheMenus) {
   auto s = Open({{"s.txt", kFavoriteScreen}});
-  for (int i = 0; i < 21; ++i) s->AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
-  EXPECT_EQ(s->FavoriteEntries()->size(), 20u);
-  EXPECT_EQ(s->FavoriteEntries()->front(), "P20=p20.htm");
-  EXPECT_EQ(s->FavoriteEntries()->back(), "P1=p1.htm");
-  PopupMenu* fav = s->Get<PopupMenu>("fav");
+  for (int i = 0; i < 21; ++i) s->Settings().AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
+  EXPECT_EQ(s->Settings().FavoriteEntries()->size(), 20u);
+  EXPECT_EQ(s->Settings().FavoriteEntries()->front(), "P20=p20.htm");
+  EXPECT_EQ(s->Settings().FavoriteEntries()->back(), "P1=p1.htm");
+  PopupMenu* fav = s->Lookups().Get<PopupMenu>("fav");
   EXPECT_EQ(fav->ItemCount(), 2 + 20 + 1);
   EXPECT_EQ(fav->ItemAt(21)->Target, "p1.htm");
   EXPECT_EQ(fav->ItemAt(22)->Action, "clear");
-  EXPECT_EQ(s->Get<PopupMenu>("plain")->ItemCount(), 20);
+  EXPECT_EQ(s->Lookups().Get<PopupMenu>("plain")->ItemCount(), 20);
   EXPECT_EQ(Stored(19), "P1=p1.htm");
 }
 
 TEST_F(MenusFavoritesTest, DeletingAFavouriteTakesItOutOfTheListTheMenusAndTheStore) {
   auto s = Open({{"s.txt", kFavoriteScreen}});
-  s->AddFavorite("One=a.htm");
-  s->AddFavorite("Two=ba.htm");
-  s->AddFavorite("Three=c.htm");
+  s->Settings().AddFavorite("One=a.htm");
+  s->Settings().AddFavorite("Two=ba.htm");
+  s->Settings().AddFavorite("Three=c.htm");
   // "a.htm" is inside the newer "ba.htm" too: the entry whose target it is goes.
   s->ExecuteActionText("menu_del_favore*a.htm");
-  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Three=c.htm", "Two=ba.htm"}));
-  EXPECT_EQ(Actions(*s->Get<PopupMenu>("plain")), (Strings{"c.htm", "ba.htm"}));
+  EXPECT_EQ(*s->Settings().FavoriteEntries(), (Strings{"Three=c.htm", "Two=ba.htm"}));
+  EXPECT_EQ(Actions(*s->Lookups().Get<PopupMenu>("plain")), (Strings{"c.htm", "ba.htm"}));
   EXPECT_EQ(StoredFavorites(), (Strings{"0:Three=c.htm", "1:Two=ba.htm"}));
-  s->DeleteFavorite("nothing.htm");
-  EXPECT_EQ(s->FavoriteEntries()->size(), 2u);
+  s->Settings().DeleteFavorite("nothing.htm");
+  EXPECT_EQ(s->Settings().FavoriteEntries()->size(), 2u);
 }
 
 // Counts the changes a screen hands to the store.
@@ -165,10 +165,10 @@ TEST_F(MenusFavoritesTest, EveryChangeOfTheListIsOneWriteOfTheStore) {
   SkinnedWindow window;
   ScreenInterpreter s(&window, "s.txt", context);
   s.LoadStructure();
-  for (int i = 0; i < 19; ++i) s.AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
+  for (int i = 0; i < 19; ++i) s.Settings().AddFavorite("P" + std::to_string(i) + "=p" + std::to_string(i) + ".htm");
   EXPECT_EQ(counting.Applies, 19);
   EXPECT_EQ(StoredFavorites().size(), 19u);
-  s.DeleteFavorite("p3.htm");
+  s.Settings().DeleteFavorite("p3.htm");
   EXPECT_EQ(counting.Applies, 20);
   EXPECT_EQ(StoredFavorites().size(), 18u);
 }
@@ -176,16 +176,16 @@ TEST_F(MenusFavoritesTest, EveryChangeOfTheListIsOneWriteOfTheStore) {
 TEST_F(MenusFavoritesTest, FavouritesAreReadBackByTheNextRunNewestFirst) {
   {
     auto first = Open({{"s.txt", kFavoriteScreen}});
-    first->AddFavorite("Old=old.htm");
-    first->AddFavorite("New=new.htm");
+    first->Settings().AddFavorite("Old=old.htm");
+    first->Settings().AddFavorite("New=new.htm");
   }
   QtSettingsStore restarted(SettingsDir.path());
   InterpreterContext context{Loader, Prompts, restarted, Cursors, Types};
   SkinnedWindow window;
   ScreenInterpreter second(&window, "s.txt", context);
   second.LoadStructure();
-  EXPECT_EQ(*second.FavoriteEntries(), (Strings{"New=new.htm", "Old=old.htm"}));
-  EXPECT_EQ(Actions(*second.Get<PopupMenu>("plain")), (Strings{"new.htm", "old.htm"}));
+  EXPECT_EQ(*second.Settings().FavoriteEntries(), (Strings{"New=new.htm", "Old=old.htm"}));
+  EXPECT_EQ(Actions(*second.Lookups().Get<PopupMenu>("plain")), (Strings{"new.htm", "old.htm"}));
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -195,9 +195,9 @@ TEST_F(MenusFavoritesTest, LeavingTheProgramRemovesTheValuesPastTheLastFavourite
     Settings.Write(kRegPath, "favorite_" + std::to_string(n), "F" + std::to_string(n) + "=f" + std::to_string(n));
   {
     auto s = Open({{"s.txt", kFavoriteScreen}});
-    EXPECT_EQ(s->FavoriteEntries()->size(), 5u);
-    s->DeleteFavorite("f1");
-    s->DeleteFavorite("f3");
+    EXPECT_EQ(s->Settings().FavoriteEntries()->size(), 5u);
+    s->Settings().DeleteFavorite("f1");
+    s->Settings().DeleteFavorite("f3");
   }
   EXPECT_EQ(StoredFavorites(), (Strings{"0:F0=f0", "1:F2=f2", "2:F4=f4"}));
 }
@@ -228,7 +228,7 @@ TEST_F(MenusFavoritesTest, FavouriteSettingsThatAreMissingAreReported) {
     SCOPED_TRACE(c.Name);
     Prompts.Log.clear();
     auto s = Open({{"s.txt", c.Text}});
-    if (c.Add) s->AddFavorite("E=e.htm");
+    if (c.Add) s->Settings().AddFavorite("E=e.htm");
     EXPECT_EQ(Errors(), c.Errors);
     // The menus after the one without a template are not updated.
     if (auto* b = qobject_cast<PopupMenu*>(Control(*s, "b"))) {
@@ -301,8 +301,8 @@ TEST_F(SavedPositionTest, ABuildingCutShortStillTakesThePositionAndFavouritesSav
     auto s = Screen("s.txt");
     EXPECT_THROW(s->LoadStructure(), ConversionError);
     EXPECT_EQ(Window.geometry(), QRect(40, 50, 300, 200));
-    ASSERT_TRUE(s->FavoriteEntries());
-    EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page one=p1.htm"}));
+    ASSERT_TRUE(s->Settings().FavoriteEntries());
+    EXPECT_EQ(*s->Settings().FavoriteEntries(), (Strings{"Page one=p1.htm"}));
   }
   EXPECT_EQ(Settings.Read(kRegPath, "pos_frmMain"), "50;40;300;200;0");
   EXPECT_EQ(StoredFavorites(), (Strings{"0:Page one=p1.htm"}));

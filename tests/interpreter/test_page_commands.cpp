@@ -33,8 +33,8 @@ TEST_F(PageCommandsTest, AClickOnANodeOpensItsPageAndKeepsTreeTitleAndButtonsInS
   auto s =
       OpenScreen(test::ViewingScreen("[prev]\ntype=sp_button\nbut_prev_tree=tree\n"
                                      "[next]\ntype=sp_button\nbut_next_tree=tree\n"));
-  QWidget* prev = s->Get<ToolButton>("prev");
-  QWidget* next = s->Get<ToolButton>("next");
+  QWidget* prev = s->Lookups().Get<ToolButton>("prev");
+  QWidget* next = s->Lookups().Get<ToolButton>("next");
   struct Case {
     const char* Page;
     const char* Title;
@@ -174,12 +174,12 @@ TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeComma
   auto s =
       OpenScreen(test::ViewingScreen("[fav]\ntype=pop_menu\nfavorite=1\nglob_action=nil\ncaption=Add;Delete\n"
                                      "action=tree_add_favorite*tree;tree_del_favorite*tree\n"));
-  PopupMenu* fav = s->Get<PopupMenu>("fav");
+  PopupMenu* fav = s->Lookups().Get<PopupMenu>("fav");
   ClickNode("p2.htm");
   fav->ItemAt(0)->trigger();
   ClickNode("p4.htm");
   Run("tree_add_favorite*tree");
-  EXPECT_EQ(*s->FavoriteEntries(),
+  EXPECT_EQ(*s->Settings().FavoriteEntries(),
             (Strings{"Page four=html_load*html_see*p4.htm", "Page two=html_load*html_see*p2.htm"}));
   ASSERT_EQ(fav->ItemCount(), 4);
   EXPECT_EQ(fav->ItemAt(3)->Action, "html_load*html_see*p2.htm");
@@ -188,12 +188,12 @@ TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeComma
   EXPECT_EQ(Shown(), "p2.htm");
   EXPECT_EQ(TreePage(), "p2.htm");
   fav->ItemAt(1)->trigger();
-  EXPECT_EQ(*s->FavoriteEntries(), (Strings{"Page four=html_load*html_see*p4.htm"}));
+  EXPECT_EQ(*s->Settings().FavoriteEntries(), (Strings{"Page four=html_load*html_see*p4.htm"}));
   EXPECT_EQ(fav->ItemCount(), 3);
   // A node without a page is no favourite, and deleting it removes nothing.
   ClickNode("");
   Run("tree_add_favorite*tree//tree_del_favorite*tree");
-  EXPECT_EQ(s->FavoriteEntries()->size(), 1u);
+  EXPECT_EQ(s->Settings().FavoriteEntries()->size(), 1u);
   EXPECT_EQ(Errors(), Strings{});
 }
 

@@ -35,16 +35,16 @@ TEST_F(PageTypesTest, LinksByNameFindTheObjectsMadeBeforeThem) {
                                title + Ansi("GetComponent. Не найден контрол: tree")}));
   EXPECT_EQ(View().LinkedTree.data(), &Tree());
   EXPECT_EQ(View().LinkedTreeEx, nullptr);
-  EXPECT_EQ(Tree().PrevButton(), s->Get<ToolButton>("prev"));
-  EXPECT_EQ(Tree().NextButton(), s->Get<ToolButton>("next"));
+  EXPECT_EQ(Tree().PrevButton(), s->Lookups().Get<ToolButton>("prev"));
+  EXPECT_EQ(Tree().NextButton(), s->Lookups().Get<ToolButton>("next"));
   // The page was loaded while "title" was the title label; the later label took over.
   EXPECT_EQ(Title(), "Page one");
-  EXPECT_EQ(View().TitleLabel.data(), s->Get<Label>("late_title"));
+  EXPECT_EQ(View().TitleLabel.data(), s->Lookups().Get<Label>("late_title"));
   // The menu is the page's context menu.
   QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), View().viewport()->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(View().viewport(), &menuEvent);
-  EXPECT_TRUE(s->Get<PopupMenu>("pop")->isVisible());
-  s->Get<PopupMenu>("pop")->hide();
+  EXPECT_TRUE(s->Lookups().Get<PopupMenu>("pop")->isVisible());
+  s->Lookups().Get<PopupMenu>("pop")->hide();
 }
 
 TEST_F(PageTypesTest, TreeAndViewKeysSetWhatTheySay) {
@@ -89,7 +89,7 @@ TEST_F(PageTypesTest, MoveMakesAPressOnThePageDragTheWindow) {
   auto s = Screen("s.txt", &window);
   s->LoadStructure();
   for (const char* name : {"a", "b"}) {
-    PageView* view = s->Get<PageView>(name);
+    PageView* view = s->Lookups().Get<PageView>(name);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), view->viewport()->mapToGlobal(QPointF(3, 3)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &press);

@@ -60,7 +60,7 @@ class PictureStripTypeTest : public test::ScreenFixture {
 TEST_F(PictureStripTypeTest, KeysShapeTheStripAndItsFirstPage) {
   auto s = LoadStrip();
   EXPECT_EQ(Errors(), Strings{});
-  auto* strip = s->Get<PictureStrip>("s");
+  auto* strip = s->Lookups().Get<PictureStrip>("s");
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->Strip.Items.size(), 3u);
   EXPECT_EQ(strip->Strip.Items[0], Target(1) + "=" + AnsiLowerCase(Folder.Logical() + "t1.png"));
@@ -73,8 +73,8 @@ TEST_F(PictureStripTypeTest, KeysShapeTheStripAndItsFirstPage) {
   EXPECT_TRUE(page.contains("prevfirst.gif"));
   EXPECT_FALSE(page.contains("nextlast.gif"));
   // The buttons are the strip's now: at the first entry only "next" can be used.
-  EXPECT_FALSE(s->Get<ToolButton>("prev")->isEnabled());
-  EXPECT_TRUE(s->Get<Button>("next")->isEnabled());
+  EXPECT_FALSE(s->Lookups().Get<ToolButton>("prev")->isEnabled());
+  EXPECT_TRUE(s->Lookups().Get<Button>("next")->isEnabled());
   EXPECT_FALSE(strip->View().PicturesInWindow);
   EXPECT_TRUE(strip->View().NoSelect());
   EXPECT_FALSE(strip->View().ShowVertBar());
@@ -86,10 +86,10 @@ TEST_F(PictureStripTypeTest, KeysShapeTheStripAndItsFirstPage) {
 // Each step is done to the real control; the screen then shows the entry's picture.
 TEST_F(PictureStripTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
   auto s = LoadStrip();
-  auto* strip = s->Get<PictureStrip>("s");
-  auto* next = qobject_cast<QAbstractButton*>(s->GetControl("next"));
-  auto* prev = qobject_cast<QAbstractButton*>(s->GetControl("prev"));
-  auto* big = s->Get<ImageView>("big");
+  auto* strip = s->Lookups().Get<PictureStrip>("s");
+  auto* next = qobject_cast<QAbstractButton*>(s->Lookups().GetControl("next"));
+  auto* prev = qobject_cast<QAbstractButton*>(s->Lookups().GetControl("prev"));
+  auto* big = s->Lookups().Get<ImageView>("big");
   ASSERT_TRUE(strip && next && prev && big);
   auto link = [&](const std::string& target) {
     bool handled = false;
@@ -130,7 +130,7 @@ TEST_F(PictureStripTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
 
 TEST_F(PictureStripTypeTest, RepeatedTargetsHoversAndUnknownTargets) {
   auto s = LoadStrip(true);
-  auto* strip = s->Get<PictureStrip>("s");
+  auto* strip = s->Lookups().Get<PictureStrip>("s");
   ASSERT_NE(strip, nullptr);
   // Both entries of the target are red; the later one is current.
   strip->SelectName(Target(1));
@@ -140,7 +140,7 @@ TEST_F(PictureStripTypeTest, RepeatedTargetsHoversAndUnknownTargets) {
   bool handled = false;
   strip->View().LinkClick(AnsiLowerCase(Folder.Logical() + "p9.png"), handled);
   EXPECT_EQ(strip->CurrentIndex(), 2);
-  EXPECT_EQ(s->Get<ImageView>("big")->PictureName(), AnsiLowerCase(Folder.Logical() + "p9.png"));
+  EXPECT_EQ(s->Lookups().Get<ImageView>("big")->PictureName(), AnsiLowerCase(Folder.Logical() + "p9.png"));
   // Over a link the zoom cursor and the entry's hint; off it, neither.
   strip->StripHover(Target(2));
   EXPECT_EQ(strip->View().toolTip().toStdString(), "Part 2");

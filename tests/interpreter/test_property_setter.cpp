@@ -136,13 +136,13 @@ TEST_F(PropertySetterTest, WindowKeys) {
   EXPECT_TRUE(Window.HasHelpButton());
   EXPECT_TRUE(Window.Skin()->HasIcon(HelpIcon));
   EXPECT_EQ(Window.HelpAction(), "help*topic");
-  EXPECT_TRUE(s->SavesPosition());
-  EXPECT_EQ(s->SettingsPath(), "Software\\Test");
+  EXPECT_TRUE(s->Settings().SavesPosition());
+  EXPECT_EQ(s->Settings().SettingsPath(), "Software\\Test");
   EXPECT_TRUE(Window.EscCloses());
   EXPECT_TRUE(Window.Moving());
   EXPECT_FALSE(Window.Skin()->Dragging.Sizeable);
   EXPECT_FALSE(Window.Skin()->HasIcon(MaximizeIcon));
-  EXPECT_EQ(s->HelpId(), "start");
+  EXPECT_EQ(s->Settings().HelpId(), "start");
   EXPECT_EQ(Window.ShowEffect(), "Fade in");
   EXPECT_EQ(Window.MaxStateButtons(), "restore;");
   EXPECT_EQ(Window.NormalStateButtons(), "maxi;");
@@ -150,7 +150,7 @@ TEST_F(PropertySetterTest, WindowKeys) {
   EXPECT_EQ(Window.MessageFont().Color, QColor(255, 0, 0));
   EXPECT_TRUE(Window.MessageFont().Font.bold());
   EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xFF, 0xFF, 0xE0));
-  EXPECT_FALSE(s->SplashClosesItself());
+  EXPECT_FALSE(s->Splash().ClosesItself());
   EXPECT_EQ(handed, (Strings{"go*x"}));
   ASSERT_NE(Window.Skin()->Theme(), nullptr);
   EXPECT_TRUE(Window.styleSheet().contains("#102030"));
@@ -235,43 +235,43 @@ TEST_F(SplashTest, TheBarMovesOnWithEveryObjectAndStartsAgainPast100) {
                          "[a]\ntype=leaf\nleft=1\n[b]\ntype=leaf\nleft=1\n"}});
   std::vector<int> steps;
   s->LoadStructure();
-  ASSERT_NE(s->Splash(), nullptr);
-  ASSERT_NE(s->SplashProgress(), nullptr);
-  EXPECT_EQ(s->Splash()->size(), QSize(120, 80));
-  EXPECT_EQ(s->SplashProgress()->geometry(), QRect(5, 60, 100, 8));
-  EXPECT_EQ(s->SplashStepSize(), 40);
+  ASSERT_NE(s->Splash().Window(), nullptr);
+  ASSERT_NE(s->Splash().Progress(), nullptr);
+  EXPECT_EQ(s->Splash().Window()->size(), QSize(120, 80));
+  EXPECT_EQ(s->Splash().Progress()->geometry(), QRect(5, 60, 100, 8));
+  EXPECT_EQ(s->Splash().StepSize(), 40);
   // Left open, the bar is full.
-  EXPECT_EQ(s->SplashProgress()->value(), 100);
-  s->SplashProgress()->setValue(0);
+  EXPECT_EQ(s->Splash().Progress()->value(), 100);
+  s->Splash().Progress()->setValue(0);
   for (int i = 0; i < 4; ++i) {
-    s->StepProgress();
-    steps.push_back(s->SplashProgress()->value());
+    s->Splash().Step();
+    steps.push_back(s->Splash().Progress()->value());
   }
   EXPECT_EQ(steps, (std::vector<int>{40, 80, 40, 80}));
-  s->CloseSplash();
-  EXPECT_EQ(s->Splash(), nullptr);
-  EXPECT_EQ(s->SplashImage(), nullptr);
+  s->Splash().Close();
+  EXPECT_EQ(s->Splash().Window(), nullptr);
+  EXPECT_EQ(s->Splash().Picture(), nullptr);
 }
 
 TEST_F(SplashTest, ValuesAfterTheFirstBadOneAreNotRead) {
   std::string jpg = Picture("s.jpg", "JPG");
   auto s = Load("[f]\ntype=form\nsplash=" + jpg + "*7*x*60*100*8\nsplash_close_auto=0\n[a]\ntype=leaf\n");
-  ASSERT_NE(s->SplashProgress(), nullptr);
-  EXPECT_EQ(s->SplashStepSize(), 7);
-  EXPECT_EQ(s->SplashProgress()->x(), 0);
-  EXPECT_EQ(s->Splash()->size(), QSize(120, 80));
+  ASSERT_NE(s->Splash().Progress(), nullptr);
+  EXPECT_EQ(s->Splash().StepSize(), 7);
+  EXPECT_EQ(s->Splash().Progress()->x(), 0);
+  EXPECT_EQ(s->Splash().Window()->size(), QSize(120, 80));
 }
 
 TEST_F(SplashTest, ClosesByItselfAndOnAFailedBuild) {
   std::string bmp = Picture("s.bmp", "BMP");
   auto closed = Load("[f]\ntype=form\nsplash=" + bmp + "\n[a]\ntype=leaf\n");
-  EXPECT_EQ(closed->Splash(), nullptr);
-  EXPECT_EQ(closed->SplashProgress(), nullptr);
+  EXPECT_EQ(closed->Splash().Window(), nullptr);
+  EXPECT_EQ(closed->Splash().Progress(), nullptr);
   Archive({{"bad.txt", "[f]\ntype=form\nsplash=" + bmp + "*1\nsplash_close_auto=0\n[a]\ntype=leaf\nwidth=x\n"}});
   SkinnedWindow other;
   auto failed = Screen("bad.txt", &other);
   EXPECT_FALSE(RunGuarded(Prompts, [&] { failed->LoadStructure(); }));
-  EXPECT_EQ(failed->Splash(), nullptr);
+  EXPECT_EQ(failed->Splash().Window(), nullptr);
   auto missing = Screen("m.txt");
   Archive({{"m.txt", "[f]\ntype=form\nsplash=Z:\\no\\such.bmp\n"}});
   EXPECT_THROW(missing->LoadStructure(), FileOpenError);

@@ -156,9 +156,9 @@ TEST_F(StructureLoaderTest, AnEmptyOrMissingFileSaysThereIsNoData) {
 
 TEST_F(StructureLoaderTest, ReportErrorNamesTheFileAndCanBeSwitchedOff) {
   auto s = Load("[f]\ntype=form\n");
-  s->ReportError("GetControl. x");
-  s->SetReportErrors(false);
-  s->ReportError("not shown");
+  s->Reports().ReportError("GetControl. x");
+  s->Reports().SetReportErrors(false);
+  s->Reports().ReportError("not shown");
   EXPECT_EQ(Errors(), (Strings{"struct1.txt|GetControl. x"}));
 }
 

@@ -65,10 +65,10 @@ class PreviewFixture : public ScreenFixture {
   }
 
   static ToolButton* ButtonOf(PrintPreviewWindow& form, const char* command) {
-    return form.Interpreter()->FindSpeedButtonByAction(command, {});
+    return form.Interpreter()->Lookups().FindSpeedButtonByAction(command, {});
   }
   static std::string LabelText(PrintPreviewWindow& form, const char* name) {
-    Label* label = form.Interpreter()->Get<Label>(name);
+    Label* label = form.Interpreter()->Lookups().Get<Label>(name);
     return label ? AnsiToUtf8(label->Caption()) : std::string("(none)");
   }
   static void Run(PrintPreviewWindow& form, const char* command) { form.Interpreter()->ExecuteActionText(command); }

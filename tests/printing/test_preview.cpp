@@ -20,7 +20,7 @@ struct ButtonStates {
 
 ButtonStates States(PrintPreviewWindow& f) {
   auto on = [&](const char* c) {
-    ToolButton* b = f.Interpreter()->FindSpeedButtonByAction(c, {});
+    ToolButton* b = f.Interpreter()->Lookups().FindSpeedButtonByAction(c, {});
     return b && b->isEnabled();
   };
   return {on("first_page"), on("prev_page"), on("next_page"), on("last_page"), on("goto_page")};
@@ -51,7 +51,7 @@ TEST_F(PreviewWindow, TwoPagesSideBySideAndBackToOneWithFitPage) {
   Run(*form, "two_page");
   EXPECT_TRUE(form->PagePanel(1)->isVisibleTo(form.get()));
   EXPECT_EQ(form->PagePanel(1)->x(), form->PagePanel(0)->x() + form->PagePanel(0)->width() + 20);
-  EXPECT_EQ(form->Interpreter()->FindComboByAction("zoom")->currentText(), QString::fromUtf8("Вручную"));
+  EXPECT_EQ(form->Interpreter()->Lookups().FindComboByAction("zoom")->currentText(), QString::fromUtf8("Вручную"));
   Run(*form, "fit_page");
   EXPECT_FALSE(form->PagePanel(1)->isVisibleTo(form.get()));
   EXPECT_TRUE(ButtonOf(*form, "one_page")->isChecked());

@@ -104,8 +104,8 @@ class CompanionLinkTest : public ScreenFixture {
     Main.reset();
   }
   bool OnViewingScreen() const { return Main->CurrentPageIndex() == Main->ShowScreen->PageIndex(); }
-  PageView& View() { return *Main->ShowScreen->Get<PageView>("html_see"); }
-  ContentsTree& Tree() { return *Main->ShowScreen->Get<ContentsTree>("tree"); }
+  PageView& View() { return *Main->ShowScreen->Lookups().Get<PageView>("html_see"); }
+  ContentsTree& Tree() { return *Main->ShowScreen->Lookups().Get<ContentsTree>("tree"); }
 
   QTemporaryDir SocketDir;
   std::vector<std::string> Log;

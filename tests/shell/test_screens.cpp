@@ -54,7 +54,7 @@ TEST_F(Screens, GoMainSwitchesAndRunsTheRestOnTheViewingScreen) {
 TEST_F(Screens, GoMainLoadsThePageInTheViewingScreen) {
   Main->MainScreen->ExecuteActionText("go_main//html_load*html_see*a.htm");
   EXPECT_EQ(Shown(), Main->ShowScreen->PageIndex());
-  PageView* view = Main->ShowScreen->Get<PageView>("html_see");
+  PageView* view = Main->ShowScreen->Lookups().Get<PageView>("html_see");
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->CurrentFile().find("a.htm"), std::string::npos);
   EXPECT_TRUE(Prompts.Log.empty());
@@ -103,7 +103,7 @@ TEST_P(ClosingButtons, TheScreenOutlivesItsActionAndThenGoes) {
   Context.EndProgram = [&exits](int code) { exits.push_back(code); };
   Main->show();
   QPointer<ScreenInterpreter> mainScreen = Main->MainScreen.get();
-  Button* button = mainScreen->Get<Button>(GetParam().Name);
+  Button* button = mainScreen->Lookups().Get<Button>(GetParam().Name);
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

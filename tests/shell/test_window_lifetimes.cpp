@@ -127,7 +127,7 @@ class WindowLifetimes : public ScreenFixture {
     ASSERT_EQ(Main->CurrentPageIndex(), Main->ShowScreen->PageIndex());
   }
 
-  PageView& Page() const { return *Main->ShowScreen->Get<PageView>("html_see"); }
+  PageView& Page() const { return *Main->ShowScreen->Lookups().Get<PageView>("html_see"); }
 
   // A modal screen of the sample manual that the action opens, its controls checked by
   // look; gone once closed.

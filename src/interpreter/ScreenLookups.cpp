@@ -1,10 +1,11 @@
-// Finding a screen's controls by name, for actions, for keys that name other objects
-// and for the owners' handlers.
+#include "interpreter/ScreenLookups.h"
+
 #include "controls/ComboBox.h"
 #include "controls/ToolButton.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/ObjectFactory.h"
-#include "interpreter/ScreenInterpreter.h"
+#include "interpreter/ScreenObjects.h"
+#include "interpreter/ScreenReports.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 
@@ -21,46 +22,46 @@ std::string CommandPart(const std::string& action, std::string* rest = nullptr) 
 
 }  // namespace
 
-QWidget* ScreenInterpreter::FindIn(const NamedObjects& list, const std::string& name) const {
+QWidget* ScreenLookups::FindIn(const NamedObjects& list, const std::string& name) {
   for (QObject* o : list.Controls())
     if (SameText(ToAnsi(o->objectName()), name)) return qobject_cast<QWidget*>(o);
   return nullptr;
 }
 
-QWidget* ScreenInterpreter::GetControl(const std::string& name) {
-  QWidget* control = FindIn(Made.All(), name);
-  if (!control) ReportError(messages::ControlNotFound(name));
+QWidget* ScreenLookups::GetControl(const std::string& name) const {
+  QWidget* control = FindIn(Objects.All(), name);
+  if (!control) Reports.ReportError(messages::ControlNotFound(name));
   return control;
 }
 
-QWidget* ScreenInterpreter::GetComponent(const std::string& name, ObjectList list) {
-  QWidget* control = FindIn(Made.List(list), name);
-  if (!control) ReportError(messages::ComponentNotFound(name));
+QWidget* ScreenLookups::GetComponent(const std::string& name, ObjectList list) const {
+  QWidget* control = FindIn(Objects.List(list), name);
+  if (!control) Reports.ReportError(messages::ComponentNotFound(name));
   return control;
 }
 
 // A control of the list that is not of the class asked for is not found either.
-QWidget* ScreenInterpreter::GetOfClass(const std::string& name, const QMetaObject& type) {
+QWidget* ScreenLookups::GetOfClass(const std::string& name, const QMetaObject& type) const {
   QWidget* control = nullptr;
-  for (const ObjectType& row : Ctx.Types) {
+  for (const ObjectType& row : Types) {
     if (row.Class != &type || !row.List) continue;
-    control = FindIn(Made.List(*row.List), name);
+    control = FindIn(Objects.List(*row.List), name);
     break;
   }
   if (control && !type.cast(control)) control = nullptr;
-  if (!control) ReportError(messages::ComponentNotFound(name));
+  if (!control) Reports.ReportError(messages::ComponentNotFound(name));
   return control;
 }
 
-ComboBox* ScreenInterpreter::FindComboByAction(const std::string& command) {
-  for (QObject* o : Made.List(ObjectList::ComboBox).Controls())
+ComboBox* ScreenLookups::FindComboByAction(const std::string& command) const {
+  for (QObject* o : Objects.List(ObjectList::ComboBox).Controls())
     if (auto* combo = qobject_cast<ComboBox*>(o); combo && SameText(CommandPart(combo->ActionTemplate), command))
       return combo;
   return nullptr;
 }
 
-ToolButton* ScreenInterpreter::FindSpeedButtonByAction(const std::string& command, const std::string& args) {
-  for (QObject* o : Made.List(ObjectList::SpButton).Controls()) {
+ToolButton* ScreenLookups::FindSpeedButtonByAction(const std::string& command, const std::string& args) const {
+  for (QObject* o : Objects.List(ObjectList::SpButton).Controls()) {
     auto* button = qobject_cast<ToolButton*>(o);
     if (!button) continue;
     std::string rest;

@@ -1,0 +1,61 @@
+#pragma once
+// What a screen keeps in the settings store under its window's "reg_dat" key: its
+// window's position and its favourites; and the window's keys that say so, with its
+// help topic.
+#include <QPointer>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "controls/SkinnedWindow.h"
+#include "support/Text.h"
+
+namespace remont {
+
+class ScreenLookups;
+class ScreenReports;
+class SettingsStore;
+
+class ScreenSettings {
+ public:
+  ScreenSettings(SettingsStore& store, SkinnedWindow* window, ScreenLookups& lookups, ScreenReports& reports)
+      : Store(store), Window(window), Lookups(lookups), Reports(reports) {}
+
+  void ReadFavorite();
+  // Writes the favourites; free lets the list go as well, when the screen does.
+  void SaveFavorites(bool free);
+  void SavePosition();
+  void RestorePosition();
+  // Values under SettingsPath in the settings store.
+  void WriteReg(const std::string& name, const std::string& value);
+  std::string ReadReg(const std::string& name);
+
+  // A favourite entry is caption "=" target.
+  void AddFavorite(const std::string& entry);
+  void DeleteFavorite(const std::string& target);
+  // A pop menu that lists the favourites.
+  void AddFavoriteMenu(const std::string& menu);
+  const std::string& FavoriteMenuNames() const { return FavoriteMenus; }
+  const std::optional<StringList>& FavoriteEntries() const { return Favorites; }
+
+  // What the window's keys and commands set.
+  void SetSavePosition(bool on) { SavePos = on; }
+  bool SavesPosition() const { return SavePos; }
+  void SetHelpId(std::string id) { HelpTopic = std::move(id); }
+  const std::string& HelpId() const { return HelpTopic; }
+  void SetSettingsPath(std::string path) { RegPath = std::move(path); }
+  const std::string& SettingsPath() const { return RegPath; }
+
+ private:
+  SettingsStore& Store;
+  QPointer<SkinnedWindow> Window;
+  ScreenLookups& Lookups;
+  ScreenReports& Reports;
+  bool SavePos = false;
+  std::string HelpTopic;
+  std::string RegPath;
+  std::optional<StringList> Favorites;
+  std::string FavoriteMenus;
+};
+
+}  // namespace remont
