@@ -27,7 +27,7 @@ else
 fi
 # Warnings and errors only: the notes below them (A && B || C used on purpose) are
 # matters of taste. .shellcheckrc lets it follow what the scripts source.
-mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
+mapfile -t scripts < <(git ls-files '*.sh' .ci/run scripts/hooks)
 if ! shellcheck --severity=warning "${scripts[@]}" >"$build/shellcheck.log" 2>&1; then
   echo "shell: shellcheck findings:"
   grep -E '^In |SC[0-9]+' "$build/shellcheck.log" | head -n 20
