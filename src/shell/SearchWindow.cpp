@@ -7,21 +7,21 @@
 
 #include "archive/Resources.h"
 #include "controls/Button.h"
-#include "controls/LineEdit.h"
+#include "controls/ContentsTree.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "controls/ListBox.h"
 #include "controls/ProgressBar.h"
 #include "controls/RadioButton.h"
-#include "controls/ContentsTree.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/ScreenInterpreter.h"
-#include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
-#include "shell/PageSearch.h"
-#include "shell/ShellTexts.h"
 #include "shell/MainWindow.h"
+#include "shell/PageSearch.h"
+#include "shell/ScreenOpening.h"
+#include "shell/ShellTexts.h"
 #include "views/PageView.h"
 
 namespace remont {
@@ -54,18 +54,15 @@ constexpr const char* kScopeNames[] = {"radio_all", "radio_chap", "radio_curent"
 StringList SearchCommandNames() { return SearchCommands().Names(); }
 
 SearchWindow::SearchWindow(MainWindow& main, InterpreterContext& context) : Main(main), Context(context) {
-  setObjectName("frmSearch");
-  setWindowTitle(ToWide(shell::SearchCaption()));
-  resize(367, 342);
+  SetUpWindow(*this, "frmSearch", shell::SearchCaption(), QSize(367, 342));
 }
 
 // The screen goes before the window's controls do.
 SearchWindow::~SearchWindow() { FreeScreen(SearchScreen); }
 
 void SearchWindow::FormCreate() {
-  SearchScreen = std::make_unique<ScreenInterpreter>(this, shell::SearchStructName(), Context);
-  RunGuarded(Context.Prompts, [&] { SearchScreen->LoadStructure(); });
-  SearchScreen->SetOwnerHandler([this](const ParsedAction& action) { SearchAction(action); });
+  SearchScreen = OpenScreen(*this, shell::SearchStructName(), Context,
+                            [this](const ParsedAction& action) { SearchAction(action); });
   ListBox* list = SearchScreen->Get<ListBox>("list_rez");
   if (!list) return;
   ScreenInterpreter* screen = SearchScreen.get();

@@ -1,12 +1,12 @@
 #include "shell/ThesaurusWindow.h"
 
-#include "controls/LineEdit.h"
 #include "controls/Label.h"
+#include "controls/LineEdit.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/ScreenInterpreter.h"
-#include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
+#include "shell/ScreenOpening.h"
 #include "shell/ShellTexts.h"
 #include "views/PageView.h"
 
@@ -23,9 +23,7 @@ const OwnerCommands<ThesaurusWindow>& ThesaurusCommands() {
 StringList ThesaurusCommandNames() { return ThesaurusCommands().Names(); }
 
 ThesaurusWindow::ThesaurusWindow(QWidget* owner, InterpreterContext& context) : SkinnedWindow(owner), Context(context) {
-  setObjectName("frmTesaurus");
-  setWindowTitle(ToWide(shell::ThesaurusCaption()));
-  resize(783, 540);
+  SetUpWindow(*this, "frmTesaurus", shell::ThesaurusCaption(), QSize(783, 540));
 }
 
 // The screen, and with it the temporary copy of its structure file, goes before the
@@ -33,9 +31,8 @@ ThesaurusWindow::ThesaurusWindow(QWidget* owner, InterpreterContext& context) : 
 ThesaurusWindow::~ThesaurusWindow() { FreeScreen(ThesaurusScreen); }
 
 void ThesaurusWindow::FormCreate() {
-  ThesaurusScreen = std::make_unique<ScreenInterpreter>(this, shell::ThesaurusStructName(), Context);
-  RunGuarded(Context.Prompts, [&] { ThesaurusScreen->LoadStructure(); });
-  ThesaurusScreen->SetOwnerHandler([this](const ParsedAction& action) { ThesaurusAction(action); });
+  ThesaurusScreen = OpenScreen(*this, shell::ThesaurusStructName(), Context,
+                               [this](const ParsedAction& action) { ThesaurusAction(action); });
   ThesaurusScreen->Activate();
 }
 
