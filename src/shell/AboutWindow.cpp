@@ -10,8 +10,7 @@ AboutWindow::AboutWindow(QWidget* owner, InterpreterContext& context) : SkinnedW
   SetUpWindow(*this, "frmAbout", shell::AboutCaption(), QSize(370, 230));
 }
 
-// The screen, and with it the temporary copy of its structure file, goes before the
-// window's controls do.
+// The screen goes before the window's controls do.
 AboutWindow::~AboutWindow() { FreeScreen(AboutScreen); }
 
 void AboutWindow::FormCreate() {

@@ -26,8 +26,7 @@ ThesaurusWindow::ThesaurusWindow(QWidget* owner, InterpreterContext& context) : 
   SetUpWindow(*this, "frmTesaurus", shell::ThesaurusCaption(), QSize(783, 540));
 }
 
-// The screen, and with it the temporary copy of its structure file, goes before the
-// window's controls do.
+// The screen goes before the window's controls do.
 ThesaurusWindow::~ThesaurusWindow() { FreeScreen(ThesaurusScreen); }
 
 void ThesaurusWindow::FormCreate() {
