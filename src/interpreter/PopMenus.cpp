@@ -2,8 +2,8 @@
 // "last" items, whose shortcuts also work while the menu is closed.
 #include <array>
 
-#include "controls/PopupMenuItem.h"
 #include "controls/PopupMenu.h"
+#include "controls/PopupMenuItem.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/ControlEvents.h"
@@ -38,9 +38,11 @@ void ShowHistory(PopupMenu& m, const std::string& target, bool PopupMenu::*flag)
 }
 
 const std::array<MenuKey, 8> kMenuKeys{{
-    {"glob_action", [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
+    {"glob_action",
+     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.GlobAction = v; },
      KeyValue::Action},
-    {"check", [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
+    {"check",
+     [](ScreenInterpreter&, PopupMenu& m, const std::string&, const std::string& v) { m.CheckIndex = StrToInt(v); }},
     {"menu_system",
      [](ScreenInterpreter& s, PopupMenu& m, const std::string&, const std::string& v) {
        SkinnedWindow* w = s.Window();
@@ -78,7 +80,8 @@ bool HasKey(const StringList& keys, const char* key) {
 
 // One item per caption piece, matched by position with the action and key pieces; an
 // item without its own action takes the menu's template.
-int AddItems(ScreenInterpreter& s, const IniReader& ini, PopupMenu& menu, const std::string& section, const ItemKeys& run) {
+int AddItems(ScreenInterpreter& s, const IniReader& ini, PopupMenu& menu, const std::string& section,
+             const ItemKeys& run) {
   std::string captions = ini.ReadString(section, run.Caption, "");
   std::string actions = ini.ReadString(section, run.Action, "");
   std::string keys = ini.ReadString(section, run.Key, "");
@@ -108,10 +111,10 @@ ObjectType PopMenuType() {
     });
   };
   row.ApplyKeys = false;
-  // Built from its section, not by the setter: the branch only names what values name.
-  for (const MenuKey& k : kMenuKeys)
-    if (k.Value != KeyValue::Plain) row.SetKey.Values.push_back({k.Key, k.Value});
+  // Built from its section, not by the setter: the branch only names its keys.
+  for (const MenuKey& k : kMenuKeys) row.SetKey.Values.push_back({k.Key, k.Value});
   for (const ItemKeys& run : {kFixedItems, kLastItems}) {
+    row.SetKey.Values.push_back({run.Caption, KeyValue::Plain});
     row.SetKey.Values.push_back({run.Action, KeyValue::Actions});
     row.SetKey.Values.push_back({run.Key, KeyValue::ShortCuts});
   }

@@ -75,6 +75,12 @@ Span AnchoredSpan(const std::string& startField, const std::string& endField, in
 
 }  // namespace
 
+std::vector<std::string_view> CommonKeyNames() {
+  std::vector<std::string_view> names;
+  for (const CommonKey& k : kCommonKeys) names.push_back(k.Key);
+  return names;
+}
+
 int PropertyTarget::Int(const std::string& value) const { return StrToInt(value); }
 
 int PropertyTarget::Extent(const std::string& value) const { return ClampExtent(StrToInt(value)); }
@@ -148,7 +154,7 @@ void ScreenInterpreter::SetProperty(QWidget* control, const std::string& name, c
 }
 
 void ScreenInterpreter::SetCommonProperties(QWidget* control, const std::string& name, const StringList& keys,
-                                    const ObjectType& type) {
+                                            const ObjectType& type) {
   PropertyTarget target{*this, control, name, type};
   for (auto it = keys.rbegin(); it != keys.rend(); ++it)
     if (const CommonKey* common = FindCommonKey(AnsiLowerCase(*it)))

@@ -9,15 +9,15 @@
 #include <array>
 
 #include "controls/ControlPlacement.h"
-#include "controls/SkinnedWindow.h"
 #include "controls/LoadedThemes.h"
-#include "controls/WindowFrame.h"
+#include "controls/SkinnedWindow.h"
 #include "controls/ThemeEngine.h"
+#include "controls/WindowFrame.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/PropertySetter.h"
-#include "interpreter/SetterKeys.h"
 #include "interpreter/ScreenInterpreter.h"
+#include "interpreter/SetterKeys.h"
 #include "platform/QtColor.h"
 #include "platform/QtText.h"
 #include "support/FileSystem.h"
@@ -71,10 +71,12 @@ const std::array<WindowKey, 28> kWindowKeys{{
        w.SetHelpAction(v);
      },
      KeyValue::Action},
-    {"save_pos",
-     [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetSavePosition(ParseBool(v, false)); }},
-    {"min_width", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { w.Skin()->SetMinWidth(t.Extent(v)); }},
-    {"min_height", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { w.Skin()->SetMinHeight(t.Extent(v)); }},
+    {"save_pos", [](PropertyTarget& t, SkinnedWindow&,
+                    const std::string& v) { t.Interpreter.SetSavePosition(ParseBool(v, false)); }},
+    {"min_width",
+     [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { w.Skin()->SetMinWidth(t.Extent(v)); }},
+    {"min_height",
+     [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { w.Skin()->SetMinHeight(t.Extent(v)); }},
     {"dialog", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetDialogMode(ParseBool(v, false)); }},
     {"splash", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.ShowSplash(v); }},
     {"top", [](PropertyTarget& t, SkinnedWindow& w, const std::string& v) { SetTop(&w, t.Int(v)); }},
@@ -87,9 +89,10 @@ const std::array<WindowKey, 28> kWindowKeys{{
     {"size", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetSizeable(ParseBool(v, true)); }},
     {"moving", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetMoving(ParseBool(v, false)); }},
     {"esc_close", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetEscClose(ParseBool(v, false)); }},
-    {"splash_close_auto",
-     [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetSplashAutoClose(ParseBool(v, true)); }},
-    {"hint_color", [](PropertyTarget&, SkinnedWindow&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
+    {"splash_close_auto", [](PropertyTarget& t, SkinnedWindow&,
+                             const std::string& v) { t.Interpreter.SetSplashAutoClose(ParseBool(v, true)); }},
+    {"hint_color",
+     [](PropertyTarget&, SkinnedWindow&, const std::string& v) { SetHintColor(QPalette::ToolTipBase, v); }},
     {"hint_font_color",
      [](PropertyTarget&, SkinnedWindow&, const std::string& v) { SetHintColor(QPalette::ToolTipText, v); }},
     {"message_font",
@@ -99,8 +102,8 @@ const std::array<WindowKey, 28> kWindowKeys{{
      }},
     {"help_id", [](PropertyTarget& t, SkinnedWindow&, const std::string& v) { t.Interpreter.SetHelpId(v); }},
     {"effect", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetShowEffect(v); }},
-    {"but_max",
-     [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.AddStateButtons(StarField(v, 1), StarField(v, 2)); }},
+    {"but_max", [](PropertyTarget&, SkinnedWindow& w,
+                   const std::string& v) { w.AddStateButtons(StarField(v, 1), StarField(v, 2)); }},
     {"ico", [](PropertyTarget&, SkinnedWindow&, const std::string& v) { LoadIcon(v); }},
     {"skin", ApplySkin},
     {"hide_caption",
@@ -113,8 +116,7 @@ const std::array<WindowKey, 28> kWindowKeys{{
 
 std::vector<KeyValueRow> WindowKeyValues() {
   std::vector<KeyValueRow> values;
-  for (const WindowKey& k : kWindowKeys)
-    if (k.Value != KeyValue::Plain) values.push_back({k.Key, k.Value});
+  for (const WindowKey& k : kWindowKeys) values.push_back({k.Key, k.Value});
   return values;
 }
 
