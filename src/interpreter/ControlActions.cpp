@@ -7,7 +7,7 @@
 
 namespace remont {
 
-ShellServices& ShellOf(ScreenInterpreter& s) { return ShellOrNone(s.Context().Shell); }
+ShellServices& ShellOf(ScreenInterpreter& interpreter) { return ShellOrNone(interpreter.Context().Shell); }
 
 ParsedAction PlainAction(std::string action) { return ParsedAction{std::move(action), 0, 0, 0}; }
 

@@ -77,6 +77,7 @@ Span AnchoredSpan(const std::string& startField, const std::string& endField, in
 
 std::vector<std::string_view> CommonKeyNames() {
   std::vector<std::string_view> names;
+  names.reserve(kCommonKeys.size());
   for (const CommonKey& k : kCommonKeys) names.push_back(k.Key);
   return names;
 }

@@ -30,6 +30,7 @@ struct ControlKey {
 template <class T>
 KeySetter KeyBranch(std::vector<ControlKey<T>> keys) {
   std::vector<KeyValueRow> values;
+  values.reserve(keys.size());
   for (const ControlKey<T>& k : keys) values.push_back({k.Key, k.Value});
   KeySetter branch = [keys = std::move(keys)](PropertyTarget& t, const std::string& key, const std::string& value) {
     T* control = qobject_cast<T*>(t.Control);

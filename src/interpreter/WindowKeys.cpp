@@ -116,6 +116,7 @@ const std::array<WindowKey, 28> kWindowKeys{{
 
 std::vector<KeyValueRow> WindowKeyValues() {
   std::vector<KeyValueRow> values;
+  values.reserve(kWindowKeys.size());
   for (const WindowKey& k : kWindowKeys) values.push_back({k.Key, k.Value});
   return values;
 }

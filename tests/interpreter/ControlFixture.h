@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "controls/PopupMenu.h"
 #include "controls/ContentsTree.h"
+#include "controls/PopupMenu.h"
 #include "interpreter/ScreenFixture.h"
 #include "views/PageView.h"
 #include "views/ViewFixture.h"
@@ -33,7 +33,9 @@ class ControlFixture : public ScreenFixture {
     tree.List = ObjectList::Tree;
     Types.Add(tree);
     ObjectType html = TypeRow("test_html");
-    html.Create = [this](ScreenInterpreter& s, QWidget* parent) { return new PageView(s.Context().Loader, Shell, parent); };
+    html.Create = [this](ScreenInterpreter& s, QWidget* parent) {
+      return new PageView(s.Context().Loader, Shell, parent);
+    };
     html.List = ObjectList::Html;
     Types.Add(html);
     // An image that fits its picture to its size.
@@ -51,7 +53,8 @@ class ControlFixture : public ScreenFixture {
 
   // A 400 x 300 page holding the objects, on a window of its own unless one is given;
   // extra files go into the archive beside the structure file.
-  std::unique_ptr<ScreenInterpreter> Build(const std::string& objects, const FileList& extra = {}, SkinnedWindow* window = nullptr) {
+  std::unique_ptr<ScreenInterpreter> Build(const std::string& objects, const FileList& extra = {},
+                                           SkinnedWindow* window = nullptr) {
     std::string name = "screen" + std::to_string(++Files) + ".txt";
     FileList files{{name, "[f]\ntype=form\nhide_caption=1\nwidth=400\nheight=300\n" + objects}};
     files.insert(files.end(), extra.begin(), extra.end());
