@@ -14,7 +14,7 @@ AboutWindow::AboutWindow(QWidget* owner, InterpreterContext& context) : SkinnedW
 AboutWindow::~AboutWindow() { FreeScreen(AboutScreen); }
 
 void AboutWindow::FormCreate() {
-  AboutScreen = OpenScreen(*this, shell::AboutStructName(), Context);
+  OpenScreen(AboutScreen, *this, shell::AboutStructName(), Context);
   AboutScreen->Activate();
 }
 

@@ -14,13 +14,11 @@ void SetUpWindow(SkinnedWindow& window, const char* objectName, const std::strin
   window.resize(size);
 }
 
-std::unique_ptr<ScreenInterpreter> OpenScreen(SkinnedWindow& window, const std::string& structName,
-                                              InterpreterContext& context,
-                                              std::function<void(const ParsedAction&)> owner) {
-  auto screen = std::make_unique<ScreenInterpreter>(&window, structName, context);
+void OpenScreen(std::unique_ptr<ScreenInterpreter>& screen, SkinnedWindow& window, const std::string& structName,
+                InterpreterContext& context, std::function<void(const ParsedAction&)> owner) {
+  screen = std::make_unique<ScreenInterpreter>(&window, structName, context);
   RunGuarded(context.Prompts, [&] { screen->LoadStructure(); });
   if (owner) screen->SetOwnerHandler(std::move(owner));
-  return screen;
 }
 
 }  // namespace remont

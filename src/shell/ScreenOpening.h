@@ -17,10 +17,11 @@ struct InterpreterContext;
 
 void SetUpWindow(SkinnedWindow& window, const char* objectName, const std::string& caption, QSize size);
 
-// The screen of structName on window, built; owner, when given, takes the commands the
-// screen does not know from then on (the load action has run by then). Not activated.
-std::unique_ptr<ScreenInterpreter> OpenScreen(SkinnedWindow& window, const std::string& structName,
-                                              InterpreterContext& context,
-                                              std::function<void(const ParsedAction&)> owner = {});
+// Makes screen the screen of structName on window and builds it; owner, when given, takes
+// the commands the screen does not know from then on (the load action has run by then).
+// Not activated. screen is the window's own member, set before the building starts: a
+// message box shown while building runs events that may reach the window and its screen.
+void OpenScreen(std::unique_ptr<ScreenInterpreter>& screen, SkinnedWindow& window, const std::string& structName,
+                InterpreterContext& context, std::function<void(const ParsedAction&)> owner = {});
 
 }  // namespace remont

@@ -61,8 +61,8 @@ SearchWindow::SearchWindow(MainWindow& main, InterpreterContext& context) : Main
 SearchWindow::~SearchWindow() { FreeScreen(SearchScreen); }
 
 void SearchWindow::FormCreate() {
-  SearchScreen = OpenScreen(*this, shell::SearchStructName(), Context,
-                            [this](const ParsedAction& action) { SearchAction(action); });
+  OpenScreen(SearchScreen, *this, shell::SearchStructName(), Context,
+             [this](const ParsedAction& action) { SearchAction(action); });
   ListBox* list = SearchScreen->Get<ListBox>("list_rez");
   if (!list) return;
   ScreenInterpreter* screen = SearchScreen.get();

@@ -30,8 +30,8 @@ ThesaurusWindow::ThesaurusWindow(QWidget* owner, InterpreterContext& context) : 
 ThesaurusWindow::~ThesaurusWindow() { FreeScreen(ThesaurusScreen); }
 
 void ThesaurusWindow::FormCreate() {
-  ThesaurusScreen = OpenScreen(*this, shell::ThesaurusStructName(), Context,
-                               [this](const ParsedAction& action) { ThesaurusAction(action); });
+  OpenScreen(ThesaurusScreen, *this, shell::ThesaurusStructName(), Context,
+             [this](const ParsedAction& action) { ThesaurusAction(action); });
   ThesaurusScreen->Activate();
 }
 
