@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The house rules: every C++ file laid out as .clang-format says, names without type
-# prefixes in files named after their classes, and the sources clean under .clang-tidy.
+# prefixes in files named after their classes, the sources clean under .clang-tidy, and
+# the shell scripts free of shellcheck's warnings.
 #   scripts/check-style.sh BUILD_DIR (a build with compile_commands.json)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 build=${1:-build/ci}
 jobs=${REMONT_JOBS:-$(nproc)}
 status=0
@@ -27,5 +28,15 @@ if ! printf '%s\n' "${units[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p "$build" 
   status=1
 else
   echo "lint: ${#units[@]} files clean under .clang-tidy"
+fi
+# Warnings and errors only: the notes below them (A && B || C used on purpose) are
+# matters of taste. .shellcheckrc lets it follow what the scripts source.
+mapfile -t scripts < <(git ls-files '*.sh' .ci/run scripts/hooks)
+if ! shellcheck --severity=warning "${scripts[@]}" >"$build/shellcheck.log" 2>&1; then
+  echo "shell: shellcheck findings:"
+  grep -E '^In |SC[0-9]+' "$build/shellcheck.log" | head -n 20
+  status=1
+else
+  echo "shell: ${#scripts[@]} scripts clean under shellcheck"
 fi
 exit $status

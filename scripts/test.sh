@@ -13,7 +13,8 @@ source scripts/services.sh
 # run keeps its own inside the checkout.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR=$PWD/build/runtime
-  mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 0700 "$XDG_RUNTIME_DIR"
 fi
 
 jobs=${REMONT_JOBS:-$(nproc)}

@@ -3,26 +3,11 @@
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ObjectFactory.h"
 #include "interpreter/ScreenInterpreter.h"
-#include "support/Services.h"
+#include "support/NoShell.h"
 
 namespace remont {
 
-namespace {
-
-// Links to web addresses and files go nowhere on a screen given no desktop services.
-class NoShell : public ShellServices {
- public:
-  void ShellOpen(const std::string&, const std::string&, const std::string&) override {}
-  void SetWallpaper(const std::string&, bool) override {}
-};
-
-}  // namespace
-
-ShellServices& ShellOf(ScreenInterpreter& interpreter) {
-  static NoShell none;
-  ShellServices* shell = interpreter.Context().Shell;
-  return shell ? *shell : none;
-}
+ShellServices& ShellOf(ScreenInterpreter& s) { return ShellOrNone(s.Context().Shell); }
 
 ParsedAction PlainAction(std::string action) { return ParsedAction{std::move(action), 0, 0, 0}; }
 

@@ -33,7 +33,8 @@ using KeyRun =
     std::function<std::optional<ParsedAction>(ScreenInterpreter& interpreter, QObject* sender, int virtualKey)>;
 
 // What a key's value names besides what the setter makes of it: the manual checker reads
-// the value by it. Most keys are plain values the setter reads itself.
+// the value by it, and the authors' reference (bma keys) says it. Most keys are plain
+// values the setter reads itself.
 enum class KeyValue {
   Plain,
   Action,         // an action string or template
@@ -50,7 +51,7 @@ struct KeyValueRow {
 };
 
 // A type's branch of the setter: applies one key, false for keys it does not know; and
-// the keys whose value is not plain.
+// every key it knows with what its value names, in the order it tests them.
 struct KeySetter {
   using Apply = std::function<bool(PropertyTarget& target, const std::string& key, const std::string& value)>;
   KeySetter() = default;

@@ -114,10 +114,10 @@ ObjectType PopMenuType() {
     });
   };
   row.ApplyKeys = false;
-  // Built from its section, not by the setter: the branch only names what values name.
-  for (const MenuKey& k : kMenuKeys)
-    if (k.Value != KeyValue::Plain) row.SetKey.Values.push_back({k.Key, k.Value});
+  // Built from its section, not by the setter: the branch only names its keys.
+  for (const MenuKey& k : kMenuKeys) row.SetKey.Values.push_back({k.Key, k.Value});
   for (const ItemKeys& run : {kFixedItems, kLastItems}) {
+    row.SetKey.Values.push_back({run.Caption, KeyValue::Plain});
     row.SetKey.Values.push_back({run.Action, KeyValue::Actions});
     row.SetKey.Values.push_back({run.Key, KeyValue::ShortCuts});
   }

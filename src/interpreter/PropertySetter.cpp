@@ -75,6 +75,13 @@ Span AnchoredSpan(const std::string& startField, const std::string& endField, in
 
 }  // namespace
 
+std::vector<std::string_view> CommonKeyNames() {
+  std::vector<std::string_view> names;
+  names.reserve(kCommonKeys.size());
+  for (const CommonKey& k : kCommonKeys) names.push_back(k.Key);
+  return names;
+}
+
 int PropertyTarget::Int(const std::string& value) const { return StrToInt(value); }
 
 int PropertyTarget::Extent(const std::string& value) const { return ClampExtent(StrToInt(value)); }

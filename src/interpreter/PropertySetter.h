@@ -3,6 +3,8 @@
 // share.
 #include <QWidget>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "controls/FontSpec.h"
 
@@ -25,6 +27,9 @@ struct PropertyTarget {
   // "left top right bottom", each a distance or "*".
   void Anchor(const std::string& value);
 };
+
+// The keys every object reaches the setter with, the window included.
+std::vector<std::string_view> CommonKeyNames();
 
 // name "*" size "*" colour "*" styles; empty fields leave that part as it was.
 FontSpec& ParseFont(FontSpec& font, const std::string& text);

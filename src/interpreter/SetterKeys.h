@@ -30,8 +30,8 @@ struct ControlKey {
 template <class T>
 KeySetter KeyBranch(std::vector<ControlKey<T>> keys) {
   std::vector<KeyValueRow> values;
-  for (const ControlKey<T>& k : keys)
-    if (k.Value != KeyValue::Plain) values.push_back({k.Key, k.Value});
+  values.reserve(keys.size());
+  for (const ControlKey<T>& k : keys) values.push_back({k.Key, k.Value});
   KeySetter branch = [keys = std::move(keys)](PropertyTarget& t, const std::string& key, const std::string& value) {
     T* control = qobject_cast<T*>(t.Control);
     if (!control) return false;

@@ -118,8 +118,8 @@ const std::array<WindowKey, 28> kWindowKeys{{
 
 std::vector<KeyValueRow> WindowKeyValues() {
   std::vector<KeyValueRow> values;
-  for (const WindowKey& k : kWindowKeys)
-    if (k.Value != KeyValue::Plain) values.push_back({k.Key, k.Value});
+  values.reserve(kWindowKeys.size());
+  for (const WindowKey& k : kWindowKeys) values.push_back({k.Key, k.Value});
   return values;
 }
 

@@ -10,7 +10,7 @@ struct PropertyTarget;
 
 // The setter's branch for the window's own section (type "form").
 bool SetWindowKey(PropertyTarget& target, const std::string& key, const std::string& value);
-// Its keys whose value is not plain.
+// Its keys, each with what its value names.
 std::vector<KeyValueRow> WindowKeyValues();
 
 }  // namespace remont

@@ -79,17 +79,30 @@ void PutRow(const JSAMPLE* row, int components, bool cmyk, bool inverted, const 
   }
 }
 
-// Fills *image; false with error->Message set when libjpeg gives up.
-bool DecodeInto(const unsigned char* data, unsigned long size, QSize fit, QImage* image, JpegError* error) {
+// The one set-up of a decoder over bytes: libjpeg's errors jump back here, the header is
+// read, and read(info) does the rest; the decoder is destroyed however that ends. False
+// with error.Message set when libjpeg gives up or read refuses. read holds nothing with a
+// destructor: a jump passes over its frame.
+template <class Read>
+bool ReadJpeg(std::string_view bytes, JpegError& error, Read read) {
+  InitError(error);
   jpeg_decompress_struct info;
-  info.err = &error->Manager;
-  if (setjmp(error->Jump)) {
+  info.err = &error.Manager;
+  if (setjmp(error.Jump)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, data, size);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  const bool done = read(info);
+  jpeg_destroy_decompress(&info);
+  return done;
+}
+
+// Fills *image from a decoder whose header is read; false with error->Message set when
+// the picture would be too large.
+bool DecodeInto(jpeg_decompress_struct& info, QSize fit, QImage* image, JpegError* error) {
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   const bool gray = info.jpeg_color_space == JCS_GRAYSCALE;
   info.out_color_space = cmyk ? JCS_CMYK : gray ? JCS_GRAYSCALE : JCS_EXT_BGRX;
@@ -104,7 +117,6 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QSize fit, QImage
   if (bytes > kMaxPictureBytes) {
     std::snprintf(error->Message, sizeof error->Message, "picture too large (%ux%u)", info.output_width,
                   info.output_height);
-    jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_start_decompress(&info);
@@ -134,23 +146,7 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QSize fit, QImage
       PutRow(scratch[0], components, cmyk, inverted, columns, made.width(), image->scanLine(nextRow++));
   }
   jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
   if (made != own) image->setDevicePixelRatio(double(made.width()) / own.width());
-  return true;
-}
-
-bool ReadSize(const unsigned char* data, unsigned long size, QSize* own, JpegError* error) {
-  jpeg_decompress_struct info;
-  info.err = &error->Manager;
-  if (setjmp(error->Jump)) {
-    jpeg_destroy_decompress(&info);
-    return false;
-  }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, data, size);
-  jpeg_read_header(&info, TRUE);
-  *own = QSize(int(info.image_width), int(info.image_height));
-  jpeg_destroy_decompress(&info);
   return true;
 }
 
@@ -191,9 +187,7 @@ bool EncodeInto(const QImage* image, int quality, Compressed* out, JpegError* er
 QImage DecodeJpeg(std::string_view bytes, QSize fit) {
   QImage image;
   JpegError error;
-  InitError(error);
-  if (!DecodeInto(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()), fit,
-                  &image, &error))
+  if (!ReadJpeg(bytes, error, [&](jpeg_decompress_struct& info) { return DecodeInto(info, fit, &image, &error); }))
     throw PictureError(std::string("JPEG error: ") + error.Message);
   return image;
 }
@@ -201,11 +195,11 @@ QImage DecodeJpeg(std::string_view bytes, QSize fit) {
 QSize JpegSize(std::string_view bytes) {
   QSize own;
   JpegError error;
-  InitError(error);
-  if (!ReadSize(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()), &own,
-                &error))
-    return {};
-  return own;
+  const bool read = ReadJpeg(bytes, error, [&](jpeg_decompress_struct& info) {
+    own = QSize(int(info.image_width), int(info.image_height));
+    return true;
+  });
+  return read ? own : QSize();
 }
 
 std::string EncodeJpeg(const QImage& image, int quality) {

@@ -10,18 +10,12 @@
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintTexts.h"
 #include "printing/SystemPrinter.h"
-#include "support/Services.h"
+#include "support/NoShell.h"
 #include "support/UserPrompts.h"
 #include "views/PageView.h"
 
 namespace remont {
 namespace {
-
-class NoShell : public ShellServices {
- public:
-  void ShellOpen(const std::string&, const std::string&, const std::string&) override {}
-  void SetWallpaper(const std::string&, bool) override {}
-};
 
 // The pages a document takes on the default printer, or on the default paper when
 // there is no printer: the dialog opens either way.
@@ -71,8 +65,7 @@ void HtmlPrintService::PrintHtml(PageBrowser& viewer) {
 }
 
 void HtmlPrintService::PrintHtmlFile(QWidget* owner, const std::string& fileName) {
-  static NoShell noShell;
-  PageView view(Context.Loader, Context.Shell ? *Context.Shell : noShell, owner);
+  PageView view(Context.Loader, ShellOrNone(Context.Shell), owner);
   view.hide();
   std::string shown;
   view.LoadPicturePage(fileName, fileName, shown);

@@ -17,10 +17,10 @@
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/ScreenInterpreter.h"
-#include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "search/PageSearch.h"
 #include "shell/MainWindow.h"
+#include "shell/ScreenOpening.h"
 #include "shell/ShellTexts.h"
 #include "views/PageView.h"
 
@@ -54,18 +54,15 @@ constexpr const char* kScopeNames[] = {"radio_all", "radio_chap", "radio_curent"
 StringList SearchCommandNames() { return SearchCommands().Names(); }
 
 SearchWindow::SearchWindow(MainWindow& main, InterpreterContext& context) : Main(main), Context(context) {
-  setObjectName("frmSearch");
-  setWindowTitle(ToWide(shell::SearchCaption()));
-  resize(367, 342);
+  SetUpWindow(*this, "frmSearch", shell::SearchCaption(), QSize(367, 342));
 }
 
 // The screen goes before the window's controls do.
 SearchWindow::~SearchWindow() { FreeScreen(SearchScreen); }
 
 void SearchWindow::FormCreate() {
-  SearchScreen = std::make_unique<ScreenInterpreter>(this, shell::SearchStructName(), Context);
-  RunGuarded(Context.Prompts, [&] { SearchScreen->LoadStructure(); });
-  SearchScreen->SetOwnerHandler([this](const ParsedAction& action) { SearchAction(action); });
+  OpenScreen(SearchScreen, *this, shell::SearchStructName(), Context,
+             [this](const ParsedAction& action) { SearchAction(action); });
   ListBox* list = SearchScreen->Lookups().Get<ListBox>("list_rez");
   if (!list) return;
   ScreenInterpreter* screen = SearchScreen.get();

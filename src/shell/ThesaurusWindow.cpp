@@ -5,8 +5,8 @@
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/OwnerCommands.h"
 #include "interpreter/ScreenInterpreter.h"
-#include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
+#include "shell/ScreenOpening.h"
 #include "shell/ShellTexts.h"
 #include "views/PageView.h"
 
@@ -23,19 +23,15 @@ const OwnerCommands<ThesaurusWindow>& ThesaurusCommands() {
 StringList ThesaurusCommandNames() { return ThesaurusCommands().Names(); }
 
 ThesaurusWindow::ThesaurusWindow(QWidget* owner, InterpreterContext& context) : SkinnedWindow(owner), Context(context) {
-  setObjectName("frmTesaurus");
-  setWindowTitle(ToWide(shell::ThesaurusCaption()));
-  resize(783, 540);
+  SetUpWindow(*this, "frmTesaurus", shell::ThesaurusCaption(), QSize(783, 540));
 }
 
-// The screen, and with it the temporary copy of its structure file, goes before the
-// window's controls do.
+// The screen goes before the window's controls do.
 ThesaurusWindow::~ThesaurusWindow() { FreeScreen(ThesaurusScreen); }
 
 void ThesaurusWindow::FormCreate() {
-  ThesaurusScreen = std::make_unique<ScreenInterpreter>(this, shell::ThesaurusStructName(), Context);
-  RunGuarded(Context.Prompts, [&] { ThesaurusScreen->LoadStructure(); });
-  ThesaurusScreen->SetOwnerHandler([this](const ParsedAction& action) { ThesaurusAction(action); });
+  OpenScreen(ThesaurusScreen, *this, shell::ThesaurusStructName(), Context,
+             [this](const ParsedAction& action) { ThesaurusAction(action); });
   ThesaurusScreen->Activate();
 }
 

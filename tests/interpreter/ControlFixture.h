@@ -1,7 +1,8 @@
 #pragma once
-// Screens built from structure files with the real control types, plus stand-ins for
-// the types whose rows come later (menus, trees, page views, images), so that keys
-// naming them and the actions they send can be tested now.
+// Screens built from structure files with the real control types, plus bare stand-ins
+// for menus, trees, page views and images (made with none of the real rows' keys or
+// bindings), so that keys naming them and the actions they send are tested apart from
+// those rows.
 #include <QTest>
 #include <memory>
 #include <string>

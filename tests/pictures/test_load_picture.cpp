@@ -118,6 +118,33 @@ TEST(JpegCodec, BitmapToJpegGivesNothingForNoBitmap) {
   ExpectQuadrants(DecodeJpeg(*bytes));
 }
 
+// The size is the frame header's: a file cut after its header still gives it, and bytes
+// that are no JPEG give an invalid size, never an error.
+TEST(JpegCodec, SizeComesFromTheHeaderAlone) {
+  const std::string jpeg = EncodeJpeg(Quadrants(), 90);
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    QSize Size;
+  } cases[] = {
+      {"whole", jpeg, QSize(32, 16)},
+      {"cut after the header", jpeg.substr(0, jpeg.size() - 40), QSize(32, 16)},
+      {"cut in the marker", jpeg.substr(0, 2), QSize()},
+      {"a GIF", std::string("GIF89a\x01\0\x01\0\0\0\0;", 14), QSize()},
+      {"nothing", "", QSize()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JpegSize(c.Bytes), c.Size) << c.Name;
+}
+
+// An error leaves nothing behind that the next decoding trips over.
+TEST(JpegCodec, DecodingGoesOnAfterAnError) {
+  const std::string jpeg = EncodeJpeg(Quadrants(), 90);
+  EXPECT_THROW(DecodeJpeg(std::string(300, '\x55')), PictureError);
+  EXPECT_THROW(DecodeJpeg(jpeg.substr(0, 2)), PictureError);
+  ExpectQuadrants(DecodeJpeg(jpeg));
+  EXPECT_EQ(DecodeJpeg(jpeg, QSize(8, 4)).deviceIndependentSize().toSize(), QSize(32, 16));
+}
+
 std::string Encoded(const QImage& image, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -32,7 +32,10 @@
 #ifdef REMONT_BMA_CHECK
 #include <QApplication>
 
+#include "AuthorsReference.h"
+#include "interpreter/CommandTable.h"
 #include "interpreter/ManualCheck.h"
+#include "interpreter/ObjectFactory.h"
 #include "shell/ProgramScreens.h"
 #endif
 
@@ -52,6 +55,7 @@ constexpr const char* kUsageText = R"(usage: bma pack FOLDER ARCHIVE [--scramble
        bma verify ARCHIVE
        bma index FOLDER|ARCHIVE [--contents NAME] [--output FILE]
        bma check FOLDER|ARCHIVE [--beside FOLDER]
+       bma keys
 
 pack     Stores every file under FOLDER in a new ARCHIVE. Each name is stored
          relative to FOLDER, lower-cased, in code page 1251, with "\" between
@@ -86,6 +90,9 @@ check    Builds every structure file as the viewer would and prints one line
          looked for beside the archive, in the checked folder itself, or, with
          --beside, in FOLDER (where the program and its archive will stand).
          Status 1 when there is an error.
+keys     Prints the authors' reference in Markdown: every object type with the
+         keys it takes and what their values name, and every command, read
+         from the viewer's own tables (docs/authors-reference.md is its output).
 
 Exit status: 0 success; 1 a damaged or missing archive, a refused, missing or
 damaged entry, a file that cannot be read or written, or a manual with errors;
@@ -611,12 +618,20 @@ int Check(const std::vector<std::string>& args) {
   std::cout << errors << " errors, " << warnings << " warnings\n";
   return errors == 0 ? kOk : kFailed;
 }
+
+int Keys(const std::vector<std::string>& args) {
+  if (!args.empty()) return kUsage;
+  std::cout << AuthorsReference(DefaultObjectTypes(), DefaultCommands(), ProgramScreens());
+  return kOk;
+}
 #else
-// A build of the core alone has no interpreter to build the screens with.
-int Check(const std::vector<std::string>&) {
-  std::cerr << "bma: check is not in this build (it was built without the viewer)\n";
+// A build of the core alone has no interpreter to build the screens with, nor its tables.
+int NotInThisBuild(const char* command) {
+  std::cerr << "bma: " << command << " is not in this build (it was built without the viewer)\n";
   return kFailed;
 }
+int Check(const std::vector<std::string>&) { return NotInThisBuild("check"); }
+int Keys(const std::vector<std::string>&) { return NotInThisBuild("keys"); }
 #endif
 
 int Run(const std::vector<std::string>& args) {
@@ -626,6 +641,7 @@ int Run(const std::vector<std::string>& args) {
   if (command == "pack") return Pack(rest);
   if (command == "index") return Index(rest);
   if (command == "check") return Check(rest);
+  if (command == "keys") return Keys(rest);
   const std::size_t want = command == "list" || command == "verify"   ? 1
                            : command == "cat" || command == "extract" ? 2
                                                                       : 0;
