@@ -276,7 +276,9 @@ class SampleTheme : public ScreenFixture {
     });
     poll.start();
     QApplication::setActiveWindow(Main.get());
-    emit Main->ShowScreen->Lookups().Get<PageView>("html_see")->anchorClicked(QUrl(QStringLiteral("../pics/general_view.jpg")));
+    emit Main->ShowScreen->Lookups()
+        .Get<PageView>("html_see")
+        ->anchorClicked(QUrl(QStringLiteral("../pics/general_view.jpg")));
     EXPECT_TRUE(seen);
   }
 
