@@ -24,7 +24,7 @@
 #include "archive/ArchiveFormat.h"
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
 

@@ -17,7 +17,7 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "common/TestFolder.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"

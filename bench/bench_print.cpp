@@ -17,7 +17,7 @@
 #include <string>
 
 #include "archive/ArchiveReader.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "printing/HtmlPrinting.h"
 #include "printing/RecordedPages.h"
 #include "support/RecordingPrompts.h"

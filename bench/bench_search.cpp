@@ -8,7 +8,7 @@
 #include <string>
 
 #include "archive/ArchiveReader.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "search/PageSearch.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"

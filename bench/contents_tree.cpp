@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "archive/ArchiveReader.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/ContentsTree.h"
 #include "support/SilentPrompts.h"
 

@@ -16,7 +16,7 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "common/CraftedPictures.h"
 #include "pictures/JpegCodec.h"
 #include "support/FileSystem.h"

@@ -1,6 +1,6 @@
 #include "controls/AnimatedPicture.h"
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/MouseDown.h"
 
 namespace remont {

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "contents/ContentsList.h"
 #include "controls/ControlLook.h"
 #include "platform/QtText.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "archive/ArchiveMessages.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/ControlLook.h"
 #include "pictures/LoadPicture.h"
 #include "platform/QtText.h"

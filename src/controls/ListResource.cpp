@@ -1,6 +1,6 @@
 #include "controls/ListResource.h"
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 
 namespace remont {
 

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QPointer>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/BarDiagram.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"

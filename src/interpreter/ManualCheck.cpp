@@ -13,7 +13,7 @@
 
 #include "archive/ArchiveMessages.h"
 #include "archive/ArchiveReader.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "contents/ContentsList.h"
 #include "controls/CheckBox.h"
 #include "controls/CheckTree.h"

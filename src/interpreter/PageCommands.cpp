@@ -1,6 +1,6 @@
 // Commands on the page views and contents trees: opening pages, moving through their
 // histories, favourites of the selected node, and moving through and folding the tree.
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/CheckTree.h"
 #include "controls/ContentsTree.h"
 #include "interpreter/CommandTable.h"

@@ -14,7 +14,7 @@
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/SetterKeys.h"
 #include "platform/QtColor.h"
-#include "support/Services.h"
+#include "support/ShellServices.h"
 #include "views/PageView.h"
 #include "views/ViewServices.h"
 

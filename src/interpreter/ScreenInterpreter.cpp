@@ -1,6 +1,6 @@
 #include "interpreter/ScreenInterpreter.h"
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/LoadedThemes.h"
 #include "controls/PageStack.h"
 #include "controls/SkinnedWindow.h"

@@ -60,7 +60,7 @@ ComboBox* ScreenLookups::FindComboByAction(const std::string& command) const {
   return nullptr;
 }
 
-ToolButton* ScreenLookups::FindSpeedButtonByAction(const std::string& command, const std::string& args) const {
+ToolButton* ScreenLookups::FindToolButtonByAction(const std::string& command, const std::string& args) const {
   for (QObject* o : Objects.List(ObjectList::SpButton).Controls()) {
     auto* button = qobject_cast<ToolButton*>(o);
     if (!button) continue;

@@ -32,7 +32,7 @@ class ScreenLookups {
   }
   // By the command their action names; none, without a report, when nothing matches.
   ComboBox* FindComboByAction(const std::string& command) const;
-  ToolButton* FindSpeedButtonByAction(const std::string& command, const std::string& args) const;
+  ToolButton* FindToolButtonByAction(const std::string& command, const std::string& args) const;
 
   // Where the misses go; QuietReports on it keeps them quiet.
   ScreenReports& Misses() const { return Reports; }

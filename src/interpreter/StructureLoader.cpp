@@ -3,7 +3,7 @@
 
 #include <QMouseEvent>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/PageStack.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/WindowFrame.h"

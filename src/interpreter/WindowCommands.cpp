@@ -13,7 +13,7 @@
 #include "interpreter/WindowGlue.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
-#include "support/Services.h"
+#include "support/ShellServices.h"
 #include "support/UserPrompts.h"
 
 namespace remont {

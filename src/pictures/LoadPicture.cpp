@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <cmath>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "pictures/JpegCodec.h"
 #include "support/CodePage.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "support/Services.h"
+#include "support/ShellServices.h"
 
 namespace remont {
 

@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <cstdlib>
 
-#include "platform/SingleInstance.h"
+#include "platform/SingleInstanceLock.h"
 #include "support/TempCopyFolder.h"
 
 namespace remont {

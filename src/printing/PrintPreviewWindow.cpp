@@ -88,7 +88,7 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* owner, PageBrowser& viewer, Inte
     : SkinnedWindow(owner),
       Viewer(&viewer),
       Context(&context),
-      MetaFile(std::make_unique<RecordedPages>(std::move(openPrinter))) {
+      Pages(std::make_unique<RecordedPages>(std::move(openPrinter))) {
   setObjectName("frmPreviewForm");
   setWindowTitle(ToWide(print::PreviewCaption()));
   resize(783, 540);
@@ -115,7 +115,7 @@ PrintPreviewWindow::~PrintPreviewWindow() {
   if (ScrollBox) ScrollBox->viewport()->removeEventFilter(this);
   delete PageBackground;
   FreeScreen(Screen);
-  MetaFile.reset();
+  Pages.reset();
 }
 
 void PrintPreviewWindow::MakePages() {
@@ -145,7 +145,7 @@ void PrintPreviewWindow::FindControls() {
     LabelZoom = Screen->Lookups().Get<Label>("label_zoom");
     LabelZoomPrint = Screen->Lookups().Get<Label>("label_zoom_print");
   }
-  auto find = [this](const char* command) { return Screen->Lookups().FindSpeedButtonByAction(command, {}); };
+  auto find = [this](const char* command) { return Screen->Lookups().FindToolButtonByAction(command, {}); };
   FirstPage = find("first_page");
   PrevPage = find("prev_page");
   NextPage = find("next_page");
@@ -182,7 +182,7 @@ void PrintPreviewWindow::PreviewCommand(const ParsedAction& action) {
 }
 
 void PrintPreviewWindow::LayoutPages() {
-  if (!MetaFile || !ScrollBox || !PagePanel1) return;
+  if (!Pages || !ScrollBox || !PagePanel1) return;
   if (OnePage && TwoPage && !IsDown(OnePage) && !IsDown(TwoPage)) OnePage->SetDown(true);
   if (ZoomList && FitPage && FitWidthPage && !IsDown(TwoPage)) {
     const int entry = ZoomList->currentIndex();
@@ -190,9 +190,8 @@ void PrintPreviewWindow::LayoutPages() {
     FitWidthPage->SetDown(entry == FitWidthEntry);
   }
   const QSize client = ScrollBox->viewport()->size();
-  const PreviewMetrics m{double(logicalDpiX()),    MetaFile->PaperWidth,     MetaFile->PaperHeight,
-                         MetaFile->PixelsPerInchX, MetaFile->PixelsPerInchY, client.width(),
-                         client.height()};
+  const PreviewMetrics m{double(logicalDpiX()), Pages->PaperWidth, Pages->PaperHeight, Pages->PixelsPerInchX,
+                         Pages->PixelsPerInchY, client.width(),    client.height()};
   if (m.PpiX <= 0 || m.PpiY <= 0 || m.PaperWidth <= 0 || m.PaperHeight <= 0) return;
   if (ZoomList) {
     if (ZoomList->currentIndex() < 0) ZoomList->setCurrentIndex(FitPageEntry);
@@ -243,30 +242,30 @@ void PrintPreviewWindow::UpdatePageButtons() {
 }
 
 void PrintPreviewWindow::PaintPage(QPainter& painter, int box) {
-  if (!MetaFile) return;
+  if (!Pages) return;
   const int page = CurrentPage + box;
   if (box == 1 && !IsDown(TwoPage)) return;
-  if (page < 0 || page >= PageCount() || MetaFile->PaperWidth <= 0 || MetaFile->PaperHeight <= 0) return;
+  if (page < 0 || page >= PageCount() || Pages->PaperWidth <= 0 || Pages->PaperHeight <= 0) return;
   const QWidget* target = PageBox(box);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setViewport(0, 0, target->width(), target->height());
-  painter.setWindow(-MetaFile->OffsetX, -MetaFile->OffsetY, MetaFile->PaperWidth, MetaFile->PaperHeight);
-  painter.drawPicture(0, 0, MetaFile->Page(page));
+  painter.setWindow(-Pages->OffsetX, -Pages->OffsetY, Pages->PaperWidth, Pages->PaperHeight);
+  painter.drawPicture(0, 0, Pages->Page(page));
 }
 
 bool PrintPreviewWindow::FormatPages() {
-  if (!MetaFile || !Viewer) return true;
+  if (!Pages || !Viewer) return true;
   PrintStatusDialog status(this, Context->Prompts);
   status.StatusLine->setFont(MessageFont().Font);
-  return status.RunPreview(*Viewer, *MetaFile);
+  return status.RunPreview(*Viewer, *Pages);
 }
 
 void PrintPreviewWindow::ToggleOrientation() {
-  if (!MetaFile) return;
-  MetaFile->SetOrientation(OrientTag == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
-  OrientTag = MetaFile->Orientation() == QPageLayout::Landscape ? 1 : 0;
+  if (!Pages) return;
+  Pages->SetOrientation(OrientTag == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+  OrientTag = Pages->Orientation() == QPageLayout::Landscape ? 1 : 0;
   SetDown(OrientPage, OrientTag == 1);
   if (FormatPages()) return;
   LayoutPages();
@@ -290,7 +289,7 @@ void PrintPreviewWindow::TogglePageNumbers() {
 // Printer pixels: the font's points are reckoned at the printer's resolution.
 void PrintPreviewWindow::DrawPageNumber(QPainter& canvas, int page, int width, int) {
   const double scale = Viewer ? Viewer->PrintScale : 1.0;
-  const int ppi = MetaFile && MetaFile->PixelsPerInchY > 0 ? MetaFile->PixelsPerInchY : 96;
+  const int ppi = Pages && Pages->PixelsPerInchY > 0 ? Pages->PixelsPerInchY : 96;
   QFont font("Arial");
   font.setPixelSize(std::max(1, int(std::lround(8.0 * ppi / 72))));
   canvas.setFont(font);
@@ -314,13 +313,13 @@ void PrintPreviewWindow::AskPageToGoTo() {
 }
 
 void PrintPreviewWindow::PrintPages() {
-  if (!MetaFile || !Viewer) return;
+  if (!Pages || !Viewer) return;
   PrintRequest request;
   request.MaxPage = 9999;
   request.FromPage = 1;
   request.ToPage = PageCount();
   if (!Context->Prompts.AskPrint(request)) return;
-  QPrinter& printer = MetaFile->Printer();
+  QPrinter& printer = Pages->Printer();
   if (!request.PrinterName.empty()) printer.setPrinterName(ToWide(request.PrinterName));
   const int to = request.AllPages ? 9999 : request.ToPage;
   PrintStatusDialog status(this, Context->Prompts);
@@ -478,7 +477,7 @@ void PrintPreviewWindow::PageRelease(QMouseEvent*) { Dragging = false; }
 
 void PrintPreviewWindow::showEvent(QShowEvent* event) {
   SkinnedWindow::showEvent(event);
-  if (!MetaFile) return;
+  if (!Pages) return;
   LayoutPages();
   ShowPage(0);
   UpdatePageButtons();
@@ -499,9 +498,9 @@ void PrintPreviewWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PrintPreviewWindow::FormClose() {
-  if (!MetaFile) return;
+  if (!Pages) return;
   // The printer object goes with the window: nothing needs the pages formatted anew.
-  if (MetaFile->Orientation() == QPageLayout::Landscape) MetaFile->SetOrientation(QPageLayout::Portrait);
+  if (Pages->Orientation() == QPageLayout::Landscape) Pages->SetOrientation(QPageLayout::Portrait);
   if (Viewer) Viewer->OnPrintHeader = nullptr;
 }
 

@@ -51,8 +51,8 @@ class PrintPreviewWindow : public SkinnedWindow {
   void AskPageToGoTo();
   void PrintPages();
 
-  int PageCount() const { return MetaFile ? MetaFile->PageCount() : 0; }
-  RecordedPages* Printer() const { return MetaFile.get(); }
+  int PageCount() const { return Pages ? Pages->PageCount() : 0; }
+  RecordedPages* Printer() const { return Pages.get(); }
   PreviewPage* PageBox(int index) const { return index == 0 ? PageBox1 : PageBox2; }
   QWidget* PagePanel(int index) const { return index == 0 ? PagePanel1 : PagePanel2; }
   ScreenInterpreter* Interpreter() const { return Screen.get(); }
@@ -104,7 +104,7 @@ class PrintPreviewWindow : public SkinnedWindow {
 
   PageBrowser* Viewer = nullptr;
   InterpreterContext* Context = nullptr;
-  std::unique_ptr<RecordedPages> MetaFile;
+  std::unique_ptr<RecordedPages> Pages;
   std::unique_ptr<ScreenInterpreter> Screen;
   int OrientTag = 0;  // 0 portrait, 1 landscape
   int PressX = 0;

@@ -9,7 +9,7 @@
 #include "platform/ErrorBoundary.h"
 #include "platform/LocalPeer.h"
 #include "platform/QtText.h"
-#include "platform/SingleInstance.h"
+#include "platform/SingleInstanceLock.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"
 #include "views/PageView.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/Button.h"
 #include "controls/ContentsTree.h"
 #include "controls/Label.h"

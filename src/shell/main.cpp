@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "archive/ArchiveReader.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
 #include "platform/CursorTable.h"
@@ -14,7 +14,7 @@
 #include "platform/QtText.h"
 #include "platform/QuitSignals.h"
 #include "platform/SettingsStore.h"
-#include "platform/SingleInstance.h"
+#include "platform/SingleInstanceLock.h"
 #include "platform/StartupProbe.h"
 #include "printing/GoToPageDialog.h"
 #include "printing/HtmlPrintService.h"

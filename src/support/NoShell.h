@@ -2,7 +2,7 @@
 // Desktop services that do nothing, for screens and pages given none.
 #include <string>
 
-#include "support/Services.h"
+#include "support/ShellServices.h"
 
 namespace remont {
 

@@ -1,6 +1,6 @@
 #include "views/HtmlGrid.h"
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 
 namespace remont {
 

@@ -12,7 +12,7 @@
 #include "pictures/LoadPicture.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
-#include "support/Services.h"
+#include "support/ShellServices.h"
 #include "support/UserPrompts.h"
 #include "views/PageBrowser.h"
 #include "views/PictureTexts.h"

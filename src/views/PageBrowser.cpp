@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QTextFormat>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "pages/PageHead.h"
 #include "pages/PageNames.h"
 #include "pages/PagePreparation.h"

@@ -3,13 +3,13 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/PageTree.h"
 #include "pages/PageNames.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"
-#include "support/Services.h"
+#include "support/ShellServices.h"
 
 namespace remont {
 namespace {

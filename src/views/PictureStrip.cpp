@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"

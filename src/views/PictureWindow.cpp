@@ -8,7 +8,7 @@
 #include <QTextDocument>
 #include <cmath>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/ControlPlacement.h"
 #include "controls/Panel.h"
 #include "controls/ThemeLink.h"

@@ -3,7 +3,7 @@
 
 #include "ArchiveFixture.h"
 #include "archive/ArchiveMessages.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "common/Ansi.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"

@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 
 #include "archive/ArchiveFixture.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "common/Ansi.h"
 #include "controls/ComboBox.h"
 #include "controls/ListBox.h"

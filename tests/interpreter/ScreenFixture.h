@@ -11,7 +11,7 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "common/TestFolder.h"
 #include "controls/ControlPlacement.h"
 #include "controls/SkinnedWindow.h"

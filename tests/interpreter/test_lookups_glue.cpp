@@ -117,11 +117,11 @@ TEST_F(LookupsTest, ControlsFoundByTheCommandOfTheirAction) {
                         {"zoom", "", "b4"}, {"page", "none", nullptr}, {"next", "", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Command) + "|" + c.Args);
-    EXPECT_EQ(s->Lookups().FindSpeedButtonByAction(c.Command, c.Args), c.Found ? Control(*s, c.Found) : nullptr);
+    EXPECT_EQ(s->Lookups().FindToolButtonByAction(c.Command, c.Args), c.Found ? Control(*s, c.Found) : nullptr);
   }
   auto empty = Build("[l]\ntype=label\n");
   EXPECT_EQ(empty->Lookups().FindComboByAction(""), nullptr);
-  EXPECT_EQ(empty->Lookups().FindSpeedButtonByAction("", ""), nullptr);
+  EXPECT_EQ(empty->Lookups().FindToolButtonByAction("", ""), nullptr);
   EXPECT_TRUE(Errors().empty());
 }
 

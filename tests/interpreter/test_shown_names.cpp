@@ -2,7 +2,7 @@
 // as the logical path the interpreter holds ("Z:\opt\..."); archive names stay as written.
 #include <functional>
 
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/ErrorBoundary.h"
 #include "support/FileSystem.h"

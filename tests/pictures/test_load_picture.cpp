@@ -4,7 +4,7 @@
 #include <QImage>
 
 #include "archive/ArchiveFixture.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "common/CraftedPictures.h"
 #include "pictures/JpegCodec.h"
 #include "pictures/LoadPicture.h"

@@ -65,7 +65,7 @@ class PreviewFixture : public ScreenFixture {
   }
 
   static ToolButton* ButtonOf(PrintPreviewWindow& form, const char* command) {
-    return form.Interpreter()->Lookups().FindSpeedButtonByAction(command, {});
+    return form.Interpreter()->Lookups().FindToolButtonByAction(command, {});
   }
   static std::string LabelText(PrintPreviewWindow& form, const char* name) {
     Label* label = form.Interpreter()->Lookups().Get<Label>(name);

@@ -20,7 +20,7 @@ struct ButtonStates {
 
 ButtonStates States(PrintPreviewWindow& f) {
   auto on = [&](const char* c) {
-    ToolButton* b = f.Interpreter()->Lookups().FindSpeedButtonByAction(c, {});
+    ToolButton* b = f.Interpreter()->Lookups().FindToolButtonByAction(c, {});
     return b && b->isEnabled();
   };
   return {on("first_page"), on("prev_page"), on("next_page"), on("last_page"), on("goto_page")};

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/QtText.h"
-#include "platform/SingleInstance.h"
+#include "platform/SingleInstanceLock.h"
 
 namespace remont {
 namespace {

@@ -11,12 +11,12 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "common/Ansi.h"
 #include "common/TestFolder.h"
 #include "support/Paths.h"
 #include "support/RecordingPrompts.h"
-#include "support/Services.h"
+#include "support/ShellServices.h"
 
 namespace remont::test {
 

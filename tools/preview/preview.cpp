@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "archive/ArchiveReader.h"
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/InterpreterContext.h"

@@ -1,4 +1,4 @@
-#include "archive/Resources.h"
+#include "archive/ResourceLoader.h"
 
 #include "archive/ArchiveMessages.h"
 #include "archive/ArchiveReader.h"
