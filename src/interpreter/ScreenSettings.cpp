@@ -1,10 +1,10 @@
 // ScreenSettings: values under the window's "reg_dat" key, and the window position saved there as
 // "pos_" and the window's name: top;left;width;height;maximized.
+#include "interpreter/ScreenSettings.h"
 #include "controls/ControlPlacement.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/ScreenReports.h"
-#include "interpreter/ScreenSettings.h"
 #include "platform/QtText.h"
 #include "platform/SettingsStore.h"
 
