@@ -233,14 +233,23 @@ class SampleTheme : public ScreenFixture {
   void TearDown() override {
     Others.clear();
     OtherWindows.clear();
-    if (Main) Main->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Main.reset();
+    // The picture window, closed inside its own modal loop, is deleted only as the
+    // loops turn again.
+    for (int i = 0; i < 3; ++i) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+    }
   }
 
-  void BuildEveryScreen() {
+  void BuildTheMainWindow() {
     Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
     Main->show();
+  }
+
+  // Each screen not on the main window on a window of its own.
+  void BuildTheOtherScreens() {
     const StringList onMain = ProgramScreens().MainWindowFiles;
     for (const ArchiveEntry& e : Pack.Entries()) {
       const std::string& name = e.EntryName;
@@ -303,9 +312,12 @@ TEST_F(SampleTheme, EverySelectorOfTheSheetSelectsAWidgetOfTheScreens) {
   SheetCoverage coverage(sheet);
   ASSERT_GT(coverage.Count(), 0u);
   EXPECT_EQ(coverage.NamingOurClasses(), std::vector<std::string>{});
-  BuildEveryScreen();
-  coverage.Look();
+  BuildTheMainWindow();
+  // Before the media screen starts its clip: with the clip playing through the picture
+  // window's modal loop, the leak checker finds what the player's threads hold at exit.
   LookAtThePictureWindow(coverage);
+  BuildTheOtherScreens();
+  coverage.Look();
   // The dark look is the welcome window's own; the sheet's rules for controls in it are
   // seen on the other screens in that look.
   GiveEveryWindow("dark");
