@@ -8,7 +8,7 @@ import re
 import sys
 
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
-# Old platform-style names: TSkForm, TfrmMain, RHelpAction.
+# Platform-style type names: T or Tfrm for a class, R for a record, then a capital.
 PREFIXED = re.compile(r"\b(?:Tfrm[A-Z]\w*|T[A-Z][a-z]\w*|R[A-Z][a-z]\w*)\b")
 QOBJECT_CLASS = re.compile(r"^(?:class|struct)\s+(\w+)[^;{]*\{\s*\n\s*Q_OBJECT", re.M)
 
