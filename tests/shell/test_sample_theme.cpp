@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/DeferredDeletes.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/QtText.h"
@@ -234,12 +235,8 @@ class SampleTheme : public ScreenFixture {
     Others.clear();
     OtherWindows.clear();
     Main.reset();
-    // The picture window, closed inside its own modal loop, is deleted only as the
-    // loops turn again.
-    for (int i = 0; i < 3; ++i) {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QCoreApplication::processEvents();
-    }
+    // The picture window, closed inside its own modal loop.
+    RunDeferredDeletes();
   }
 
   void BuildTheMainWindow() {

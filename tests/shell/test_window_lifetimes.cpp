@@ -13,6 +13,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/DeferredDeletes.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/BarDiagram.h"
 #include "controls/CheckTree.h"
@@ -40,15 +41,6 @@
 
 namespace remont::test {
 namespace {
-
-// Deferred deletions run only from an event loop; a window closed from inside a modal
-// loop is deleted once its caller's loop turns again.
-void RunDeferredDeletes() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
 
 // The first modal window of type Window that comes up is looked at and then closed; it is
 // remembered so the row can ask whether it is gone.
