@@ -112,6 +112,9 @@ class Linker:
             raise markup.PageError("%s: no picture %s" % (page.key, name))
         return relative(page, ["html", "pics", name])
 
+    def picture_size(self, name):
+        return self.picture_names[name]
+
     def href(self, page, target):
         low = target.lower()
         if target.startswith("$") or "http:" in low or "ftp:" in low or low.startswith("mailto:"):

@@ -144,7 +144,8 @@ class Renderer:
         self.add_anchor(anchor)
         src = self.linker.picture(self.page, picture)
         self.figures += 1
-        img = '<img src="%s" alt="%s">' % (src, caption)
+        # Stored larger than shown: the page gives the size it shows the picture at.
+        img = '<img src="%s" width="%d" height="%d" alt="%s">' % ((src,) + self.linker.picture_size(picture) + (caption,))
         if clickable:
             self.links.append(("pic:" + picture, src))
             img = '<a href="%s">%s</a>' % (src, img)

@@ -1,7 +1,9 @@
 """Pictures of the manual, drawn with ImageMagick's vector primitives so that
 every run gives the same files: line drawings as PNG, shaded views as JPEG,
 the two schematics as 16-colour BMP, two animated GIFs and the 16 x 16 BMP
-icons of the contents list."""
+icons of the contents list. A picture is drawn in the coordinates of the size
+the page shows it at, and stored several times larger: the page scales it down,
+the enlarged-picture window shows its detail."""
 
 import math
 import os
@@ -20,6 +22,10 @@ ACCENT = "#e0a030"
 
 PNG_OPTIONS = ["-strip", "-define", "png:exclude-chunks=date,time"]
 
+# Stored size over shown size; the animations stay small, as they are not looked into.
+PICTURE_SCALE = 3
+ANIMATION_SCALE = 2
+
 
 def pts(points):
     return " ".join("%.1f,%.1f" % p for p in points)
@@ -33,6 +39,7 @@ def rotate(points, angle, cx, cy):
 class Drawing:
     def __init__(self, width, height, base="xc:white", antialias=True):
         self.width, self.height, self.base = width, height, base
+        self.scale = 1
         self.ops = [] if antialias else ["stroke-antialias 0", "text-antialias 0"]
 
     def shape(self, primitive, fill="none", stroke=INK, width=2.0, extra=""):
@@ -97,8 +104,9 @@ class Drawing:
                   anchor="middle")
 
     def command(self, out, options=()):
-        return (["convert", "-size", "%dx%d" % (self.width, self.height), self.base,
-                 "-draw", "\n".join(self.ops)] + list(options) + [out])
+        ops = (["scale %g,%g" % (self.scale, self.scale)] if self.scale != 1 else []) + self.ops
+        return (["convert", "-size", "%dx%d" % (self.width * self.scale, self.height * self.scale), self.base,
+                 "-draw", "\n".join(ops)] + list(options) + [out])
 
     def save(self, out, options=()):
         subprocess.run(self.command(out, options), check=True)
@@ -655,19 +663,27 @@ def save_gif(frames, delay, out):
                        ["-dither", "None", "-colors", "32", out], check=True)
 
 
+def scaled(drawing, scale):
+    drawing.scale = scale
+    return drawing
+
+
 def build(pics_dir, icons_dir):
-    """Writes every picture; gives the names the pages may use."""
+    """Writes every picture; gives the size each is shown at in a page, by name."""
     os.makedirs(pics_dir, exist_ok=True)
     os.makedirs(icons_dir, exist_ok=True)
-    for name, make in PNG_PICTURES.items():
-        make().save(os.path.join(pics_dir, name), PNG_OPTIONS)
-    for name, make in JPEG_PICTURES.items():
-        make().save(os.path.join(pics_dir, name), ["-strip", "-quality", "82", "-sampling-factor", "2x2"])
-    for name, make in BMP_PICTURES.items():
-        make().save("BMP3:" + os.path.join(pics_dir, name), BMP16)
+    shown = {}
+    stills = [(PNG_PICTURES, "", PNG_OPTIONS), (JPEG_PICTURES, "", ["-strip", "-quality", "82", "-sampling-factor", "2x2"]),
+              (BMP_PICTURES, "BMP3:", BMP16)]
+    for table, prefix, options in stills:
+        for name, make in table.items():
+            drawing = scaled(make(), PICTURE_SCALE)
+            drawing.save(prefix + os.path.join(pics_dir, name), options)
+            shown[name] = (drawing.width, drawing.height)
     for name, make in GIF_PICTURES.items():
         frames, delay = make()
-        save_gif(frames, delay, os.path.join(pics_dir, name))
+        save_gif([scaled(frame, ANIMATION_SCALE) for frame in frames], delay, os.path.join(pics_dir, name))
+        shown[name] = (frames[0].width, frames[0].height)
     for name, draw in ICONS.items():
         icon(draw).save("BMP3:" + os.path.join(icons_dir, name + ".bmp"), ["-type", "TrueColor"])
-    return set(PNG_PICTURES) | set(JPEG_PICTURES) | set(BMP_PICTURES) | set(GIF_PICTURES)
+    return shown
