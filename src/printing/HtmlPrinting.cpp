@@ -32,7 +32,8 @@ bool PageEvent(PageBrowser& viewer, int page) {
 
 PrintLayout::PrintLayout(PageBrowser& viewer, const QPrinter& printer) : Viewer(viewer) {
   const int printerDpi = printer.logicalDpiY();
-  const double scale = viewer.PrintScale > 0 ? viewer.PrintScale : 1.0;
+  // A zoomed page prints at its own size: the zoom is for reading on the screen.
+  const double scale = (viewer.PrintScale > 0 ? viewer.PrintScale : 1.0) * viewer.Zoom() / 100.0;
   Printable = printer.pageRect(QPrinter::DevicePixel).size().toSize();
   Scale = printerDpi / double(DocumentDpi()) / scale;
   // Parented to the viewer, the copy asks the viewer for its pictures and style sheets.

@@ -164,6 +164,14 @@ std::string Trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
+int StrToIntDef(std::string_view text, int otherwise) {
+  try {
+    return StrToInt(text);
+  } catch (const ConversionError&) {
+    return otherwise;
+  }
+}
+
 int StrToInt(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

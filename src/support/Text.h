@@ -48,6 +48,8 @@ std::string Trim(std::string_view s);
 // The platform's string-to-integer rules: optional sign, decimal or "$"/"0x" hex.
 // Throws ConversionError naming the text.
 int StrToInt(std::string_view text);
+// The same rules; otherwise for text that is no number.
+int StrToIntDef(std::string_view text, int otherwise);
 
 bool ParseBool(std::string_view text, bool defaultValue);
 std::string BoolToText(bool b);

@@ -20,6 +20,7 @@
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "views/PageZoom.h"
 
 namespace remont {
 namespace {
@@ -196,8 +197,47 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   BaseFolder = head.BaseHref.empty() ? baseFolder : FileFolder(JoinPath(head.BaseHref, baseFolder));
   ApplyStyleSheets(head.StyleSheets);
   Shown = shown;
+  ShownHtml = html;
+  ShownFolder = baseFolder;
   setHtml(ToWide(PreparePage(html)));
+  if (ZoomPercent != kZoomNormal) Zoomed();
   ResolvePictures();
+}
+
+// A view on the screen laid the page out, its pictures with it, as the page came in: they
+// are decoded again for the sizes the zoom shows.
+void PageBrowser::Zoomed() {
+  ScaleDocument(*document(), ZoomPercent / double(kZoomNormal));
+  StopAnimations();
+  Pictures.Reset();
+  ShownSizes.reset();
+  for (const QTextFormat& format : document()->allFormats())
+    if (format.isImageFormat()) {
+      const QUrl name(format.toImageFormat().name());
+      document()->addResource(QTextDocument::ImageResource, name, loadResource(QTextDocument::ImageResource, name));
+    }
+}
+
+// The place read stays: the scroll position keeps its share of the page's height.
+void PageBrowser::SetZoom(int percent) {
+  percent = ClampZoom(percent);
+  if (percent == ZoomPercent) return;
+  ZoomPercent = percent;
+  if (!ShownHtml.empty()) {
+    const double before = std::max(1.0, document()->size().height());
+    const int horz = HorzPosition();
+    const int vert = VertPosition();
+    const std::string html = ShownHtml;
+    const std::string folder = ShownFolder;
+    const std::string shown = Shown;
+    Display(html, folder, shown);
+    const double ratio = document()->size().height() / before;
+    LayOut();
+    horizontalScrollBar()->setValue(qRound(horz * ratio));
+    verticalScrollBar()->setValue(qRound(vert * ratio));
+    UpdateScrollBars();
+  }
+  emit ZoomChanged(ZoomPercent);
 }
 
 // Qt asks for a picture only when it lays the page out, which a hidden view never does:
@@ -342,6 +382,41 @@ void PageBrowser::SetHistoryPos(int index) {
   HistoryIndex = index;
   emit HistoryChanged();
   UpdateScrollBars();
+}
+
+std::vector<PageHistoryEntry> PageBrowser::HistoryEntries() const {
+  std::vector<PageHistoryEntry> entries = History;
+  if (!Shown.empty() && HistoryIndex < HistoryCount()) {
+    PageHistoryEntry& entry = entries[static_cast<std::size_t>(HistoryIndex)];
+    entry.Title = ToAnsi(documentTitle());
+    entry.Position = VertPosition();
+  }
+  return entries;
+}
+
+bool PageBrowser::RestoreHistory(std::vector<PageHistoryEntry> entries, int current) {
+  std::vector<PageHistoryEntry> kept;
+  int keptCurrent = -1;
+  int newer = 0;  // kept entries newer than the current one
+  for (int i = 0; i < static_cast<int>(entries.size()) && kept.size() < kHistoryMaxCount; ++i) {
+    PageHistoryEntry& entry = entries[static_cast<std::size_t>(i)];
+    if (!Loader.ResourceExists(SplitFragment(entry.Name).Name)) continue;
+    if (i == current) keptCurrent = static_cast<int>(kept.size());
+    if (i < current) ++newer;
+    kept.push_back(std::move(entry));
+  }
+  History = std::move(kept);
+  // A page gone leaves the older ones behind the next page opened.
+  HistoryIndex = keptCurrent >= 0 ? keptCurrent : newer;
+  if (keptCurrent >= 0) {
+    const PageHistoryEntry& entry = History[static_cast<std::size_t>(keptCurrent)];
+    ShowEntryPage(SplitFragment(entry.Name).Name);
+    LayOut();
+    verticalScrollBar()->setValue(entry.Position);
+  }
+  emit HistoryChanged();
+  UpdateScrollBars();
+  return keptCurrent >= 0;
 }
 
 void PageBrowser::ShowEntryPage(const std::string& name) {

@@ -71,6 +71,12 @@ class PageBrowser : public QTextBrowser {
   int HistoryCount() const { return static_cast<int>(History.size()); }
   int HistoryPos() const { return HistoryIndex; }
   void SetHistoryPos(int index);
+  // The history with the place read on the page shown.
+  std::vector<PageHistoryEntry> HistoryEntries() const;
+  // A history kept from another run, current its position: entries whose page is gone
+  // are left out. The current page is shown at its place; false when it is gone, and
+  // nothing is shown then.
+  bool RestoreHistory(std::vector<PageHistoryEntry> entries, int current);
   // Empty outside the history.
   std::string HistoryName(int index) const;
   std::string HistoryTitle(int index) const;
@@ -97,6 +103,11 @@ class PageBrowser : public QTextBrowser {
   void SetDefFontName(const std::string& name);
   void SetDefFontSize(int points);
 
+  // Text and pictures at percent of the page's own size, within the zoom steps
+  // (views/PageZoom.h); the page shown is laid out again at the same place.
+  int Zoom() const { return ZoomPercent; }
+  void SetZoom(int percent);
+
   // Printing. The document is printed at 1 / PrintScale of its size (0.8: larger).
   double PrintScale = 1.0;
   // Called for every printed page, in printer pixels, over the page's printable width
@@ -113,6 +124,7 @@ class PageBrowser : public QTextBrowser {
 
  signals:
   void HistoryChanged();
+  void ZoomChanged(int percent);
 
  protected:
   QVariant loadResource(int type, const QUrl& url) override;
@@ -124,6 +136,7 @@ class PageBrowser : public QTextBrowser {
   void Display(const std::string& html, const std::string& baseFolder, const std::string& shown);
   void ApplyStyleSheets(const StringList& hrefs);
   void ResolvePictures();
+  void Zoomed();
   void ShowEntryPage(const std::string& name);
   void ShowPictureWithHistory(const std::string& fullName);
   QVariant LoadImage(const std::string& name, const QUrl& url);
@@ -141,6 +154,10 @@ class PageBrowser : public QTextBrowser {
   void OnAnchorClicked(const QUrl& url);
 
   std::string Shown;
+  // What Display was last given, for laying the page out again at another zoom.
+  std::string ShownHtml;
+  std::string ShownFolder;
+  int ZoomPercent = 100;
   std::string BaseFolder;
   StringList AppliedSheets;
   std::vector<PageHistoryEntry> History;

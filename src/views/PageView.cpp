@@ -1,15 +1,21 @@
 #include "views/PageView.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "archive/ResourceLoader.h"
 #include "controls/PageTree.h"
+#include "controls/ShortCut.h"
+#include "controls/SkinnedWindow.h"
 #include "pages/PageNames.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/Paths.h"
 #include "support/ShellServices.h"
+#include "views/PageZoom.h"
 
 namespace remont {
 namespace {
@@ -23,6 +29,24 @@ bool IsWebLink(const std::string& lowTarget) {
 
 bool IsLinkedPicture(const std::string& ext) {
   return ext == ".jpg" || ext == ".gif" || ext == ".bmp" || ext == ".png";
+}
+
+// The zoom key a press is: +1 or -1 a step, 2 back to normal, 0 no zoom key.
+int ZoomKeyOf(const QKeyEvent& key) {
+  // Shift as well: "+" is Shift+"=" on many layouts.
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (mods != Qt::ControlModifier) return 0;
+  switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return 1;
+    case Qt::Key_Minus:
+      return -1;
+    case Qt::Key_0:
+      return 2;
+    default:
+      return 0;
+  }
 }
 
 void SyncWith(PageTree& tree, const std::string& page) {
@@ -128,6 +152,41 @@ void PageView::mouseMoveEvent(QMouseEvent* event) {
 void PageView::contextMenuEvent(QContextMenuEvent* event) {
   if (ContextMenu) ContextMenu->popup(event->globalPos());
   event->accept();
+}
+
+void PageView::StepZoom(int direction) { SetZoom(direction == 0 ? kZoomNormal : NextZoomStep(Zoom(), direction)); }
+
+bool PageView::TakeZoomKey(const QKeyEvent& key) {
+  const int zoomKey = ZoomKeyOf(key);
+  if (zoomKey == 0 || !isVisible()) return false;
+  if (const auto* form = qobject_cast<const SkinnedWindow*>(window())) {
+    const ShortCutCode code = ShortCutOf(VirtualKey(key.key()), key.modifiers());
+    if (form->HotKeys().Find(code, form->CurrentPageIndex()) >= 0) return false;
+  }
+  StepZoom(zoomKey == 2 ? 0 : zoomKey);
+  return true;
+}
+
+void PageView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) return PageBrowser::wheelEvent(event);
+  if (const int steps = event->angleDelta().y(); steps != 0) StepZoom(steps > 0 ? 1 : -1);
+  event->accept();
+}
+
+// The window's surface sees a key before the focused control, as the window's own keys do.
+void PageView::showEvent(QShowEvent* event) {
+  PageBrowser::showEvent(event);
+  QWindow* handle = window()->windowHandle();
+  if (handle == KeySource) return;
+  if (KeySource) KeySource->removeEventFilter(this);
+  KeySource = handle;
+  if (KeySource) KeySource->installEventFilter(this);
+}
+
+bool PageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == KeySource && event->type() == QEvent::KeyPress && TakeZoomKey(*static_cast<QKeyEvent*>(event)))
+    return true;
+  return PageBrowser::eventFilter(watched, event);
 }
 
 }  // namespace remont

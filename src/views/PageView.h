@@ -47,6 +47,11 @@ class PageView : public PageBrowser {
   // Context menu of the page; none shows no menu.
   void SetPopupMenu(QMenu* menu) { ContextMenu = menu; }
 
+  // Ctrl+plus, Ctrl+minus and Ctrl+0 anywhere in the window while the view shows, unless
+  // the window's own keys take them; Ctrl+wheel over the view.
+  void StepZoom(int direction);
+  // direction 0: back to normal size.
+
   // Selects the linked tree's node for a page name.
   void SyncTree(const std::string& name);
   void LinkClick(const std::string& target, bool& handled) override;
@@ -56,15 +61,20 @@ class PageView : public PageBrowser {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RaiseAction(const std::string& action);
   std::string WithPrefix(const std::string& text) const;
   void ShowLinkedPicture(const std::string& target);
   void UpdateTitle();
+  bool TakeZoomKey(const QKeyEvent& key);
 
   ShellServices& Shell;
   QPointer<QMenu> ContextMenu;
+  QPointer<QWindow> KeySource;
   bool DragScrollOn = false;
   bool Dragging = false;
   int PressX = 0;

@@ -153,6 +153,7 @@ TEST(Text, StrToIntFollowsThePlatformRules) {
   for (const auto& c : good) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(StrToInt(c.text), c.value);
+    EXPECT_EQ(StrToIntDef(c.text, 99), c.value);
   }
   for (std::string bad : {"", "3 ", "1.5", "abc", "2147483648", "$", "$1FFFFFFFF", "-", "12px"}) {
     SCOPED_TRACE(bad);
@@ -162,6 +163,7 @@ TEST(Text, StrToIntFollowsThePlatformRules) {
     } catch (const ConversionError& e) {
       EXPECT_EQ(e.what(), "'" + bad + "' is not a valid integer value");
     }
+    EXPECT_EQ(StrToIntDef(bad, 99), 99);
   }
 }
 
