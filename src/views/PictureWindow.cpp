@@ -5,8 +5,6 @@
 #include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
-#include <QTextDocument>
-#include <cmath>
 
 #include "archive/ResourceLoader.h"
 #include "controls/ControlPlacement.h"
@@ -19,6 +17,7 @@
 #include "support/Text.h"
 #include "support/UserPrompts.h"
 #include "views/PageView.h"
+#include "views/PictureCanvas.h"
 #include "views/PictureTexts.h"
 
 namespace remont {
@@ -143,8 +142,9 @@ void PictureWindow::FormCreate() {
   Skin()->SetBorderIcons(IconBit(CloseIcon) | IconBit(MaximizeIcon));
   Page = new PageView(Services.Loader, Services.Shell, this);
   Page->setObjectName("PageView");
-  SetAlign(Page, ControlAlign::Client);
-  Page->SetDragScroll(true);
+  Page->hide();
+  Picture = new PictureCanvas(this);
+  SetAlign(Picture, ControlAlign::Client);
   Skin()->SetMinHeight(kMinHeight);
   Skin()->SetMinWidth(kMinWidth);
   SetEscClose(true);
@@ -156,7 +156,14 @@ void PictureWindow::ShowImage(const std::string& baseFile, const std::string& pi
   std::string full;
   Page->LoadPicturePage(baseFile.empty() ? AppDir() : baseFile, picture, full);
   ReadCaption(full);
-  FitToPage();
+  ShowPictureBytes(full);
+  ShowLarge();
+}
+
+// A picture that is missing or no picture was reported by the page already.
+void PictureWindow::ShowPictureBytes(const std::string& fullPicture) {
+  std::string bytes;
+  if (Services.Loader.TryLoadResource(bytes, fullPicture)) Picture->ShowBytes(bytes);
 }
 
 void PictureWindow::ReadCaption(const std::string& fullPicture) {
@@ -168,39 +175,15 @@ void PictureWindow::ReadCaption(const std::string& fullPicture) {
   if (!lines.empty()) setWindowTitle(ToWide(lines.front()));
 }
 
-// The window grows to the page's picture, with a pixel to spare so that no scroll bar
-// shows; a picture the work area cannot hold is shown full screen.
-void PictureWindow::FitToPage() {
-  // Measured with the theme's frames and fonts, which a window not shown yet has not taken.
-  for (QWidget* part : findChildren<QWidget*>()) part->ensurePolished();
-  ensurePolished();
-  // The bars are measured out: a bar shown for the small window would narrow the page
-  // and keep itself needed. They come back, for the size the window takes, when shown.
-  Page->SetShowHorzBar(false);
-  Page->SetShowVertBar(false);
-  BarsHeld = true;
-  Realign(this);
-  QTextDocument& document = *Page->document();
-  const QSize client = Page->maximumViewportSize();
-  // A view not shown yet has not laid its page out for any width.
-  document.setTextWidth(client.width());
-  const int needWidth = static_cast<int>(std::ceil(document.idealWidth())) + (width() - client.width()) + 1;
-  const int needHeight = static_cast<int>(std::ceil(document.size().height())) + (height() - client.height()) + 1;
+// As large as the work area lets a window be, the picture fitted; full screen is the
+// button's.
+void PictureWindow::ShowLarge() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  const QRect work = screen ? screen->availableGeometry() : QRect();
-  if (needWidth <= work.width() && needHeight <= work.height()) {
-    Skin()->SetWindowState(FrameWindowState::Normal);
-    Skin()->SetMinHeight(needHeight);
-    Skin()->SetMinWidth(needWidth);
-    QRect bounds(QPoint(), size().expandedTo(minimumSize()));
-    bounds.moveCenter(work.center());
-    SetBounds(this, bounds);
-    return;
-  }
-  Skin()->SetStayOnTop(true);
-  Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);
-  Skin()->SetWindowState(FrameWindowState::Maximized);
-  ShowFullScreenLook(true);
+  if (!screen) return;
+  Skin()->SetWindowState(FrameWindowState::Normal);
+  SetBounds(this, screen->availableGeometry());
+  Realign(this);
+  Picture->Fit();
 }
 
 void PictureWindow::ShowFullScreenLook(bool fullScreen) {
@@ -249,10 +232,7 @@ void PictureWindow::panelCaptionMouseDown(Qt::MouseButton button, int x, int y) 
 
 void PictureWindow::showEvent(QShowEvent* event) {
   SkinnedWindow::showEvent(event);
-  if (!BarsHeld) return;
-  BarsHeld = false;
-  Page->SetShowHorzBar(true);
-  Page->SetShowVertBar(true);
+  Picture->setFocus();
 }
 
 void PictureWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The enlarged-picture window: a picture of a page shown alone, captioned from the
-// picture's caption resource, as large as the picture or full screen when it does not
-// fit the work area; it prints and drags by its caption panel.
+// picture's caption resource, opened as large as the work area with the picture fitted
+// to it; it zooms and pans (PictureCanvas), prints and drags by its caption panel.
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
@@ -17,6 +17,7 @@ class ResourceLoader;
 class ShellServices;
 class PageView;
 class Panel;
+class PictureCanvas;
 class UserPrompts;
 
 // What the window needs of the program.
@@ -42,7 +43,9 @@ class PictureWindow : public SkinnedWindow {
   void butCloseClick();
   void mnuPRINTClick();
 
+  // The picture as a page, for printing; never shown.
   PageView* ShownPage() const { return Page; }
+  PictureCanvas* Canvas() const { return Picture; }
   QWidget* ToolBar = nullptr;
   QToolButton* sbPrint = nullptr;
   QToolButton* sbFullScrin = nullptr;
@@ -67,14 +70,15 @@ class PictureWindow : public SkinnedWindow {
   void MakeMenu();
   void panelCaptionMouseDown(Qt::MouseButton button, int x, int y);
   void ReadCaption(const std::string& fullPicture);
-  void FitToPage();
+  void ShowLarge();
+  void ShowPictureBytes(const std::string& fullPicture);
   // The hints and the theme object of the full-screen buttons for the state shown.
   void ShowFullScreenLook(bool fullScreen);
   void Preview();
 
   PictureWindowServices Services;
   PageView* Page = nullptr;
-  bool BarsHeld = false;
+  PictureCanvas* Picture = nullptr;
 };
 
 // Creates the window, shows the picture in it modally and frees it; the window takes

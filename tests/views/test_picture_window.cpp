@@ -5,12 +5,15 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "controls/Panel.h"
 #include "controls/ThemeLink.h"
 #include "controls/WindowFrame.h"
 #include "platform/QtText.h"
 #include "views/PageView.h"
+#include "views/PictureCanvas.h"
 #include "views/PictureWindow.h"
 #include "views/ViewFixture.h"
 
@@ -58,47 +61,117 @@ TEST_F(PictureWindowTest, TheCaptionIsTheFirstLineOfTheCaptionResource) {
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
-// The frame around the page is found from a small picture; a picture that needs the
-// whole work area is windowed, one a pixel wider goes full screen.
-TEST_F(PictureWindowTest, APictureOnePixelTooLargeForTheWorkAreaOpensFullScreen) {
+// Whatever the picture's size, the window takes the work area and the picture fits in
+// it, centred, never above its own size.
+TEST_F(PictureWindowTest, TheWindowOpensAsLargeAsTheWorkAreaWithThePictureFitted) {
   const QRect work = WorkArea();
-  Pictures({{"small.png", {300, 220}}});
-  const auto small = Open("small.png");
-  EXPECT_FALSE(small->FullScreen());
-  const QSize extra = small->minimumSize() - QSize(300, 220);
-  ASSERT_GT(extra.width(), 0);
-  EXPECT_EQ(small->size(), small->minimumSize());
-  EXPECT_TRUE(work.contains(small->geometry()));
-
-  const QSize fits = work.size() - extra;
-  Pictures({{"fits.png", fits}, {"wide.png", fits + QSize(1, 0)}, {"tall.png", fits + QSize(0, 1)}});
-  const auto fitting = Open("fits.png");
-  EXPECT_FALSE(fitting->FullScreen());
-  EXPECT_EQ(fitting->size(), work.size());
-  EXPECT_EQ(Hint(fitting->butFullScrin), A("Развернуть на весь экран"));
-  EXPECT_EQ(ThemeObjectOf(fitting->butFullScrin), "ButtonMax");
-  for (const char* name : {"wide.png", "tall.png"}) {
+  Pictures({{"small.png", {300, 220}}, {"large.png", {3 * work.width(), work.height()}}});
+  for (const char* name : {"small.png", "large.png"}) {
     SCOPED_TRACE(name);
-    const auto large = Open(name);
-    EXPECT_TRUE(large->FullScreen());
-    EXPECT_TRUE(large->Skin()->StayOnTop());
-    EXPECT_EQ(large->Skin()->WindowState(), FrameWindowState::Maximized);
-    EXPECT_EQ(Hint(large->butFullScrin), A("Свернуть в окно"));
-    EXPECT_EQ(Hint(large->sbFullScrin), A("Свернуть в окно"));
-    EXPECT_EQ(ThemeObjectOf(large->butFullScrin), "ButtonRes");
+    const auto window = Open(name);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(window->FullScreen());
+    EXPECT_EQ(window->geometry(), work);
+    const PictureCanvas& canvas = *window->Canvas();
+    EXPECT_TRUE(canvas.Fitted());
+    EXPECT_DOUBLE_EQ(canvas.Scale(), canvas.FitScale());
+    const QSizeF shown = QSizeF(canvas.PictureSize()) * canvas.Scale();
+    EXPECT_LE(shown.width(), canvas.width() + 0.01);
+    EXPECT_LE(shown.height(), canvas.height() + 0.01);
+    EXPECT_NEAR(canvas.Origin().x(), (canvas.width() - shown.width()) / 2, 0.01);
+    EXPECT_NEAR(canvas.Origin().y(), (canvas.height() - shown.height()) / 2, 0.01);
+    EXPECT_TRUE(Prompts.Log.empty());
   }
+  EXPECT_DOUBLE_EQ(Open("small.png")->Canvas()->FitScale(), 1.0);
 }
 
-// A fitting picture shows whole: no scroll bar, though the small window needed them.
-TEST_F(PictureWindowTest, APictureThatFitsShowsWithoutScrollBars) {
-  Pictures({{"a.png", {480, 260}}});
-  const auto window = Open("a.png");
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  EXPECT_TRUE(window->ShownPage()->HorzBar()->isHidden());
-  EXPECT_TRUE(window->ShownPage()->VertBar()->isHidden());
-  EXPECT_TRUE(window->ShownPage()->ShowHorzBar());
-  EXPECT_TRUE(window->ShownPage()->ShowVertBar());
+class PictureZoomTest : public PictureWindowTest {
+ protected:
+  void SetUp() override {
+    Pictures({{"a.png", {2400, 1800}}});
+    Window = Open("a.png");
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    Canvas = Window->Canvas();
+  }
+  void Wheel(QPointF at, int delta) {
+    QWheelEvent wheel(at, Canvas->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Canvas, &wheel);
+  }
+  void Mouse(QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, Canvas->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(Canvas, &event);
+  }
+  void ExpectSamePoint(QPointF at, QPointF before) {
+    const QPointF after = Canvas->PictureAt(at);
+    EXPECT_NEAR(after.x(), before.x(), 0.5);
+    EXPECT_NEAR(after.y(), before.y(), 0.5);
+  }
+
+  std::unique_ptr<PictureWindow> Window;
+  PictureCanvas* Canvas = nullptr;
+};
+
+// Measured where the picture is larger than the view both ways: along a side the view is
+// longer on, the picture is centred instead.
+TEST_F(PictureZoomTest, TheWheelZoomsAboutThePointerBetweenFittedAndTheLargestScale) {
+  const double fit = Canvas->Scale();
+  ASSERT_LT(fit, 1.0);
+  const QPointF at(Canvas->width() * 0.3, Canvas->height() * 0.6);
+  Wheel(at, 120);
+  EXPECT_DOUBLE_EQ(Canvas->Scale(), fit * PictureCanvas::kZoomStep);
+  EXPECT_FALSE(Canvas->Fitted());
+  Wheel(at, 120);
+  Wheel(at, 120);
+  const QPointF point = Canvas->PictureAt(at);
+  Wheel(at, 120);
+  ExpectSamePoint(at, point);
+  Wheel(at, -120);
+  ExpectSamePoint(at, point);
+  for (int i = 0; i < 40; ++i) Wheel(at, 120);
+  EXPECT_DOUBLE_EQ(Canvas->Scale(), PictureCanvas::kMaxScale);
+  for (int i = 0; i < 60; ++i) Wheel(at, -120);
+  EXPECT_DOUBLE_EQ(Canvas->Scale(), fit);
+}
+
+TEST_F(PictureZoomTest, PlusMinusAndADoubleClickZoomAboutThePointerAndZeroFits) {
+  const double fit = Canvas->Scale();
+  Canvas->ZoomAbout(2, QPointF(Canvas->width() / 2.0, Canvas->height() / 2.0));
+  const double start = Canvas->Scale();
+  const QPointF at(Canvas->width() * 0.7, Canvas->height() * 0.25);
+  QCursor::setPos(Canvas->mapToGlobal(at.toPoint()));
+  QTRY_COMPARE(Canvas->mapFromGlobal(QCursor::pos()), at.toPoint());
+  const QPointF point = Canvas->PictureAt(at);
+  QTest::keyClick(Canvas, Qt::Key_Plus);
+  QTest::keyClick(Canvas, Qt::Key_Plus);
+  EXPECT_NEAR(Canvas->Scale(), start * PictureCanvas::kZoomStep * PictureCanvas::kZoomStep, 1e-9);
+  ExpectSamePoint(at, point);
+  QTest::keyClick(Canvas, Qt::Key_Minus);
+  EXPECT_NEAR(Canvas->Scale(), start * PictureCanvas::kZoomStep, 1e-9);
+  ExpectSamePoint(at, point);
+  QTest::mouseDClick(Canvas, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+  EXPECT_NEAR(Canvas->Scale(), start * std::pow(PictureCanvas::kZoomStep, 3), 1e-9);
+  ExpectSamePoint(at, point);
+  QTest::keyClick(Canvas, Qt::Key_0);
+  EXPECT_TRUE(Canvas->Fitted());
+  EXPECT_DOUBLE_EQ(Canvas->Scale(), fit);
+}
+
+// The picture follows the pointer, and stops where an edge would come inside the view.
+TEST_F(PictureZoomTest, DraggingPansAsFarAsThePicturesEdges) {
+  Canvas->ZoomAbout(4, QPointF(Canvas->width() / 2.0, Canvas->height() / 2.0));
+  const QPointF start = Canvas->Origin();
+  const QPointF from(200, 200);
+  Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  Mouse(QEvent::MouseMove, from + QPointF(-50, -30), Qt::LeftButton);
+  EXPECT_EQ(Canvas->Origin(), start + QPointF(-50, -30));
+  Mouse(QEvent::MouseMove, from + QPointF(100000, 100000), Qt::LeftButton);
+  EXPECT_EQ(Canvas->Origin(), QPointF(0, 0));
+  Mouse(QEvent::MouseButtonRelease, from, Qt::NoButton);
+  Mouse(QEvent::MouseMove, from + QPointF(-70, 0), Qt::NoButton);
+  EXPECT_EQ(Canvas->Origin(), QPointF(0, 0));
 }
 
 TEST_F(PictureWindowTest, TheFullScreenButtonTogglesBothWays) {
@@ -111,6 +184,9 @@ TEST_F(PictureWindowTest, TheFullScreenButtonTogglesBothWays) {
   EXPECT_TRUE(window->FullScreen());
   EXPECT_EQ(window->geometry(), WorkArea());
   EXPECT_TRUE(window->panelCaption->isVisible());
+  // Full screen, the picture is in the middle, not in a corner.
+  const PictureCanvas& canvas = *window->Canvas();
+  EXPECT_EQ(canvas.Origin(), QPointF((canvas.width() - 300) / 2.0, (canvas.height() - 200) / 2.0));
   QTest::mouseClick(window->butFullScrin, Qt::LeftButton);
   EXPECT_FALSE(window->FullScreen());
   EXPECT_FALSE(window->Skin()->StayOnTop());
@@ -122,7 +198,8 @@ TEST_F(PictureWindowTest, ThePartsOfTheWindow) {
   Pictures({{"a.png", {30, 30}}});
   const auto window = Open("a.png");
   EXPECT_TRUE(window->EscCloses());
-  EXPECT_TRUE(window->ShownPage()->DragScroll());
+  EXPECT_TRUE(window->ShownPage()->isHidden());
+  EXPECT_EQ(window->focusWidget(), nullptr);
   EXPECT_TRUE(window->ToolBar->isHidden());
   EXPECT_EQ(window->panelCaption->height(), 25);
   EXPECT_EQ(window->Skin()->BorderIcons(), IconBit(CloseIcon) | IconBit(MaximizeIcon));
