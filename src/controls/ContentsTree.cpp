@@ -250,6 +250,45 @@ void ContentsTree::GoHistory(int position) {
   if (const QModelIndex node = FindByAction(HistoryAction(position)); node.isValid()) MoveTo(node);
 }
 
+std::string ContentsTree::NodePath(const QModelIndex& node) const {
+  std::string path;
+  for (QModelIndex at = node; at.isValid(); at = at.parent()) {
+    const ContentsRecord* record = RecordOf(at);
+    path = (record ? record->Caption : std::string()) + (path.empty() ? "" : "\t" + path);
+  }
+  return path;
+}
+
+StringList ContentsTree::OpenNodePaths() const {
+  StringList paths;
+  for (std::size_t i = 0; i < Records().size(); ++i)
+    if (const QModelIndex node = NodeOf(static_cast<int>(i)); isExpanded(node)) paths.push_back(NodePath(node));
+  return paths;
+}
+
+void ContentsTree::RestorePlace(const StringList& openPaths, const std::string& selectedAction,
+                                const StringList& recent) {
+  const RecordingPause pause(RecordingOn);
+  for (std::size_t i = 0; i < Records().size(); ++i) {
+    const QModelIndex node = NodeOf(static_cast<int>(i));
+    if (std::find(openPaths.begin(), openPaths.end(), NodePath(node)) != openPaths.end()) expand(node);
+  }
+  if (const QModelIndex node = FindByAction(selectedAction); node.isValid()) SelectNode(node);
+  HistoryActions.clear();
+  HistoryCaptions.clear();
+  HistoryPosition = 0;
+  for (const std::string& action : recent) {
+    const QModelIndex node = FindByAction(action);
+    if (!node.isValid()) continue;
+    HistoryActions.push_back(action);
+    HistoryCaptions.insert(HistoryCaptions.begin(), RecordOf(node)->Caption);
+  }
+  while (HistoryActions.size() > kHistoryMaxCount) {
+    HistoryActions.erase(HistoryActions.begin());
+    HistoryCaptions.pop_back();
+  }
+}
+
 void ContentsTree::MoveTo(const QModelIndex& node) {
   SelectNode(node);
   emit Clicked();

@@ -69,6 +69,13 @@ class ContentsTree : public QTreeView, public PageTree {
   const StringList& HistoryCaptionList() const { return HistoryCaptions; }
   bool Recording() const { return RecordingOn; }
 
+  // The open nodes, each as the captions from its root node down, joined by tabs.
+  StringList OpenNodePaths() const;
+  // Back as a reader left it: the nodes of the paths opened, the node of the action
+  // selected and the recent list (actions oldest first); what the tree no longer holds is
+  // left out. Nothing of it is recorded as a visit.
+  void RestorePlace(const StringList& openPaths, const std::string& selectedAction, const StringList& recent);
+
   void GoNext();
   void GoPrev();
   void ShowOrHide();
@@ -116,6 +123,7 @@ class ContentsTree : public QTreeView, public PageTree {
   void SelectionChanged();
   void MoveTo(const QModelIndex& node);
   void Redraw(const std::function<void()>& change);
+  std::string NodePath(const QModelIndex& node) const;
 
   ResourceLoader& Loader;
   std::vector<QIcon> ImageList;

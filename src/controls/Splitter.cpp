@@ -81,6 +81,21 @@ int Splitter::MaxSize(const QWidget& control) const {
   return room + (horizontal ? control.width() : control.height());
 }
 
+int Splitter::ControlExtent() const {
+  const QWidget* control = FindControl();
+  if (!control) return -1;
+  return Horizontal() ? control->width() : control->height();
+}
+
+void Splitter::SetControlExtent(int extent) {
+  Control = FindControl();
+  if (!Control) return;
+  DownSize = extent;
+  MaxAllowed = MaxSize(*Control);
+  Resize(0);
+  Control = nullptr;
+}
+
 void Splitter::enterEvent(QEnterEvent* event) {
   if (IsSplitCursor(cursor().shape())) setCursor(Horizontal() ? Qt::SplitHCursor : Qt::SplitVCursor);
   QFrame::enterEvent(event);

@@ -20,6 +20,10 @@ class Splitter : public QFrame {
   void ShowOrHide();
   // The visible, enabled control that touches the splitter on its aligned side.
   QWidget* FindControl() const;
+  // Its width (height for a splitter at the top or bottom); -1 without one. Set as a drag
+  // would set it, within the same bounds.
+  int ControlExtent() const;
+  void SetControlExtent(int extent);
 
  protected:
   void enterEvent(QEnterEvent* event) override;

@@ -5,6 +5,7 @@
 #include "controls/ContentsTree.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
+#include "interpreter/ReadingPlace.h"
 #include "interpreter/ScreenLookups.h"
 #include "interpreter/ScreenSettings.h"
 #include "pages/PageNames.h"
@@ -51,6 +52,17 @@ void HtmlLoad(CommandCall& c, PageView& html) {
   const std::string page = SplitFragment(c.A2).Name;
   if (c.Screen.Services.Loader.ResourceExists(page)) html.SyncTree(page);
   html.LoadPage(c.A2);
+}
+
+// The page the reader left in the last run, with all of the place kept (ReadingPlace);
+// without one, the page a2 names, as html_load opens it. Only the first time in a run:
+// later the view shows what the reader reads.
+void HtmlResume(CommandCall& c, PageView& html) {
+  ScreenSettings& settings = c.Screen.Settings;
+  settings.KeepPlaceOf(ToAnsi(html.objectName()));
+  if (!settings.TakePlaceToRestore()) return;
+  if (!settings.SettingsPath().empty() && RestoreReadingPlace(settings, html)) return;
+  if (!c.A2.empty()) HtmlLoad(c, html);
 }
 
 void HtmlCopy(CommandCall&, PageView& html) { html.copy(); }
@@ -126,6 +138,7 @@ void AddPageCommands(CommandTable& table) {
   table.Add({"html_copy", OnHtml<HtmlCopy>});
   table.Add({"html_sel_all", OnHtml<HtmlSelectAll>});
   table.Add({"html_load", OnHtml<HtmlLoad>});
+  table.Add({"html_resume", OnHtml<HtmlResume>});
   table.Add({"html_go_top", OnHtml<HtmlGoTop>});
   table.Add({"html_print", OnHtml<HtmlPrint>});
   table.Add({"html_preview", OnHtml<HtmlPreview>});

@@ -12,8 +12,10 @@
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
 #include "interpreter/InterpreterContext.h"
+#include "interpreter/ScreenSettings.h"
 #include "interpreter/SetterKeys.h"
 #include "platform/QtColor.h"
+#include "platform/QtText.h"
 #include "support/ShellServices.h"
 #include "views/PageView.h"
 #include "views/ViewServices.h"
@@ -65,6 +67,18 @@ void MoveKey(PropertyTarget& t, PageView& html, const std::string& value) {
   };
 }
 
+// The zoom the user chose is the manual's matter, kept by view under the window's key.
+void KeepZoom(ScreenInterpreter& s, PageView& html) {
+  ScreenSettings& settings = s.Settings();
+  if (settings.SettingsPath().empty()) return;
+  const std::string name = "zoom_" + ToAnsi(html.objectName());
+  if (const int saved = StrToIntDef(settings.ReadReg(name), 0); saved > 0) html.SetZoom(saved);
+  QPointer<ScreenInterpreter> screen(&s);
+  QObject::connect(&html, &PageBrowser::ZoomChanged, &s, [screen, name](int percent) {
+    if (screen) screen->Settings().WriteReg(name, std::to_string(percent));
+  });
+}
+
 // A link's action runs on the screen that made the view, while that screen lives; a
 // picture link opens the enlarged-picture window where the program has one.
 void BindLinks(ScreenInterpreter& s, QWidget* control) {
@@ -73,6 +87,7 @@ void BindLinks(ScreenInterpreter& s, QWidget* control) {
   html->OnAction = [screen](const ParsedAction& action) {
     if (screen) screen->Guarded([&] { screen->ExecuteAction(action); });
   };
+  KeepZoom(s, *html);
   PictureService* pictures = s.Context().Pictures;
   if (!pictures) return;
   html->OnShowPicture = [screen, pictures](const std::string& page, const std::string& picture) {

@@ -7,11 +7,14 @@
 #include "controls/ThemeEngine.h"
 #include "controls/WindowFrame.h"
 #include "ini/IniReader.h"
+#include "interpreter/QuietReports.h"
+#include "interpreter/ReadingPlace.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/UserPrompts.h"
+#include "views/PageView.h"
 
 namespace remont {
 namespace {
@@ -59,6 +62,7 @@ ScreenInterpreter::~ScreenInterpreter() {
   Reading.reset();
   SkinnedWindow* window = WindowForm.data();
   if (Saved.SavesPosition() && window) RunGuarded(Ctx.Prompts, [this] { Saved.SavePosition(); });
+  SavePlace();
   if (window) {
     window->Skin()->SetPainting(false);
     window->hide();
@@ -69,6 +73,13 @@ ScreenInterpreter::~ScreenInterpreter() {
   Saved.SaveFavorites(true);
   SplashScreen.Close();
   if (window) window->Skin()->SetPainting(true);
+}
+
+void ScreenInterpreter::SavePlace() {
+  if (Saved.KeptPlaceView().empty() || Saved.SettingsPath().empty()) return;
+  const QuietReports quiet(Errors);
+  if (PageView* view = Finder.Get<PageView>(Saved.KeptPlaceView()))
+    RunGuarded(Ctx.Prompts, [&] { SaveReadingPlace(Saved, *view); });
 }
 
 StackPage* ScreenInterpreter::Page() const {

@@ -88,6 +88,8 @@ class ScreenInterpreter : public QObject {
 
  private:
   void BindWindow();
+  // The reading place of the view html_resume named, for the next run.
+  void SavePlace();
   void BindResizing();
   void GuardedAction(const ParsedAction& action);
   void WindowPass();

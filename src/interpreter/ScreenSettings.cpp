@@ -31,6 +31,10 @@ std::string ScreenSettings::ReadReg(const std::string& name) {
   return Store.Read(RegPath, name).value_or("");
 }
 
+void ScreenSettings::WriteRegs(const std::vector<SettingsChange>& changes) {
+  if (!RegPath.empty()) Store.Apply(RegPath, changes);
+}
+
 void ScreenSettings::SavePosition() {
   SkinnedWindow* window = Window.data();
   // A window off every screen would come back out of reach: its last good place stays.

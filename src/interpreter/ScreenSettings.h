@@ -6,15 +6,16 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "controls/SkinnedWindow.h"
+#include "platform/SettingsStore.h"
 #include "support/Text.h"
 
 namespace remont {
 
 class ScreenLookups;
 class ScreenReports;
-class SettingsStore;
 
 class ScreenSettings {
  public:
@@ -29,6 +30,8 @@ class ScreenSettings {
   // Values under SettingsPath in the settings store.
   void WriteReg(const std::string& name, const std::string& value);
   std::string ReadReg(const std::string& name);
+  // Several values at once, as one write of the store; nothing without a path.
+  void WriteRegs(const std::vector<SettingsChange>& changes);
 
   // A favourite entry is caption "=" target.
   void AddFavorite(const std::string& entry);
@@ -45,6 +48,11 @@ class ScreenSettings {
   const std::string& HelpId() const { return HelpTopic; }
   void SetSettingsPath(std::string path) { RegPath = std::move(path); }
   const std::string& SettingsPath() const { return RegPath; }
+  // The page view whose reading place is kept for the next run: named by the command
+  // that brings it back, which does so once.
+  void KeepPlaceOf(std::string view) { PlaceView = std::move(view); }
+  const std::string& KeptPlaceView() const { return PlaceView; }
+  bool TakePlaceToRestore() { return !std::exchange(PlaceRestored, true); }
 
  private:
   SettingsStore& Store;
@@ -54,6 +62,8 @@ class ScreenSettings {
   bool SavePos = false;
   std::string HelpTopic;
   std::string RegPath;
+  std::string PlaceView;
+  bool PlaceRestored = false;
   std::optional<StringList> Favorites;
   std::string FavoriteMenus;
 };

@@ -212,5 +212,44 @@ TEST_F(PageCommandsTest, LinksOfThePageRunAsActionsOfTheScreen) {
   EXPECT_EQ(Errors(), Strings{});
 }
 
+// What a run left comes back in the next one, once, by the manual's key: another manual,
+// or one without a key, starts at its own page.
+TEST_F(PageCommandsTest, HtmlResumeBringsBackTheLastRunsPlaceOnceAndOnlyForItsManual) {
+  const std::string resume = "html_resume*html_see*p1.htm";
+  auto first = OpenScreen(test::ViewingScreen());
+  Run(resume);
+  EXPECT_EQ(Shown(), "p1.htm");
+  ClickNode("p4.htm");
+  Tree().expand(Tree().FindByPage("p1.htm"));
+  View().SetZoom(150);
+  first.reset();
+
+  auto next = OpenScreen(test::ViewingScreen());
+  EXPECT_EQ(View().Zoom(), 150);
+  Run(resume);
+  EXPECT_EQ(Shown(), "p4.htm");
+  EXPECT_TRUE(Tree().isExpanded(Tree().FindByPage("p1.htm")));
+  EXPECT_EQ(Tree().SelectedPage(), "p4.htm");
+  EXPECT_EQ(View().HistoryCount(), 2);
+  ClickNode("p2.htm");
+  Run(resume);
+  EXPECT_EQ(Shown(), "p2.htm");
+  next.reset();
+
+  for (const char* key : {"reg_dat=Software\\Remont\\Other\n", ""}) {
+    SCOPED_TRACE(key);
+    const std::string own = "reg_dat=Software\\Remont\\PageTest\n";
+    std::string screen = test::ViewingScreen();
+    screen.replace(screen.find(own), own.size(), key);
+    auto other = OpenScreen(screen);
+    Run(resume);
+    EXPECT_EQ(Shown(), "p1.htm");
+    EXPECT_EQ(View().Zoom(), 100);
+    EXPECT_FALSE(Tree().isExpanded(Tree().FindByPage("p1.htm")));
+    EXPECT_EQ(View().HistoryCount(), 1);
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
 }  // namespace
 }  // namespace remont
