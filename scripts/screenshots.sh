@@ -81,6 +81,11 @@ click "$print" 454 48  # «2 стр.»
 settle
 shot "$print" print-preview.png
 key "$print" Escape
+key "$main" ctrl+plus  # the page two zoom steps larger, its picture with it
+key "$main" ctrl+plus
+settle
+shot "$main" zoomed-page.png
+key "$main" ctrl+0
 key "$main" Escape
 click "$main" 387 297  # «Справочник мастера»
 tools=$(window 'Справочник мастера')
@@ -110,11 +115,15 @@ shot "$widgets" widgets-screen.png
 key "$widgets" Escape
 
 # --- the enlarged picture opened from a picture link, and the picture screen ------------
-click "$main" 387 213  # «Содержание»: the vehicle page
+click "$main" 387 213  # «Содержание»: the engine's page still read
+key "$main" alt+Left   # back to the vehicle page
 click "$main" 504 405  # the general view in the page
 viewpic=$(window 'Общий вид автомобиля Светлобор-2415')
 settle
 shot "$viewpic" picture-window.png
+xdotool mousemove --window "$viewpic" 330 520 click 4 click 4 click 4 click 4 click 4 click 4
+settle                 # six wheel steps about the cab's door
+shot "$viewpic" picture-zoomed.png
 key "$viewpic" Escape
 xdotool mousemove --window "$main" 500 300 click 5 click 5 click 5
 sleep 0.5

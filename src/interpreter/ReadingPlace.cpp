@@ -10,6 +10,8 @@
 #include "controls/Splitter.h"
 #include "interpreter/ScreenSettings.h"
 #include "platform/QtText.h"
+#include "support/CodePage.h"
+#include "support/Paths.h"
 #include "support/Text.h"
 #include "views/PageView.h"
 
@@ -44,6 +46,13 @@ StringList LinesOf(const std::string& text) {
   return lines;
 }
 
+// Pages are kept by their names in the program folder, which may move between runs.
+std::string KeptName(const std::string& full) {
+  const std::string folder = AppDir();
+  return full.size() > folder.size() && SameText(full.substr(0, folder.size()), folder) ? full.substr(folder.size())
+                                                                                        : full;
+}
+
 // The splitter that sizes the tree, beside it in its parent.
 Splitter* SplitterOf(QWidget& tree) {
   if (!tree.parentWidget()) return nullptr;
@@ -72,7 +81,7 @@ std::vector<PageHistoryEntry> ReadHistory(const PlaceValues& values) {
   for (int i = 0; i < count && i < PageBrowser::kHistoryMaxCount; ++i) {
     std::string place = values.Get("page" + std::to_string(i));
     const int position = StrToIntDef(CutToken(place, ";"), 0);
-    if (!place.empty()) entries.push_back({place, values.Get("title" + std::to_string(i)), position});
+    if (!place.empty()) entries.push_back({FullPath(place), values.Get("title" + std::to_string(i)), position});
   }
   return entries;
 }
@@ -85,7 +94,7 @@ void SaveReadingPlace(ScreenSettings& settings, const PageView& view) {
   values.Put("pages", std::to_string(history.size()));
   values.Put("at", std::to_string(view.HistoryPos()));
   for (std::size_t i = 0; i < history.size(); ++i) {
-    values.Put("page" + std::to_string(i), std::to_string(history[i].Position) + ";" + history[i].Name);
+    values.Put("page" + std::to_string(i), std::to_string(history[i].Position) + ";" + KeptName(history[i].Name));
     values.Put("title" + std::to_string(i), history[i].Title);
   }
   if (view.LinkedTree) PutTree(values, *view.LinkedTree);

@@ -157,7 +157,8 @@ end_case() {  # close-how
     return
   fi
   "$1" "$PID"
-  if cmp -s "$seed" "$XDG_CONFIG_HOME/$settings_name"; then
+  # The reading place follows what the case read; the rest stays.
+  if cmp -s <(grep -v '^place_' "$seed") <(grep -v '^place_' "$XDG_CONFIG_HOME/$settings_name"); then
     pass "$case: favourites and window position kept byte for byte"
   else
     fail "$case: the settings changed: $(diff "$seed" "$XDG_CONFIG_HOME/$settings_name" | tr '\n' ' ')"

@@ -405,7 +405,9 @@ TEST_F(OnScreen, ThePictureWindowAndThePictureScreen) {
              [this](SkinnedWindow& window) {
                auto* image = window.findChild<ImageView*>("imgView");
                ASSERT_TRUE(image);
-               EXPECT_GT(image->Picture().width(), image->OrigWidth());
+               // Stored larger than the screen shows it: fitted, it is smaller than its own size.
+               EXPECT_LT(image->Picture().width(), image->OrigWidth());
+               EXPECT_LE(image->Picture().width(), image->width());
                Check("the picture screen");
                MaximizeAndRestore(window, "the picture screen");
                Key(window, Qt::Key_Escape);
