@@ -121,8 +121,8 @@ click "$main" 504 405  # the general view in the page
 viewpic=$(window 'Общий вид автомобиля Светлобор-2415')
 settle
 shot "$viewpic" picture-window.png
-xdotool mousemove --window "$viewpic" 330 520 click 4 click 4 click 4 click 4 click 4 click 4
-settle                 # six wheel steps about the cab's door
+xdotool mousemove --window "$viewpic" 330 520 click 4 click 4 click 4 click 4
+settle                 # four wheel steps about the cab's door
 shot "$viewpic" picture-zoomed.png
 key "$viewpic" Escape
 xdotool mousemove --window "$main" 500 300 click 5 click 5 click 5

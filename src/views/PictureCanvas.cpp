@@ -32,8 +32,8 @@ bool PictureCanvas::ShowBytes(const std::string& bytes) {
   StopMovie();
   PictureBudget budget;
   const QImage first = budget.Decode(bytes, QSizeF());
-  if (first.isNull()) return false;
   ShowImage(first);
+  if (first.isNull()) return false;
   auto* buffer = new QBuffer(this);
   buffer->setData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   auto* movie = new QMovie(buffer, QByteArray(), this);
@@ -97,7 +97,8 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   if (Picture.isNull()) return;
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, ScaleFactor < 2);
+  // Far in, each picture pixel shows as the square it is.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, ScaleFactor < 4);
   painter.drawImage(QRectF(Corner, QSizeF(Picture.size()) * ScaleFactor), Picture);
 }
 

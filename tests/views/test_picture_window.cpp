@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <set>
 
 #include "controls/Panel.h"
 #include "controls/ThemeLink.h"
@@ -157,6 +158,18 @@ TEST_F(PictureZoomTest, PlusMinusAndADoubleClickZoomAboutThePointerAndZeroFits) 
   QTest::keyClick(Canvas, Qt::Key_0);
   EXPECT_TRUE(Canvas->Fitted());
   EXPECT_DOUBLE_EQ(Canvas->Scale(), fit);
+}
+
+// An animation plays in the window as it does in the page; bytes that are no picture
+// leave the canvas empty.
+TEST(PictureCanvasTest, AnAnimationPlaysAndNoPictureShowsNothing) {
+  PictureCanvas canvas;
+  canvas.resize(100, 100);
+  ASSERT_TRUE(canvas.ShowBytes(AnimatedGif({0, 1})));
+  std::set<QRgb> colours;
+  QTRY_VERIFY_WITH_TIMEOUT((colours.insert(canvas.grab().toImage().pixel(50, 50)), colours.size() >= 2), 2000);
+  EXPECT_FALSE(canvas.ShowBytes("no picture"));
+  EXPECT_TRUE(canvas.PictureSize().isEmpty());
 }
 
 // The picture follows the pointer, and stops where an edge would come inside the view.
