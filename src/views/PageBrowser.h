@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QTextBrowser>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -99,6 +100,9 @@ class PageBrowser : public QTextBrowser {
 
   // Printing. The document is printed at 1 / PrintScale of its size (0.8: larger).
   double PrintScale = 1.0;
+  // The page as it goes on paper: without what its author marked class="noprint" (read
+  // again without it, the pictures the ones shown), else a copy of the page shown.
+  std::unique_ptr<QTextDocument> PrintDocument();
   // Called for every printed page, in printer pixels, over the page's printable width
   // and its top margin.
   std::function<void(QPainter& canvas, int page, int width, int height)> OnPrintHeader;
@@ -141,6 +145,7 @@ class PageBrowser : public QTextBrowser {
   void OnAnchorClicked(const QUrl& url);
 
   std::string Shown;
+  std::string ShownSource;  // what the document was made from
   std::string BaseFolder;
   StringList AppliedSheets;
   std::vector<PageHistoryEntry> History;
