@@ -81,6 +81,13 @@ click "$print" 454 48  # «2 стр.»
 settle
 shot "$print" print-preview.png
 key "$print" Escape
+# Qt's print dialog, in Russian: the locale here names no language.
+click "$main" 613 88   # «Печать»
+dialog=$(window '^Печать$')
+click "$dialog" 70 158  # «Параметры >>»: its options as well
+settle
+shot "$dialog" print-dialog.png
+key "$dialog" Escape
 key "$main" Escape
 click "$main" 387 297  # «Справочник мастера»
 tools=$(window 'Справочник мастера')
