@@ -77,7 +77,7 @@ click "$main" 532 88   # «Просмотр»: the print preview of the page
 print=$(window 'Предварительный просмотр')
 xdotool windowmove --sync "$print" 140 100  # wider than the room right of the main window
 click "$print" 234 48  # «Целиком»
-click "$print" 454 48  # «2 стр.»
+click "$print" 495 48  # «2 стр.»
 settle
 shot "$print" print-preview.png
 key "$print" Escape

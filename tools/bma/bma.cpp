@@ -36,6 +36,7 @@
 #include "interpreter/CommandTable.h"
 #include "interpreter/ManualCheck.h"
 #include "interpreter/ObjectFactory.h"
+#include "interpreter/ScreenFitCheck.h"
 #include "shell/ProgramScreens.h"
 #endif
 
@@ -584,14 +585,17 @@ int Check(const std::vector<std::string>& args) {
       return kUsage;
   }
   if (from.empty()) return kUsage;
-  // The screens are built, never shown: no display is needed.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The screens are built, never shown: no display is needed. They are built on a screen
+  // of the smallest size they must fit, as the viewer would build them there.
+  std::error_code ec;
+  const fs::path screen = fs::temp_directory_path() / ("bma-screen-" + std::to_string(getpid()) + ".json");
+  qputenv("QT_QPA_PLATFORM", SmallScreenPlatform(screen.string()).c_str());
   int argc = 1;
   char name[] = "bma";
   char* argv[] = {name, nullptr};
   qInstallMessageHandler(QuietToolkit);
   QApplication app(argc, argv);
-  std::error_code ec;
+  fs::remove(screen, ec);
   std::optional<PackedFolder> packed;
   std::string archive = from;
   // The viewer looks on disk beside itself, that is beside its archive; an unpacked
