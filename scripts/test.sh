@@ -16,7 +16,7 @@ finish() {
   find "$HOME/PDF" /var/spool/cups-pdf/ANONYMOUS -maxdepth 1 -name '*remont-test-*.pdf' \
     -newer "$started" -delete 2>/dev/null || true
   if [ -n "${REMONT_STARTED_XVFB:-}${REMONT_STARTED_CUPSD:-}" ]; then
-    echo "stopping what this run started:${REMONT_STARTED_XVFB:+ Xvfb $DISPLAY}${REMONT_STARTED_CUPSD:+ cupsd}"
+    echo "stopping what this run started:${REMONT_STARTED_XVFB:+ Xvfb ${DISPLAY:-}}${REMONT_STARTED_CUPSD:+ cupsd}"
   fi
   ! declare -F remont_stop_services >/dev/null || remont_stop_services
 }
