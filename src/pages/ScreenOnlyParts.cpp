@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <optional>
+#include <set>
 
 namespace remont {
 namespace {
@@ -146,6 +148,13 @@ std::size_t EndOfElement(std::string_view html, const Tag& open) {
 
 }  // namespace
 
+bool MentionsScreenOnlyClass(std::string_view html) {
+  const std::boyer_moore_horspool_searcher searcher(
+      kScreenOnlyClass.begin(), kScreenOnlyClass.end(), [](char c) { return std::hash<char>()(Lower(c)); },
+      [](char a, char b) { return Lower(a) == Lower(b); });
+  return std::search(html.begin(), html.end(), searcher) != html.end();
+}
+
 bool HasScreenOnlyParts(std::string_view html) {
   bool found = false;
   ScanTags(html, 0, [&](std::size_t at, const Tag& tag) {
@@ -159,10 +168,17 @@ std::string WithoutScreenOnlyParts(std::string_view html) {
   std::string kept;
   kept.reserve(html.size());
   std::size_t copied = 0;
+  // A name whose end tag was looked for to the end of the page in vain is not looked for
+  // again: a page of many unclosed marked elements costs one pass a name, not one each.
+  std::set<std::string> unclosed;
   ScanTags(html, 0, [&](std::size_t at, const Tag& tag) {
     if (tag.End || !IsScreenOnly(tag)) return at;
     kept.append(html.substr(copied, at - copied));
-    const std::size_t end = IsVoid(tag.Name) || tag.SelfClosed ? kStop : EndOfElement(html, tag);
+    std::string name(tag.Name);
+    std::transform(name.begin(), name.end(), name.begin(), Lower);
+    const bool alone = IsVoid(tag.Name) || tag.SelfClosed || unclosed.count(name) > 0;
+    const std::size_t end = alone ? kStop : EndOfElement(html, tag);
+    if (end == kStop && !alone) unclosed.insert(name);
     copied = end == kStop ? tag.Next : end;
     return copied;
   });

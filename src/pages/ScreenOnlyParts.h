@@ -10,6 +10,8 @@ namespace remont {
 
 inline constexpr std::string_view kScreenOnlyClass = "noprint";
 
+// Whether the class's name is anywhere in the page, in any case: a quick first test.
+bool MentionsScreenOnlyClass(std::string_view html);
 bool HasScreenOnlyParts(std::string_view html);
 
 // The page without its marked elements. An element is cut to its end tag, the same

@@ -197,8 +197,10 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   BaseFolder = head.BaseHref.empty() ? baseFolder : FileFolder(JoinPath(head.BaseHref, baseFolder));
   ApplyStyleSheets(head.StyleSheets);
   Shown = shown;
-  ShownSource = PreparePage(html);
-  setHtml(ToWide(ShownSource));
+  std::string prepared = PreparePage(html);
+  setHtml(ToWide(prepared));
+  // Kept only for printing, and only when it may have parts for the screen alone.
+  ShownSource = MentionsScreenOnlyClass(prepared) ? std::move(prepared) : std::string();
   ResolvePictures();
 }
 

@@ -145,7 +145,7 @@ class PageBrowser : public QTextBrowser {
   void OnAnchorClicked(const QUrl& url);
 
   std::string Shown;
-  std::string ShownSource;  // what the document was made from
+  std::string ShownSource;  // what the document was made from, when it names kScreenOnlyClass
   std::string BaseFolder;
   StringList AppliedSheets;
   std::vector<PageHistoryEntry> History;

@@ -30,5 +30,20 @@ TEST(ScreenOnlyParts, CutsTheMarkedElementsWithTheirContent) {
   }
 }
 
+TEST(ScreenOnlyParts, ManyUnclosedMarkedElementsCostOnePass) {
+  std::string html;
+  for (int i = 0; i < 100000; ++i) html += "<p class=noprint>x";
+  std::string printed;
+  for (int i = 0; i < 100000; ++i) printed += "x";
+  EXPECT_EQ(WithoutScreenOnlyParts(html), printed);
+}
+
+TEST(ScreenOnlyParts, TheQuickTestFindsTheNameInAnyCase) {
+  EXPECT_TRUE(MentionsScreenOnlyClass("<p class=NoPrInT>"));
+  EXPECT_TRUE(MentionsScreenOnlyClass("noprint"));
+  EXPECT_FALSE(MentionsScreenOnlyClass("<p class=noprin>t"));
+  EXPECT_FALSE(MentionsScreenOnlyClass(""));
+}
+
 }  // namespace
 }  // namespace remont
