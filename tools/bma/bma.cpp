@@ -588,14 +588,16 @@ int Check(const std::vector<std::string>& args) {
   // The screens are built, never shown: no display is needed. They are built on a screen
   // of the smallest size they must fit, as the viewer would build them there.
   std::error_code ec;
-  const fs::path screen = fs::temp_directory_path() / ("bma-screen-" + std::to_string(getpid()) + ".json");
-  qputenv("QT_QPA_PLATFORM", SmallScreenPlatform(screen.string()).c_str());
+  std::string screen = (fs::temp_directory_path() / "bma-screen-XXXXXX.json").string();
+  const int screenFile = mkstemps(screen.data(), 5);
+  if (screenFile >= 0) close(screenFile);
+  qputenv("QT_QPA_PLATFORM", screenFile >= 0 ? SmallScreenPlatform(screen).c_str() : "offscreen");
   int argc = 1;
   char name[] = "bma";
   char* argv[] = {name, nullptr};
   qInstallMessageHandler(QuietToolkit);
   QApplication app(argc, argv);
-  fs::remove(screen, ec);
+  if (screenFile >= 0) fs::remove(screen, ec);
   std::optional<PackedFolder> packed;
   std::string archive = from;
   // The viewer looks on disk beside itself, that is beside its archive; an unpacked
