@@ -20,9 +20,22 @@ mapfile -t named < <(git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h
                        'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
 python3 scripts/check-names.py "${named[@]}" || status=1
 mapfile -t units < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
+# The slow part: minutes on a few cores. Every batch notes its files when it is done,
+# and a line every 30 seconds tells how far it got.
+done_list=$build/tidy.done
+: >"$done_list"
+echo "lint: clang-tidy on ${#units[@]} files, $jobs at a time..."
+(while sleep 30; do echo "lint: $(wc -l <"$done_list") of ${#units[@]} files checked"; done) &
+ticker=$!
 # g++'s own warning options mean nothing to clang.
-if ! printf '%s\n' "${units[@]}" | xargs -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \
-     --extra-arg=-Wno-unknown-warning-option >"$build/tidy.log" 2>&1; then
+# shellcheck disable=SC2016  # $0 and $@ belong to the batch's shell
+printf '%s\n' "${units[@]}" | xargs -P "$jobs" -n 4 bash -c \
+  'clang-tidy -p "$0" --quiet --extra-arg=-Wno-unknown-warning-option "$@"; rc=$?
+   printf "%s\n" "$@" >>"$0/tidy.done"; exit $rc' "$build" >"$build/tidy.log" 2>&1
+tidy_status=$?
+kill "$ticker" 2>/dev/null
+wait "$ticker" 2>/dev/null
+if [ "$tidy_status" -ne 0 ]; then
   echo "lint: clang-tidy findings:"
   grep -E 'error:|warning:' "$build/tidy.log" | sort -u | head -n 20
   status=1

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Quick when all are present.
+# file and dpkg-dev (dpkg-shlibdeps) are what CPack needs to build the Debian package.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format clang-tidy
   shellcheck
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimediawidgets6 libqt6svg6
+  qt6-translations-l10n
   libgl-dev libx11-dev libxkbcommon-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   libjpeg62-turbo-dev zlib1g-dev
@@ -14,6 +16,7 @@ PACKAGES=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   time
   desktop-file-utils
+  file dpkg-dev
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 

@@ -77,7 +77,7 @@ click "$main" 532 88   # «Просмотр»: the print preview of the page
 print=$(window 'Предварительный просмотр')
 xdotool windowmove --sync "$print" 140 100  # wider than the room right of the main window
 click "$print" 234 48  # «Целиком»
-click "$print" 454 48  # «2 стр.»
+click "$print" 495 48  # «2 стр.»
 settle
 shot "$print" print-preview.png
 key "$print" Escape
@@ -86,6 +86,13 @@ key "$main" ctrl+plus
 settle
 shot "$main" zoomed-page.png
 key "$main" ctrl+0
+# Qt's print dialog, in Russian: the locale here names no language.
+click "$main" 613 88   # «Печать»
+dialog=$(window '^Печать$')
+click "$dialog" 70 158  # «Параметры >>»: its options as well
+settle
+shot "$dialog" print-dialog.png
+key "$dialog" Escape
 key "$main" Escape
 click "$main" 387 297  # «Справочник мастера»
 tools=$(window 'Справочник мастера')

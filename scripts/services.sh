@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Starts what the tests need: an X display (Xvfb) and CUPS with a PDF printer as the
-# default printer. Source it: it exports DISPLAY, and PRINTER when printing is there.
+# Starts what the tests need: an X display (Xvfb) and CUPS with a PDF printer. Source it:
+# it exports DISPLAY, and PRINTER=PDF when printing is there, which makes the PDF printer
+# the default of this run only; the system's default printer is left as it is.
 # Safe to run again. What it writes goes to build/logs of this checkout, so runs by
-# different users never share a file.
+# different users never share a file. remont_stop_services stops the servers this
+# shell started, and only those.
 REMONT_LOG_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/logs
 
 remont_display_works() { DISPLAY=$1 xdpyinfo >/dev/null 2>&1; }
@@ -14,10 +16,12 @@ remont_start_xvfb() {
   : >"$number"
   if [ -n "$1" ]; then
     echo ":$1" >"$number"
-    (Xvfb ":$1" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$log" 2>&1 &)
+    Xvfb ":$1" -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$log" 2>&1 &
   else
-    (Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$log" 2>&1 3>"$number" &)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp </dev/null >"$log" 2>&1 3>"$number" &
   fi
+  REMONT_STARTED_XVFB=$!
+  disown "$REMONT_STARTED_XVFB" 2>/dev/null || true
   local n
   for _ in $(seq 50); do
     n=$(tr -d ':\n' <"$number")
@@ -64,9 +68,15 @@ remont_start_printing() {
   command -v cupsd >/dev/null && command -v lpstat >/dev/null ||
     remont_no_printing "CUPS is not installed (scripts/install-deps.sh installs it)" || return
   if ! remont_cups_running; then
-    remont_as_root cupsd </dev/null >/dev/null 2>&1 ||
+    local root=()
+    [ "$(id -u)" -eq 0 ] || root=(sudo -n)
+    remont_as_root true ||
       remont_no_printing "the CUPS server is not running and only root can start it" \
         "(as root: cupsd)" || return
+    # In the foreground, so that its process is the one to stop at the end.
+    "${root[@]}" cupsd -f </dev/null >/dev/null 2>&1 &
+    REMONT_STARTED_CUPSD=$!
+    disown "$REMONT_STARTED_CUPSD" 2>/dev/null || true
     for _ in $(seq 50); do remont_cups_running && break; sleep 0.1; done
     remont_cups_running || remont_no_printing "the CUPS server did not start" || return
   fi
@@ -75,10 +85,20 @@ remont_start_printing() {
       >/dev/null 2>&1 ||
       remont_no_printing "CUPS has no printer named PDF and only root can add it (as root:" \
         "lpadmin -p PDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd)" || return
+    echo "note: added the CUPS printer PDF (cups-pdf, prints to files in ~/PDF); kept for later" \
+      "runs, 'lpadmin -x PDF' removes it" >&2
   fi
-  # The server's default printer needs root; PRINTER makes it the default of this run.
-  remont_as_root lpadmin -d PDF >/dev/null 2>&1 || true
   export PRINTER=PDF
+}
+
+# Stops the Xvfb and the cupsd this shell started; servers that were running before, or
+# that others started, go on.
+remont_stop_services() {
+  local pid
+  for pid in ${REMONT_STARTED_XVFB:-} ${REMONT_STARTED_CUPSD:-}; do
+    kill "$pid" 2>/dev/null || remont_as_root kill "$pid" 2>/dev/null || true
+  done
+  REMONT_STARTED_XVFB="" REMONT_STARTED_CUPSD=""
 }
 
 remont_start_display || return 1 2>/dev/null || exit 1

@@ -7,6 +7,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+# What the tests print goes to files of cups-pdf; those printed from now on, named as the
+# tests name their jobs, go again at the end, with the servers this run started.
+mkdir -p build/logs
+started=build/logs/test-started
+touch "$started"
+finish() {
+  find "$HOME/PDF" /var/spool/cups-pdf/ANONYMOUS -maxdepth 1 -name '*remont-test-*.pdf' \
+    -newer "$started" -delete 2>/dev/null || true
+  if [ -n "${REMONT_STARTED_XVFB:-}${REMONT_STARTED_CUPSD:-}" ]; then
+    echo "stopping what this run started:${REMONT_STARTED_XVFB:+ Xvfb ${DISPLAY:-}}${REMONT_STARTED_CUPSD:+ cupsd}"
+  fi
+  ! declare -F remont_stop_services >/dev/null || remont_stop_services
+}
+trap finish EXIT
 # shellcheck source=services.sh
 source scripts/services.sh
 # Without a runtime folder Qt and the sound server's client each make one in /tmp; the

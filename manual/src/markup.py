@@ -150,7 +150,7 @@ class Renderer:
             self.links.append(("pic:" + picture, src))
             img = '<a href="%s">%s</a>' % (src, img)
         text = anchored("Рис. %d. %s" % (self.figures, self.inline(caption)), anchor) if caption else ""
-        hint = ' <span class="hint">(щёлкните по рисунку, чтобы увеличить)</span>' if clickable else ""
+        hint = ' <span class="hint noprint">(щёлкните по рисунку, чтобы увеличить)</span>' if clickable else ""
         self.out.append('<p class="fig">%s<br>%s%s</p>' % (img, text, hint))
 
     def term(self, args):

@@ -27,6 +27,7 @@
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/LoadWatch.h"
 #include "interpreter/ObjectFactory.h"
+#include "interpreter/ScreenFitCheck.h"
 #include "interpreter/ScreenInterpreter.h"
 #include "platform/CursorTable.h"
 #include "platform/SettingsStore.h"
@@ -299,6 +300,22 @@ class FileCheck {
   std::vector<CheckFinding>& Findings;
 };
 
+std::string FormSection(const StructureFile& f) {
+  for (const std::string& s : f.Sections)
+    if (TypeOf(f, s) == "form") return s;
+  return {};
+}
+
+// The size the form's keys give its window; invalid when a key is missing or no number
+// (the loader reports that).
+QSize FormSize(const StructureFile& f, const std::string& form) {
+  try {
+    return {StrToInt(f.Ini.ReadString(form, "width", "")), StrToInt(f.Ini.ReadString(form, "height", ""))};
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 bool IsStructureFile(const IniReader& ini) {
   for (const std::string& s : ini.ReadSections())
     if (ini.ValueExists(s, "type")) return true;
@@ -370,6 +387,11 @@ std::vector<CheckFinding> ManualCheck::Run() {
     static const StringList none;
     const auto owner = Screens.OwnerCommandNames.find(file.Name);
     FileCheck(file, loader, owner == Screens.OwnerCommandNames.end() ? none : owner->second, findings).Run(first);
+    const std::string form = FormSection(file);
+    const QSize size = form.empty() ? QSize() : FormSize(file, form);
+    LayOutAsShown(onMain ? mainWindow : *own, size);
+    CheckCaptionsFit(file.Name, screen->Objects().All().Controls(), findings);
+    if (size.isValid()) CheckWindowFits(file.Name, form, size, findings);
     if (onMain) mainScreens.push_back(std::move(screen));
   }
 

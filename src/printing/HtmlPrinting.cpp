@@ -36,8 +36,7 @@ PrintLayout::PrintLayout(PageBrowser& viewer, const QPrinter& printer) : Viewer(
   const double scale = (viewer.PrintScale > 0 ? viewer.PrintScale : 1.0) * viewer.Zoom() / 100.0;
   Printable = printer.pageRect(QPrinter::DevicePixel).size().toSize();
   Scale = printerDpi / double(DocumentDpi()) / scale;
-  // Parented to the viewer, the copy asks the viewer for its pictures and style sheets.
-  Doc.reset(viewer.document()->clone(&viewer));
+  Doc = viewer.PrintDocument();
   const double margin = kMarginInches * DocumentDpi();
   QTextFrameFormat frame = Doc->rootFrame()->frameFormat();
   frame.setMargin(margin);

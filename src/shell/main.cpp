@@ -16,6 +16,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/StartupProbe.h"
+#include "platform/ToolkitTranslation.h"
 #include "printing/GoToPageDialog.h"
 #include "printing/HtmlPrintService.h"
 #include "printing/PrintPreviewWindow.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
+  InstallToolkitTranslation(app);
   // Taken before anything is built; heard once the event loop runs, when a close can end it.
   QuitSignals quitSignals;
   // Sweeps what killed runs left and makes this run's folder, removed again at exit.

@@ -14,6 +14,7 @@
 #include "pages/PageHead.h"
 #include "pages/PageNames.h"
 #include "pages/PagePreparation.h"
+#include "pages/ScreenOnlyParts.h"
 #include "pictures/LoadPicture.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
@@ -199,7 +200,10 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   Shown = shown;
   ShownHtml = html;
   ShownFolder = baseFolder;
-  setHtml(ToWide(PreparePage(html)));
+  std::string prepared = PreparePage(html);
+  setHtml(ToWide(prepared));
+  // Kept only for printing, and only when it may have parts for the screen alone.
+  ShownSource = MentionsScreenOnlyClass(prepared) ? std::move(prepared) : std::string();
   if (ZoomPercent != kZoomNormal) Zoomed();
   ResolvePictures();
 }
@@ -249,6 +253,26 @@ void PageBrowser::ResolvePictures() {
     if (format.hasProperty(QTextFormat::BackgroundImageUrl))
       document()->resource(QTextDocument::ImageResource, QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
   }
+}
+
+std::unique_ptr<QTextDocument> PageBrowser::PrintDocument() {
+  const QTextDocument& shownDoc = *document();
+  // Parented to the view, a copy asks the view for its pictures and style sheets.
+  if (!HasScreenOnlyParts(ShownSource)) return std::unique_ptr<QTextDocument>(shownDoc.clone(this));
+  auto printed = std::make_unique<QTextDocument>(this);
+  printed->setDefaultFont(shownDoc.defaultFont());
+  printed->setDefaultTextOption(shownDoc.defaultTextOption());
+  printed->setDocumentMargin(shownDoc.documentMargin());
+  printed->setIndentWidth(shownDoc.indentWidth());
+  printed->setDefaultStyleSheet(shownDoc.defaultStyleSheet());
+  printed->setHtml(ToWide(WithoutScreenOnlyParts(ShownSource)));
+  // Decoded once for the screen, animations at the frame they show.
+  for (const QTextFormat& format : printed->allFormats())
+    if (format.isImageFormat()) {
+      const QUrl url(format.toImageFormat().name());
+      printed->addResource(QTextDocument::ImageResource, url, shownDoc.resource(QTextDocument::ImageResource, url));
+    }
+  return printed;
 }
 
 void PageBrowser::ApplyStyleSheets(const StringList& hrefs) {

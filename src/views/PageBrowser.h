@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QTextBrowser>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -110,6 +111,9 @@ class PageBrowser : public QTextBrowser {
 
   // Printing. The document is printed at 1 / PrintScale of its size (0.8: larger).
   double PrintScale = 1.0;
+  // The page as it goes on paper: without what its author marked class="noprint" (read
+  // again without it, the pictures the ones shown), else a copy of the page shown.
+  std::unique_ptr<QTextDocument> PrintDocument();
   // Called for every printed page, in printer pixels, over the page's printable width
   // and its top margin.
   std::function<void(QPainter& canvas, int page, int width, int height)> OnPrintHeader;
@@ -158,6 +162,7 @@ class PageBrowser : public QTextBrowser {
   std::string ShownHtml;
   std::string ShownFolder;
   int ZoomPercent = 100;
+  std::string ShownSource;  // what the document was made from, when it names kScreenOnlyClass
   std::string BaseFolder;
   StringList AppliedSheets;
   std::vector<PageHistoryEntry> History;

@@ -7,18 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "archive/ArchiveReader.h"
-#include "archive/DatWriter.h"
-#include "common/Ansi.h"
-#include "common/TestFolder.h"
-#include "interpreter/ManualCheck.h"
-#include "support/CodePage.h"
-#include "support/RecordingPrompts.h"
+#include "interpreter/ManualCheckLines.h"
 
 namespace remont::test {
 namespace {
-
-using Files = std::vector<std::pair<std::string, std::string>>;
 
 struct BrokenManual {
   const char* Name;
@@ -30,20 +22,6 @@ struct BrokenManual {
 constexpr const char* kForm = "[f]\ntype=form\n";
 
 std::string Screen(const std::string& objects) { return kForm + objects; }
-
-std::vector<std::string> CheckLines(const Files& files) {
-  std::vector<ArchiveItem> items;
-  for (const auto& [name, text] : files) items.push_back({name, A(text), 0});
-  TestFolder folder;
-  RecordingPrompts prompts;
-  ArchiveReader pack(prompts);
-  EXPECT_TRUE(pack.OpenArchive(folder.Write("interface.dat", BuildArchive(items))));
-  std::vector<std::string> lines;
-  for (const CheckFinding& f :
-       ManualCheck(pack, {{{"struct_main.txt", {"go_main"}}}, {"struct_main.txt", "struct_show.txt"}}).Run())
-    lines.push_back(AnsiToUtf8(FormatFinding(f)));
-  return lines;
-}
 
 const std::vector<BrokenManual>& Cases() {
   static const std::vector<BrokenManual> cases{
@@ -77,7 +55,7 @@ const std::vector<BrokenManual>& Cases() {
                          "[s3]\ntype=sp_button\nbut_next_tree=t\n[t]\ntype=tree\n")}},
        {"s.txt: [s1] menu: error: ", "s.txt: [s2] menu: error: ", "s.txt: [s3] but_next_tree: error: "}},
       {"names looked up only when used: by a check box's click, by a history menu",
-       {{"s.txt", Screen("[c]\ntype=check_box\nenable_control=later;nothing;\n[later]\ntype=label\n"
+       {{"s.txt", Screen("[c]\ntype=check_box\nwidth=80\nenable_control=later;nothing;\n[later]\ntype=label\n"
                          "[m1]\ntype=pop_menu\nhistory_back=later\ncaption=a\naction=nil\n"
                          "[m2]\ntype=pop_menu\nhistory_full=view\ncaption=a\naction=nil\n[view]\ntype=html\n")}},
        {"s.txt: [c] enable_control: error: GetControl. Не найден контрол: nothing",
@@ -120,21 +98,10 @@ const std::vector<BrokenManual>& Cases() {
   return cases;
 }
 
-bool Starts(const std::string& line, const std::string& start) { return line.rfind(start, 0) == 0; }
-
 TEST(ManualCheck, EachBrokenManualPrintsItsLines) {
   for (const BrokenManual& c : Cases()) {
     SCOPED_TRACE(c.Name);
-    const std::vector<std::string> lines = CheckLines(c.Manual);
-    std::string printed;
-    for (const std::string& line : lines) printed += line + "\n";
-    SCOPED_TRACE("printed:\n" + printed);
-    for (const std::string& want : c.Lines)
-      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return Starts(l, want); }))
-          << want;
-    for (const std::string& line : lines)
-      EXPECT_TRUE(std::any_of(c.Lines.begin(), c.Lines.end(), [&](const std::string& w) { return Starts(line, w); }))
-          << "unexpected: " << line;
+    ExpectLinesStarting(CheckLines(c.Manual), c.Lines);
   }
 }
 

@@ -34,6 +34,8 @@ case "$(field Depends)" in
   *libqt6widgets6*libc6*|*libc6*libqt6widgets6*) pass "dependencies read from the libraries" ;;
   *) fail "dependencies: $(field Depends)" ;;
 esac
+[[ "$(field Depends)" == *qt6-translations-l10n* ]] && pass "Qt's translations come with it" ||
+  fail "dependencies without qt6-translations-l10n: $(field Depends)"
 # Whether apt would find every dependency, asked without installing anything.
 if command -v apt-get >/dev/null; then
   apt-get -s -q install "$deb" >"$work/apt.log" 2>&1 && pass "apt can install it" ||

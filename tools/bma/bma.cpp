@@ -36,6 +36,7 @@
 #include "interpreter/CommandTable.h"
 #include "interpreter/ManualCheck.h"
 #include "interpreter/ObjectFactory.h"
+#include "interpreter/ScreenFitCheck.h"
 #include "shell/ProgramScreens.h"
 #endif
 
@@ -584,14 +585,19 @@ int Check(const std::vector<std::string>& args) {
       return kUsage;
   }
   if (from.empty()) return kUsage;
-  // The screens are built, never shown: no display is needed.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The screens are built, never shown: no display is needed. They are built on a screen
+  // of the smallest size they must fit, as the viewer would build them there.
+  std::error_code ec;
+  std::string screen = (fs::temp_directory_path() / "bma-screen-XXXXXX.json").string();
+  const int screenFile = mkstemps(screen.data(), 5);
+  if (screenFile >= 0) close(screenFile);
+  qputenv("QT_QPA_PLATFORM", screenFile >= 0 ? SmallScreenPlatform(screen).c_str() : "offscreen");
   int argc = 1;
   char name[] = "bma";
   char* argv[] = {name, nullptr};
   qInstallMessageHandler(QuietToolkit);
   QApplication app(argc, argv);
-  std::error_code ec;
+  if (screenFile >= 0) fs::remove(screen, ec);
   std::optional<PackedFolder> packed;
   std::string archive = from;
   // The viewer looks on disk beside itself, that is beside its archive; an unpacked
