@@ -272,6 +272,8 @@ std::unique_ptr<QTextDocument> PageBrowser::PrintDocument() {
       const QUrl url(format.toImageFormat().name());
       printed->addResource(QTextDocument::ImageResource, url, shownDoc.resource(QTextDocument::ImageResource, url));
     }
+  // Zoomed as the shown page is: printing takes the zoom off both alike.
+  if (ZoomPercent != kZoomNormal) ScaleDocument(*printed, ZoomPercent / double(kZoomNormal));
   return printed;
 }
 
