@@ -30,10 +30,11 @@ double BarDiagram::ReadValue(const std::string& text) {
   return ok ? value : 0.0;
 }
 
-void BarDiagram::LoadFile(const std::string& path, UserPrompts& prompts) {
+void BarDiagram::LoadFile(const std::string& name, UserPrompts& prompts) {
+  const std::string path = ManualPath(name);
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
-    prompts.ShowMessage(FileMissingText(path));
+  if (path.empty() || !ReadFileBytes(path, bytes)) {
+    prompts.ShowMessage(FileMissingText(path.empty() ? name : path));
     return;
   }
   Fill(SplitLines(bytes));

@@ -218,6 +218,7 @@ TEST_F(PropertySetterTest, MissingIconStopsTheBuild) {
 
 class SplashTest : public PropertySetterTest {
  protected:
+  test::ProgramFolder Here{Folder};
   std::string Picture(const char* name, const char* format) {
     QImage image(120, 80, QImage::Format_RGB32);
     image.fill(Qt::darkBlue);
