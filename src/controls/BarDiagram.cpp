@@ -27,7 +27,7 @@ BarDiagram::BarDiagram(QWidget* parent) : QWidget(parent) {
 double BarDiagram::ReadValue(const std::string& text) {
   bool ok = false;
   const double value = QLocale().toDouble(ToWide(Trim(text)), &ok);
-  return ok ? value : 0.0;
+  return ok ? DiagramValue(value) : 0.0;
 }
 
 void BarDiagram::LoadFile(const std::string& name, UserPrompts& prompts) {

@@ -104,6 +104,14 @@ TEST_F(DiagramTest, FillStacksOneBarPerLineAgainstTheLargestValue) {
        {"plain", "v=abc", "w=1"},
        1,
        {"plain:0@0/0", "v:0@20/0", "w:1@40/146"}},
+      {"NaN and the infinities the number reader accepts count as no number",
+       {"d=nan", "e=inf", "f=-inf", "g=2"},
+       2,
+       {"d:0@0/0", "e:0@20/0", "f:0@40/0", "g:2@60/146"}},
+      {"a value far below the maximum ends its bar within the int range",
+       {"a=1e-300", "b=-1e308"},
+       1e-300,
+       {"a:1e-300@0/146", "b:-1e+308@20/-16777216"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
