@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -43,6 +45,54 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   QTemporaryDir Dir;
 };
+
+// A lock file as a program killed while saving leaves it: its process has ended.
+void LeaveLockOfAnEndedProcess(const QString& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    QLockFile lock(file);
+    _exit(lock.lock() ? 0 : 1);  // no destructor: the lock file stays
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(QFile::exists(file));
+}
+
+TEST_F(SettingsStoreTest, TheSweepRemovesOnlyOurLeftoversOfEndedRuns) {
+  const std::string key = "Software\\Maker\\Manual";
+  QtSettingsStore store(Dir.path());
+  ASSERT_TRUE(store.Write(key, "favorite_0", "page1.htm"));
+  ASSERT_TRUE(store.Write("Software\\Maker\\Live", "x", "1"));
+  const QString folder = Dir.path() + "/Software/Maker/";
+  auto plant = [&](const QString& name) {
+    QFile file(folder + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nfavorite_0=old\n");
+  };
+  LeaveLockOfAnEndedProcess(folder + "Manual.ini.lock");
+  plant("Manual.ini.Ab12Cd");
+  // Held by a running program (this one): its lock and copy stay.
+  QLockFile live(folder + "Live.ini.lock");
+  ASSERT_TRUE(live.tryLock(0));
+  plant("Live.ini.Qq11Qq");
+  // Not ours by their names, or not files.
+  const QStringList others = {"Manual.ini.bak", "Manual.ini.Ab12Cd7", "notes.txt.Ab12Cd", "Manual.ini.a-b_cd"};
+  for (const QString& name : others) plant(name);
+  ASSERT_TRUE(QDir(folder).mkdir("Folder.ini.Zz99Zz"));
+  ASSERT_TRUE(QFile::link(folder + "Manual.ini.bak", folder + "Linked.ini.Yy88Yy"));
+
+  store.SweepLeftovers();
+  EXPECT_FALSE(QFile::exists(folder + "Manual.ini.lock"));
+  EXPECT_FALSE(QFile::exists(folder + "Manual.ini.Ab12Cd"));
+  EXPECT_TRUE(QFile::exists(folder + "Live.ini.lock"));
+  EXPECT_TRUE(QFile::exists(folder + "Live.ini.Qq11Qq"));
+  for (const QString& name : others) EXPECT_TRUE(QFile::exists(folder + name)) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(folder + "Folder.ini.Zz99Zz").isDir());
+  EXPECT_TRUE(QFileInfo(folder + "Linked.ini.Yy88Yy").isSymLink());
+  EXPECT_EQ(store.Read(key, "favorite_0"), "page1.htm");
+  EXPECT_TRUE(store.Write(key, "favorite_1", "page2.htm"));
+}
 
 TEST_F(SettingsStoreTest, ValuesLiveInAFileNamedAfterTheKeyAndSurviveANewStore) {
   const std::string key = "Software\\Maker\\Manual";
