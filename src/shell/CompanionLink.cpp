@@ -1,6 +1,7 @@
 #include "shell/CompanionLink.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 
 #include "interpreter/InterpreterContext.h"
@@ -46,8 +47,11 @@ QString CompanionLink::DefaultSocketName() {
 
 // A copy that runs without the single-instance lock may be serving the socket; only one
 // nobody answers on is left from a crash and taken over. Listening would not tell: with
-// user-only access the socket is made aside and renamed over whatever has the name.
+// user-only access the socket is made aside and renamed over whatever has the name. The
+// folder passes the lock folder's checks: in one another user made, that user could put
+// his own socket in its place.
 bool CompanionLink::Listen(const QString& socketName) {
+  if (!UsableRuntimeFolder(QFileInfo(socketName).absolutePath())) return false;
   QLocalSocket probe;
   probe.connectToServer(socketName);
   if (probe.waitForConnected(1000)) return false;

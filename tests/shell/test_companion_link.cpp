@@ -3,8 +3,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 
 #include <QLocalSocket>
 #include <QTest>
@@ -202,6 +208,64 @@ TEST_F(CompanionLinkTest, ARequestWaitsWhileThePreviewOfAnotherIsOpen) {
   ASSERT_TRUE(shower.Returned());
   EXPECT_TRUE(OnViewingScreen());
   EXPECT_EQ(shower.Answers.size(), 1u);
+}
+
+// A name that climbs out of the manual is not found, however many folders it climbs.
+TEST_F(CompanionLinkTest, APageNameThatLeavesTheManualIsNotFound) {
+  std::string climb;
+  for (int i = 0; i < 32; ++i) climb += "..\\";
+  for (const std::string& name : {climb + "etc\\passwd", std::string("Z:/etc/passwd")}) {
+    SCOPED_TRACE(name);
+    Prompts.Log.clear();
+    Viewer viewer(Link->SocketName());
+    viewer.Send(0, MakeCompanionBlock(0, name));
+    ASSERT_TRUE(viewer.Returned());
+    ASSERT_EQ(Prompts.Log.size(), 1u);
+    EXPECT_EQ(Prompts.Log[0].Text, PageNotFoundText(name));
+    EXPECT_EQ(View().CurrentFile().find("passwd"), std::string::npos);
+  }
+}
+
+// The socket's folder passes the lock's checks: a fallback folder another user could
+// enter, or a link in its place, gets no socket.
+TEST_F(CompanionLinkTest, NoSocketInAFallbackFolderOthersMayEnter) {
+  const QByteArray tmp = qgetenv("TMPDIR");
+  QTemporaryDir temp;
+  qputenv("TMPDIR", QFile::encodeName(temp.path()));
+  const QString folder = QDir(temp.path()).filePath("remont-" + QString::number(::geteuid()));
+  const QString socket = QDir(folder).filePath("remont-companion");
+  CompanionLink other(*Main, Context);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"mode 0777", [&] { ::chmod(QFile::encodeName(folder).constData(), 0777); }},
+      {"mode 0750", [&] { ::chmod(QFile::encodeName(folder).constData(), 0750); }},
+      {"a link to a folder of the user's",
+       [&] {
+         QDir(folder).removeRecursively();
+         QFile::link(SocketDir.path(), folder);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    EXPECT_FALSE(other.Listen(socket));
+    EXPECT_FALSE(QFileInfo::exists(socket));
+  }
+  QFile::remove(folder);
+  EXPECT_TRUE(other.Listen(socket));  // made anew, the user's own
+  if (::geteuid() == 0) {             // only the superuser can give a folder to another user
+    CompanionLink third(*Main, Context);
+    const QString own = QDir(temp.path()).filePath("remont-" + QString::number(::geteuid()));
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+    EXPECT_FALSE(third.Listen(QDir(own).filePath("other-socket")));
+  }
+  if (tmp.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", tmp);
 }
 
 TEST_F(CompanionLinkTest, AnotherUserAndABrokenFrameAreCutOff) {
