@@ -64,16 +64,25 @@ bool CompanionLink::Listen(const QString& socketName) {
 // connected holds even where they do not (a folder others may enter, a root caller).
 void CompanionLink::Accept() {
   while (QLocalSocket* socket = Server.nextPendingConnection()) {
-    if (PeerUserId(socket->socketDescriptor()) != AllowedUser) {
+    std::erase_if(Peers, [](const std::unique_ptr<Peer>& peer) { return !peer->Socket; });
+    if (PeerUserId(socket->socketDescriptor()) != AllowedUser || Peers.size() >= kMaxPeers) {
       socket->abort();
       socket->deleteLater();
       continue;
     }
+    socket->setReadBufferSize(static_cast<qint64>(kHeldPerPeer));
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, &CompanionLink::ServePending);
     Peers.push_back(std::make_unique<Peer>(Peer{socket, {}}));
   }
   ServePending();
+}
+
+size_t CompanionLink::HeldBytes() const {
+  size_t held = 0;
+  for (const auto& peer : Peers)
+    held += peer->Reader.Pending() + (peer->Socket ? static_cast<size_t>(peer->Socket->bytesAvailable()) : 0);
+  return held;
 }
 
 // While a request is served (a print preview runs its own event loop) others wait in

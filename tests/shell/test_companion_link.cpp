@@ -226,6 +226,46 @@ TEST_F(CompanionLinkTest, APageNameThatLeavesTheManualIsNotFound) {
   }
 }
 
+// What viewers send while a request is being served waits: a few frames each are held,
+// the rest stays with the system and the senders, and nothing is lost.
+TEST_F(CompanionLinkTest, WhileARequestIsServedOnlyAFewFramesOfEachViewerAreHeld) {
+  constexpr int kFrames = 60;  // 3.6 MB each
+  const std::string frame =
+      EncodeCompanionMessage({kCopyDataMessage, 0, 0, MakeCompanionBlock(2, std::string(60000, 'a'))});
+  std::vector<std::unique_ptr<Viewer>> flooders;
+  for (int i = 0; i < 3; ++i) flooders.push_back(std::make_unique<Viewer>(Link->SocketName()));
+  size_t held = 0;
+  Printing.WhilePreviewIsOpen = [&] {
+    for (auto& flooder : flooders)
+      for (int i = 0; i < kFrames; ++i) flooder->SendBytes(frame);
+    QTest::qWait(500);  // the preview's own event loop, long enough to take in everything
+    held = Link->HeldBytes();
+  };
+  Viewer printer(Link->SocketName());
+  printer.Send(9, MakeCompanionBlock(1, "a.bmp"));
+  ASSERT_TRUE(printer.Returned());
+  EXPECT_GT(held, 0u);
+  EXPECT_LE(held, flooders.size() * 2 * CompanionLink::kHeldPerPeer);
+  for (auto& flooder : flooders)
+    for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(flooder->Returned()) << i;
+}
+
+TEST_F(CompanionLinkTest, AViewerPastTheConnectionsHeldAtOnceIsClosed) {
+  std::vector<std::unique_ptr<Viewer>> viewers;
+  for (size_t i = 0; i < CompanionLink::kMaxPeers; ++i) {
+    viewers.push_back(std::make_unique<Viewer>(Link->SocketName()));
+    viewers.back()->Send(0, MakeCompanionBlock(2, ""));
+    ASSERT_TRUE(viewers.back()->Returned());
+  }
+  Viewer extra(Link->SocketName());
+  EXPECT_TRUE(extra.Disconnected());
+  viewers.pop_back();
+  QTest::qWait(200);  // the server sees the closed one go
+  Viewer next(Link->SocketName());
+  next.Send(0, MakeCompanionBlock(0, "p1.htm"));
+  EXPECT_TRUE(next.Returned());
+}
+
 // The socket's folder passes the lock's checks: a fallback folder another user could
 // enter, or a link in its place, gets no socket.
 TEST_F(CompanionLinkTest, NoSocketInAFallbackFolderOthersMayEnter) {
