@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -230,6 +231,8 @@ class BoxAnswerer : public QObject {
     Timer.start(10);
   }
   std::string Seen;
+  QStringList Texts;
+  std::vector<int> Widths;
 
  private:
   void Answer() {
@@ -237,6 +240,8 @@ class BoxAnswerer : public QObject {
     if (!box || !box->isVisible()) return;
     QCheckBox* skip = box->checkBox();
     Seen += skip ? 'M' : 'm';
+    Texts.push_back(box->text());
+    Widths.push_back(box->width());
     if (skip) {
       EXPECT_EQ(skip->text(), QString::fromUtf8("Больше не показывать это сообщение"));
       skip->setChecked(true);
@@ -245,6 +250,45 @@ class BoxAnswerer : public QObject {
   }
   QTimer Timer;
 };
+
+TEST(QtPrompts, ReadableTextShortensLongWordsAndLinesInTheMiddle) {
+  const QString word = QString(60, 'a') + QString(60, 'b');
+  const QString shortWord = QString(39, 'a') + QChar(0x2026) + QString(39, 'b');
+  struct Case {
+    const char* name;
+    QString text, shown;
+  } cases[] = {
+      {"a short text stays", "Не найден файл \r\nhtml\\a.htm", "Не найден файл \r\nhtml\\a.htm"},
+      {"a word of 80 stays", QString(80, 'x'), QString(80, 'x')},
+      {"a longer word keeps its ends", "file " + word + " here", "file " + shortWord + " here"},
+      {"each line on its own", word + "\n" + word, shortWord + "\n" + shortWord},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadableText(c.text), c.shown);
+  }
+  // Many short words make a line past its length: its ends stay.
+  const QString line = QString("ab ").repeated(1000);
+  const QString shown = ReadableText(line);
+  EXPECT_EQ(shown.size(), kLongestShownLine - 1);
+  EXPECT_TRUE(shown.startsWith("ab ab")) << shown.toStdString();
+}
+
+// A 60 KB name from outside gives a box narrower than the screen; the whole text goes to
+// standard error.
+TEST(QtPrompts, ALongNameIsShortenedInTheBoxAndWrittenWholeToStandardError) {
+  QtPrompts prompts;
+  BoxAnswerer answerer;
+  const std::string name(60000, 'A');
+  testing::internal::CaptureStderr();
+  RunGuarded(prompts, [&] { prompts.ShowMessage(Ansi("Не найден файл \r\n") + name); });
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(answerer.Texts.size(), 1u);
+  EXPECT_LT(answerer.Texts[0].size(), 200);
+  EXPECT_TRUE(answerer.Texts[0].startsWith(QString::fromUtf8("Не найден файл")));
+  EXPECT_LT(answerer.Widths[0], QApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_NE(err.find(name), std::string::npos);
+}
 
 TEST(QtPrompts, TheRepeatedBoxOffersToShowNoMoreOfItsKind) {
   QtPrompts prompts;
