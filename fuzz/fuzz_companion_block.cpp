@@ -1,5 +1,6 @@
 // Any program of the user's may write to the companion socket, so any bytes must give
-// frames that say what they came as, and blocks whose name stays inside its field.
+// frames that say what they came as, and blocks whose name stays inside its field; the
+// reader holds no more than the one frame it waits for, and nothing once broken.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   remont::CompanionFrameReader reader;
   reader.Append(bytes.substr(0, cut));
   size_t used = 0;
+  size_t appended = cut;
   auto drain = [&] {
     while (auto message = reader.Next()) {
       // Each frame is the bytes it came as, in the order they came.
@@ -27,9 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(request->Name.find('\0') == std::string::npos);
       }
     }
+    Check(reader.Pending() < remont::kCompanionFrameMax);
+    Check(reader.Broken() ? reader.Pending() == 0 : used + reader.Pending() == appended);
   };
   drain();
   reader.Append(bytes.substr(cut));
+  appended = size;
   drain();
   Check(used <= size);
   return 0;

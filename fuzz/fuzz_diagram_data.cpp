@@ -1,14 +1,39 @@
 // A diagram's data file is a file of the disk beside the program; any bytes give one bar
 // per line, and bars of the same name (ignoring case) the same value, the first line's.
+// Every value read, NaN and infinities among them, lays out a bar whose end fits an int.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "diagram/DiagramData.h"
 #include "support/CodePage.h"
+
+namespace {
+
+// The widths a diagram's rows take: none, narrower than the margins, usual, huge.
+constexpr int kWidths[] = {0, 3, 150, 1 << 30};
+
+void CheckLayout(const std::vector<remont::DiagramLine>& bars) {
+  std::vector<double> values;
+  double maximum = 0;
+  for (const remont::DiagramLine& bar : bars) {
+    // strtod reads what a locale's reader may: "nan", "inf", hexadecimal, huge exponents.
+    values.push_back(remont::DiagramValue(std::strtod(bar.Value.c_str(), nullptr)));
+    if (values.back() > maximum) maximum = values.back();
+  }
+  for (const double value : values)
+    for (const int width : kWidths) {
+      const int end = remont::BarEnd(width, 2, maximum, value);
+      Check(end >= -remont::kBarEndLimit && end <= remont::kBarEndLimit);
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const remont::StringList lines = remont::SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -26,5 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Check(first->second == bar.Value);
   }
+  CheckLayout(bars);
   return 0;
 }

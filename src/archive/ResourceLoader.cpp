@@ -33,15 +33,19 @@ bool ResourceLoader::TryLoadResource(std::string& target, const std::string& nam
     return true;
   }
   std::string bytes;
-  if (!ReadFileBytes(JoinPath(key, DatPack.BaseDir), bytes)) return false;
+  if (!ReadFileBytes(DiskFile(key), bytes)) return false;
   target.swap(bytes);
   return true;
 }
 
+// Only the manual's own folder: a name that climbs out of it, or names another folder
+// or drive, is not there, whoever sent it.
+std::string ResourceLoader::DiskFile(const std::string& key) const { return PathInside(key, DatPack.BaseDir); }
+
 bool ResourceLoader::ResourceExists(const std::string& name) const {
-  // FindEntry lower-cases; the disk look-up is against the application's folder.
+  // FindEntry lower-cases; the disk look-up is inside the application's folder.
   if (DatPack.FindEntry(StripBaseDir(name, DatPack.BaseDir)) >= 0) return true;
-  return FileExists(FullPath(name));
+  return FileExists(ManualPath(name));
 }
 
 std::string ResourceLoader::ExtractToTemp(const std::string& name) {

@@ -29,6 +29,9 @@ class ResourceLoader {
   UserPrompts& Prompts() { return UserPrompt; }
 
  private:
+  // The logical file beside the archive a key stands for; empty when it leaves the folder.
+  std::string DiskFile(const std::string& key) const;
+
   ArchiveReader& DatPack;
   UserPrompts& UserPrompt;
 };

@@ -43,24 +43,29 @@ std::string EncodeCompanionMessage(const CompanionMessage& message) {
 }
 
 void CompanionFrameReader::Append(std::string_view bytes) {
-  if (!IsBroken) Buffer.append(bytes);
+  if (IsBroken) return;
+  Buffer.erase(0, Start);
+  Start = 0;
+  Buffer.append(bytes);
 }
 
 std::optional<CompanionMessage> CompanionFrameReader::Next() {
-  if (IsBroken || Buffer.size() < kCompanionFrameHead) return std::nullopt;
-  const uint64_t size = ReadLittle(Buffer, 20, 4);
+  if (IsBroken || Pending() < kCompanionFrameHead) return std::nullopt;
+  const std::string_view frame = std::string_view(Buffer).substr(Start);
+  const uint64_t size = ReadLittle(frame, 20, 4);
   if (size > kCompanionDataMax) {
     IsBroken = true;
     Buffer.clear();
+    Start = 0;
     return std::nullopt;
   }
-  if (Buffer.size() < kCompanionFrameHead + size) return std::nullopt;
+  if (frame.size() < kCompanionFrameHead + size) return std::nullopt;
   CompanionMessage message;
-  message.Message = static_cast<uint32_t>(ReadLittle(Buffer, 0, 4));
-  message.WParam = ReadLittle(Buffer, 4, 8);
-  message.LParam = ReadLittle(Buffer, 12, 8);
-  message.Data = Buffer.substr(kCompanionFrameHead, size);
-  Buffer.erase(0, kCompanionFrameHead + size);
+  message.Message = static_cast<uint32_t>(ReadLittle(frame, 0, 4));
+  message.WParam = ReadLittle(frame, 4, 8);
+  message.LParam = ReadLittle(frame, 12, 8);
+  message.Data = std::string(frame.substr(kCompanionFrameHead, size));
+  Start += kCompanionFrameHead + size;
   return message;
 }
 

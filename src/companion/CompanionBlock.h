@@ -17,6 +17,7 @@ inline constexpr size_t kCompanionNameMax = 274;
 inline constexpr size_t kCompanionFrameHead = 24;
 // Far more than any block; a longer frame is not a companion's.
 inline constexpr size_t kCompanionDataMax = 65536;
+inline constexpr size_t kCompanionFrameMax = kCompanionFrameHead + kCompanionDataMax;
 
 enum class CompanionCommand : uint16_t { ShowPage = 0, PrintPicture = 1 };
 
@@ -49,9 +50,12 @@ class CompanionFrameReader {
   std::optional<CompanionMessage> Next();
   // A frame announced more data than any companion sends: nothing after it can be read.
   bool Broken() const { return IsBroken; }
+  // Bytes appended and not yet given out as frames.
+  size_t Pending() const { return Buffer.size() - Start; }
 
  private:
   std::string Buffer;
+  size_t Start = 0;  // where the next frame begins: many small frames are not moved up one by one
   bool IsBroken = false;
 };
 

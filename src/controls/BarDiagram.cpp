@@ -27,13 +27,14 @@ BarDiagram::BarDiagram(QWidget* parent) : QWidget(parent) {
 double BarDiagram::ReadValue(const std::string& text) {
   bool ok = false;
   const double value = QLocale().toDouble(ToWide(Trim(text)), &ok);
-  return ok ? value : 0.0;
+  return ok ? DiagramValue(value) : 0.0;
 }
 
-void BarDiagram::LoadFile(const std::string& path, UserPrompts& prompts) {
+void BarDiagram::LoadFile(const std::string& name, UserPrompts& prompts) {
+  const std::string path = ManualPath(name);
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) {
-    prompts.ShowMessage(FileMissingText(path));
+  if (path.empty() || !ReadFileBytes(path, bytes)) {
+    prompts.ShowMessage(FileMissingText(path.empty() ? name : path));
     return;
   }
   Fill(SplitLines(bytes));

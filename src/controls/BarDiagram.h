@@ -20,8 +20,9 @@ class BarDiagram : public QWidget {
  public:
   explicit BarDiagram(QWidget* parent = nullptr);
 
-  // A file of the disk, not of the archive; a missing one is reported and makes no bars.
-  void LoadFile(const std::string& path, UserPrompts& prompts);
+  // A file of the disk beside the program, not of the archive; a missing one, or one
+  // outside that folder, is reported and makes no bars.
+  void LoadFile(const std::string& name, UserPrompts& prompts);
   void Fill(const StringList& lines);
   void Clear();
   // Only ever raises the maximum; the bars' geometry follows at their next refresh.

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "diagram/DiagramData.h"
 #include "platform/QtText.h"
 
 namespace remont {
@@ -21,8 +22,7 @@ void DiagramBar::Recalc(int width, int height) {
   const int m = Margin;
   const int s = SeparatorHeight;
   UnitWidth = MaxValue == 0 ? 0 : (width - 2 * m) / MaxValue;
-  // Halves go to the even neighbour; the bar ends UnitWidth x Value from the left edge.
-  const int right = static_cast<int>(std::nearbyint(UnitWidth * Value));
+  const int right = BarEnd(width, m, MaxValue, Value);
   BarRect = QRect(QPoint(m, m), QPoint(right - 1, height - m - s - 1));
   TextRect = QRect(QPoint(m + 5, m), QPoint(width - 2 * m - 1, height - m - s - 1));
   SeparatorRect = QRect(QPoint(0, height - s), QPoint(width - 1, height - 1));

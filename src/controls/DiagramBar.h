@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/FontSpec.h"
+#include "diagram/DiagramData.h"
 
 namespace remont {
 
@@ -16,7 +17,7 @@ class DiagramBar : public QWidget {
  public:
   explicit DiagramBar(QWidget* parent = nullptr);
 
-  void SetValue(double value) { Value = value; }
+  void SetValue(double value) { Value = DiagramValue(value); }
   double GetValue() const { return Value; }
   void Recalc(int width, int height);
   void Refresh();

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QVideoWidget>
 
+#include "archive/ArchiveMessages.h"
 #include "controls/PlayerTexts.h"
 #include "controls/TrackBar.h"
 #include "platform/QtText.h"
@@ -60,8 +61,12 @@ void MediaControl::LoadMedia(const std::string& name) {
   if (name.empty() || !MediaPlayer) return;
   MediaPlayer->stop();
   MediaPlayer->setSource(QUrl());
-  File = FullPath(name);
+  File = ManualPath(name);
   Reported = false;
+  if (File.empty()) {  // a name that leaves the program's folder is nowhere
+    Prompts.ShowMessage(NotFoundText(name));
+    return;
+  }
   MediaPlayer->setSource(FileUrl(File));
   if (FrameBar) {
     FrameBar->setMaximum(int(MediaPlayer->duration()));

@@ -43,10 +43,10 @@ MovieControl::MovieControl(UserPrompts& prompts, QWidget* parent) : QFrame(paren
 void MovieControl::LoadMovie(const std::string& name) {
   if (name.empty()) return;
   // From the program's folder, as every other file a structure file names: the
-  // program may be started from any folder.
-  const std::string path = FullPath(name);
+  // program may be started from any folder; never from outside it.
+  const std::string path = ManualPath(name);
   std::string bytes;
-  if (!FileExists(path) || !ReadFileBytes(path, bytes)) {
+  if (path.empty() || !FileExists(path) || !ReadFileBytes(path, bytes)) {
     Prompts.ShowMessage(players::MovieNotFound(name));
     return;
   }

@@ -1,5 +1,7 @@
 #include "diagram/DiagramData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "support/CodePage.h"
@@ -19,6 +21,16 @@ std::vector<DiagramLine> ReadDiagramLines(const StringList& lines) {
     read.push_back(std::move(bar));
   }
   return read;
+}
+
+double DiagramValue(double value) { return std::isfinite(value) ? value : 0.0; }
+
+// Halves go to the even neighbour; the bar ends UnitWidth x Value from the left edge.
+int BarEnd(int width, int margin, double maxValue, double value) {
+  const double unitWidth = maxValue == 0 ? 0 : (width - 2.0 * margin) / maxValue;
+  const double end = unitWidth * DiagramValue(value);
+  if (std::isnan(end)) return 0;
+  return static_cast<int>(std::nearbyint(std::clamp(end, -double(kBarEndLimit), double(kBarEndLimit))));
 }
 
 }  // namespace remont

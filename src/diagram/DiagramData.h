@@ -16,4 +16,14 @@ struct DiagramLine {
 
 std::vector<DiagramLine> ReadDiagramLines(const StringList& lines);
 
+// A value as the diagram takes it: NaN and the infinities, which no bar can show, are 0.
+double DiagramValue(double value);
+
+// Bars end within this many pixels of the row's edge, so that any rectangle arithmetic
+// on the end stays within an int.
+inline constexpr int kBarEndLimit = 1 << 24;
+// Where a bar of value ends, in pixels from the row's left edge: the row is width wide
+// with margin on each side, and maxValue fills what lies between (0 gives no bar).
+int BarEnd(int width, int margin, double maxValue, double value);
+
 }  // namespace remont

@@ -36,9 +36,8 @@ void DiagramFontKey(PropertyTarget&, BarDiagram& d, const std::string& v) {
   d.update();
 }
 
-// The data file lies on the disk; a relative name is taken from the program folder.
 void DiagramLoadKey(PropertyTarget& t, BarDiagram& d, const std::string& v) {
-  d.LoadFile(FullPath(v), t.Interpreter.Context().Prompts);
+  d.LoadFile(v, t.Interpreter.Context().Prompts);
 }
 
 // Any of the three colours makes the grid draw its cells itself.

@@ -50,7 +50,8 @@ void LoadingSplash::LoadPicture(const std::string& picture) {
     *Image = DecodeJpeg(ReadPictureFile(AsWritten(picture)));
     return;
   }
-  std::string path = FullPath(picture);
+  const std::string path = ManualPath(picture);
+  if (path.empty()) throw FileOpenError(messages::CannotOpenFile(picture));
   std::string bytes = ReadPictureFile(path);
   QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
   if (image.isNull()) throw FileOpenError(messages::NotAPicture(path));

@@ -355,16 +355,19 @@ std::vector<CheckFinding> ManualCheck::Run() {
   InterpreterContext context{loader, recorder, settings, cursors, DefaultObjectTypes()};
 
   std::vector<StructureFile> files;
-  for (const ArchiveEntry& e : Pack.Entries()) {
-    if (AnsiLowerCase(e.EntryName) != e.EntryName) {
-      findings.push_back({e.EntryName, "", "", true, "the name is not lower case: the viewer never finds it"});
+  // Entry by entry from the directory, as the viewer reads it: records of every entry at
+  // once would take many times the directory's size.
+  for (int i = 0; i < Pack.EntryCount; ++i) {
+    const std::string name(Pack.Entry(i).Name);
+    if (AnsiLowerCase(name) != name) {
+      findings.push_back({name, "", "", true, "the name is not lower case: the viewer never finds it"});
       continue;
     }
-    if (e.EntryName.size() < 4 || e.EntryName.compare(e.EntryName.size() - 4, 4, ".txt") != 0) continue;
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".txt") != 0) continue;
     std::string text;
-    if (!loader.TryLoadResource(text, e.EntryName)) continue;
-    IniReader ini(e.EntryName, text);
-    if (IsStructureFile(ini)) files.push_back({e.EntryName, ini, ini.ReadSections()});
+    if (!loader.TryLoadResource(text, name)) continue;
+    IniReader ini(name, text);
+    if (IsStructureFile(ini)) files.push_back({name, ini, ini.ReadSections()});
   }
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.Name < b.Name; });
 

@@ -24,7 +24,7 @@ void TrackBarKey(PropertyTarget& t, T& player, const std::string& v) {
 
 // The movie plays also when it could not be loaded: the one shown before goes on.
 void LoadMovieKey(PropertyTarget&, MovieControl& flash, const std::string& v) {
-  flash.LoadMovie(FullPath(v));
+  flash.LoadMovie(v);
   flash.Play();
 }
 
@@ -64,7 +64,7 @@ ObjectType MediaType() {
   row.Create = NewMedia;
   row.OwnedByWindow = true;
   row.SetKey = KeyBranch<MediaControl, WithAnchor>({
-      {"load", [](PropertyTarget&, MediaControl& m, const std::string& v) { m.LoadMedia(AppDir() + v); }},
+      {"load", [](PropertyTarget&, MediaControl& m, const std::string& v) { m.LoadMedia(v); }},
       {"track_bar", TrackBarKey<MediaControl>},
   });
   return row;

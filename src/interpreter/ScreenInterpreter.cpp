@@ -13,6 +13,7 @@
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
+#include "support/Paths.h"
 #include "support/UserPrompts.h"
 #include "views/PageView.h"
 
@@ -22,7 +23,8 @@ namespace {
 // Theme files are read from the disk; a manual may also carry them in its archive.
 ThemeReader ThemeReaderFor(ResourceLoader& loader) {
   return [&loader](const std::string& path) -> std::optional<std::string> {
-    if (std::optional<std::string> disk = ReadThemeFromDisk(path)) return disk;
+    const std::string inside = ManualPath(path);  // never a file outside the program's folder
+    if (std::optional<std::string> disk = inside.empty() ? std::nullopt : ReadThemeFromDisk(inside)) return disk;
     std::string bytes;
     if (!loader.TryLoadResource(bytes, ThemeFileName(path))) return std::nullopt;
     return bytes;

@@ -37,9 +37,10 @@ void SetHintColor(QPalette::ColorRole role, const std::string& value) {
 }
 
 void LoadIcon(const std::string& file) {
-  std::string path = FullPath(file);
+  const std::string path = ManualPath(file);
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) throw FileOpenError(messages::CannotOpenFile(path));
+  if (path.empty() || !ReadFileBytes(path, bytes))
+    throw FileOpenError(messages::CannotOpenFile(path.empty() ? file : path));
   QPixmap pixmap;
   if (!pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size())))
     throw FileOpenError(messages::NotAPicture(path));

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cstdio>
 
 #include "platform/QtText.h"
 #include "support/FileSystem.h"
@@ -22,7 +23,32 @@ std::string ChosenFile(const QString& native) {
   return LogicalPath(native.toStdString()).value_or("");
 }
 
+// part shortened to at most longest characters: its middle gives way to an ellipsis.
+QString Elided(QStringView part, qsizetype longest) {
+  if (part.size() <= longest) return part.toString();
+  const qsizetype keep = (longest - 1) / 2;
+  return part.left(keep).toString() + QChar(0x2026) + part.right(keep).toString();
+}
+
+QString ElideWords(QStringView line) {
+  QString out;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && !line[i].isSpace()) continue;
+    out += Elided(line.mid(start, i - start), kLongestShownWord);
+    if (i < line.size()) out += line[i];
+    start = i + 1;
+  }
+  return out;
+}
+
 }  // namespace
+
+QString ReadableText(const QString& text) {
+  QStringList lines = text.split('\n');
+  for (QString& line : lines) line = Elided(ElideWords(line), kLongestShownLine);
+  return lines.join('\n');
+}
 
 QString DialogFilter(const std::string& filter) {
   QString text = ToWide(filter);
@@ -50,7 +76,9 @@ bool QtPrompts::PresentError(const std::string& title, const std::string& text, 
 
 bool QtPrompts::Present(QMessageBox::Icon icon, const QString& title, const QString& body,
                         QMessageBox::StandardButton button, bool offerSkip) {
-  QMessageBox box(icon, title, body, button, Parent);
+  const QString shown = ReadableText(body);
+  if (shown != body) std::fprintf(stderr, "remont: %s\n", body.toLocal8Bit().constData());
+  QMessageBox box(icon, title, shown, button, Parent);
   if (offerSkip) box.setCheckBox(new QCheckBox(SkipRepeatsText(), &box));
   box.exec();
   return box.checkBox() && box.checkBox()->isChecked();

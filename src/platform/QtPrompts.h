@@ -40,6 +40,14 @@ class QtPrompts : public UserPrompts {
 // "*.jpg" or "Pictures|*.jpg;*.jpeg" as the structure files write it, in the dialogs' form.
 QString DialogFilter(const std::string& filter);
 
+// A box's text as it is shown: a run of text without a space longer than a name can be
+// read at (a page name a companion sent, a file named in a structure file) keeps its
+// beginning and end around an ellipsis, and so does a line past a readable length. The
+// box then stays narrower than the screen; the whole text goes to standard error.
+inline constexpr qsizetype kLongestShownWord = 80;
+inline constexpr qsizetype kLongestShownLine = 400;
+QString ReadableText(const QString& text);
+
 // The check box of a repeated message's box that ends the flood.
 QString SkipRepeatsText();
 

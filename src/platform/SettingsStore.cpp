@@ -1,6 +1,10 @@
 #include "platform/SettingsStore.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,6 +20,12 @@ QString ValueName(const std::string& name) {
   QString n = ToWide(name);
   n.replace('%', "%25").replace('/', "%2F").replace('\\', "%5C");
   return n;
+}
+
+// QSettings saves "X.ini" under the lock "X.ini.lock" through a temporary "X.ini.XXXXXX".
+const QRegularExpression& LeftoverName() {
+  static const QRegularExpression name("^(.+\\.ini)\\.(lock|[A-Za-z0-9]{6})$");
+  return name;
 }
 
 }  // namespace
@@ -61,6 +71,27 @@ bool QtSettingsStore::Apply(const std::string& key, const std::vector<SettingsCh
   if (Prompts && !FailureTold) Prompts->ShowMessage(platform::SettingsNotSaved(ToAnsi(file)));
   FailureTold = true;
   return false;
+}
+
+// Only names of ours, only regular files. The temporaries are removed holding the lock
+// QSettings writes them under; a lock of a live program is not taken, so its save goes on.
+void QtSettingsStore::SweepLeftovers() const {
+  QSet<QString> settingsFiles;
+  QDirIterator it(Folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo file(it.next());
+    const auto match = LeftoverName().match(file.fileName());
+    if (match.hasMatch()) settingsFiles.insert(file.absoluteDir().filePath(match.captured(1)));
+  }
+  for (const QString& settingsFile : settingsFiles) {
+    QLockFile lock(settingsFile + ".lock");
+    lock.setStaleLockTime(0);  // stale only when its program has ended, however old
+    if (!lock.tryLock(0)) continue;
+    const QFileInfo file(settingsFile);
+    for (const QFileInfo& copy :
+         file.absoluteDir().entryInfoList({file.fileName() + ".??????"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+      if (LeftoverName().match(copy.fileName()).hasMatch()) QFile::remove(copy.absoluteFilePath());
+  }
 }
 
 }  // namespace remont

@@ -45,6 +45,9 @@ class QtSettingsStore : public SettingsStore {
   bool Apply(const std::string& key, const std::vector<SettingsChange>& changes) override;
 
   QString FileFor(const std::string& key) const;
+  // Removes what a run killed while saving left beside a settings file: the file's lock
+  // and its finished temporary copy, once no running program holds that lock.
+  void SweepLeftovers() const;
 
  private:
   QString Folder;

@@ -36,19 +36,20 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name, const QString& f
 SingleInstanceLock::~SingleInstanceLock() { Release(); }
 
 // The fallback folder under the shared temporary folder is made for this user alone; one
-// that another user made, or that others may write, is not used.
-bool SingleInstanceLock::UsableFolder() const {
-  const QByteArray path = QFile::encodeName(Folder);
-  const bool fallback = IsFallbackFolder(Folder);
-  if (fallback) ::mkdir(path.constData(), 0700);
+// that another user made, or that others may enter, is not used: they could put their own
+// lock or socket there.
+bool UsableRuntimeFolder(const QString& folder, bool create) {
+  const QByteArray path = QFile::encodeName(folder);
+  const bool fallback = IsFallbackFolder(folder);
+  if (fallback && create) ::mkdir(path.constData(), 0700);
   struct stat st {};
   if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return !fallback || (st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0);
+  return !fallback || (st.st_uid == ::geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0);
 }
 
 LockResult SingleInstanceLock::TryAcquire() {
   if (Descriptor < 0) {
-    if (!UsableFolder()) return LockResult::Unavailable;
+    if (!UsableRuntimeFolder(Folder)) return LockResult::Unavailable;
     // Not inherited: a program it starts must not keep the lock after it ends.
     const QByteArray file = QFile::encodeName(File);
     int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -31,12 +31,15 @@ class SingleInstanceLock {
   static QString RuntimeFolder();
 
  private:
-  bool UsableFolder() const;
-
   QString Folder;
   QString File;
   int Descriptor = -1;
 };
+
+// Whether folder may hold this user's lock and companion socket: a folder, not a link to
+// one. The fallback folder under the shared temporary folder must be the user's own, with
+// no access for anyone else; with create it is made when missing.
+bool UsableRuntimeFolder(const QString& folder, bool create = true);
 
 // Gives up the lock this process holds, if any: a restarted copy must find it free.
 void ReleaseProcessLock();

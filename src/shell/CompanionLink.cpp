@@ -1,6 +1,7 @@
 #include "shell/CompanionLink.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 
 #include "interpreter/InterpreterContext.h"
@@ -46,8 +47,11 @@ QString CompanionLink::DefaultSocketName() {
 
 // A copy that runs without the single-instance lock may be serving the socket; only one
 // nobody answers on is left from a crash and taken over. Listening would not tell: with
-// user-only access the socket is made aside and renamed over whatever has the name.
+// user-only access the socket is made aside and renamed over whatever has the name. The
+// folder passes the lock folder's checks: in one another user made, that user could put
+// his own socket in its place.
 bool CompanionLink::Listen(const QString& socketName) {
+  if (!UsableRuntimeFolder(QFileInfo(socketName).absolutePath())) return false;
   QLocalSocket probe;
   probe.connectToServer(socketName);
   if (probe.waitForConnected(1000)) return false;
@@ -60,16 +64,25 @@ bool CompanionLink::Listen(const QString& socketName) {
 // connected holds even where they do not (a folder others may enter, a root caller).
 void CompanionLink::Accept() {
   while (QLocalSocket* socket = Server.nextPendingConnection()) {
-    if (PeerUserId(socket->socketDescriptor()) != AllowedUser) {
+    std::erase_if(Peers, [](const std::unique_ptr<Peer>& peer) { return !peer->Socket; });
+    if (PeerUserId(socket->socketDescriptor()) != AllowedUser || Peers.size() >= kMaxPeers) {
       socket->abort();
       socket->deleteLater();
       continue;
     }
+    socket->setReadBufferSize(static_cast<qint64>(kHeldPerPeer));
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, &CompanionLink::ServePending);
     Peers.push_back(std::make_unique<Peer>(Peer{socket, {}}));
   }
   ServePending();
+}
+
+size_t CompanionLink::HeldBytes() const {
+  size_t held = 0;
+  for (const auto& peer : Peers)
+    held += peer->Reader.Pending() + (peer->Socket ? static_cast<size_t>(peer->Socket->bytesAvailable()) : 0);
+  return held;
 }
 
 // While a request is served (a print preview runs its own event loop) others wait in

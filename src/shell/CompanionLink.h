@@ -33,6 +33,14 @@ class CompanionLink : public QObject {
   bool Listen(const QString& socketName = DefaultSocketName());
   QString SocketName() const { return Server.fullServerName(); }
 
+  // While a request is served (a box or a preview is open) others wait: what each viewer
+  // sent meanwhile is held up to a few frames, the rest waits in the system's socket and
+  // its sender's send call; a viewer past the connections held at once is closed.
+  static constexpr size_t kHeldPerPeer = 4 * kCompanionFrameMax;
+  static constexpr size_t kMaxPeers = 32;
+  // Bytes received and not yet served, of all viewers together.
+  size_t HeldBytes() const;
+
   // Only this user's programs are served; tests set another to be refused.
   unsigned AllowedUser;
   // The sender's window while a picture prints; tests record it instead.

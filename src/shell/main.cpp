@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   ArchiveReader pack(prompts);
   ResourceLoader loader(pack, prompts);
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
+  settings.SweepLeftovers();
   CursorTable cursors;
   DesktopServices desktop(&settings);
   SystemMedia media;

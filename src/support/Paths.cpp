@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -101,6 +102,34 @@ std::string JoinPath(std::string_view name, std::string_view base) {
   }
   return AddSlash(folder) + rest;
 }
+
+std::string PathInside(std::string_view name, std::string_view folder) {
+  std::string rest(name);
+  std::replace(rest.begin(), rest.end(), '/', '\\');
+  const std::string base = AddSlash(folder.empty() ? AppDir() : std::string(folder));
+  if (HasDrive(rest)) {
+    if (AnsiLowerCase(rest.substr(0, base.size())) != AnsiLowerCase(base)) return {};
+    rest.erase(0, base.size());
+  }
+  StringList parts;
+  while (!rest.empty()) {
+    std::string part = CutToken(rest, "\\");
+    if (part.empty() || part == ".") continue;
+    if (part != "..")
+      parts.push_back(std::move(part));
+    else if (parts.empty())
+      return {};
+    else
+      parts.pop_back();
+  }
+  if (parts.empty()) return {};  // the folder itself is no file
+  std::string path = base;
+  for (const std::string& part : parts) path += part + "\\";
+  path.pop_back();
+  return path;
+}
+
+std::string ManualPath(std::string_view name) { return PathInside(name, AppDir()); }
 
 std::string StripAppDir(std::string_view path) {
   if (path.find(':') == std::string_view::npos) return std::string(path);

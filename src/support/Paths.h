@@ -19,6 +19,12 @@ std::string AddSlash(std::string_view s);
 std::string DropSlash(std::string_view s);
 std::string FullPath(std::string_view name);
 std::string JoinPath(std::string_view name, std::string_view base);
+// The logical name of the file a manual's name stands for inside folder, or empty when
+// the name leaves it: ".." above the folder, or a drive's name outside it. "/" and "\"
+// both separate folders; a leading one is the folder itself, as FullPath takes it.
+std::string PathInside(std::string_view name, std::string_view folder);
+// PathInside the program's folder, where a manual's loose files lie.
+std::string ManualPath(std::string_view name);
 std::string StripAppDir(std::string_view path);
 std::string DiskName(std::string_view path);
 std::string DiskPath(std::string_view path);

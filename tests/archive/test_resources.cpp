@@ -57,8 +57,8 @@ TEST_F(ResourcesTest, LoadResourceTriesTheArchiveThenTheDisk) {
       {OtherDriveName(), "a-disk"},  // cut by length only, then found on disk
       {"pics/x.bmp", "DISK"},        // "/" misses the archive; the disk look-up turns it into "\"
       {"pics/y.bmp", "slashed"},
-      {"disk\\only.txt", "only"},                           // the disk ignores case
-      {"sub\\..\\" + FolderName() + "\\both.txt", "disk"},  // archive keys are literal, disk names climb
+      {"disk\\only.txt", "only"},     // the disk ignores case
+      {"sub\\..\\both.txt", "disk"},  // archive keys are literal, disk names climb within the folder
       {"Missing.TXT", ""},
       {Pack.BaseDir + "missing.htm", ""},
   };
@@ -104,9 +104,8 @@ TEST_F(ResourcesTest, ResourceExistsLooksOnDiskBesideTheProgram) {
       {"Both.TXT", true},
       {Pack.BaseDir + "html\\a.htm", true},
       {"pics/y.bmp", true},
-      {"a.htm", false},  // on disk beside the archive, but not beside the program
-      {Folder.Logical() + "a.htm", true},
-      {Folder.Logical() + "Disk\\Only.TXT", true},
+      {"a.htm", false},                     // on disk beside the archive, but not beside the program
+      {Folder.Logical() + "a.htm", false},  // beside the archive, outside the program's folder
       {"missing.htm", false},
   };
   for (const auto& c : cases) {
@@ -114,6 +113,45 @@ TEST_F(ResourcesTest, ResourceExistsLooksOnDiskBesideTheProgram) {
     EXPECT_EQ(Loader.ResourceExists(c.name), c.exists);
   }
   EXPECT_TRUE(Messages().empty());
+}
+
+// Whatever the name, nothing is read from outside the manual's folder: a name that climbs
+// above it, with either separator, or names a file elsewhere by its drive, is not found,
+// with the archive open or loose files alone. /etc/passwd stands for any file outside.
+TEST_F(ResourcesTest, ANameThatLeavesTheManualsFolderIsNotFound) {
+  const std::string climb = [] {
+    std::string up;
+    for (int i = 0; i < 32; ++i) up += "..\\";
+    return up;
+  }();
+  const std::string names[] = {
+      climb + "etc\\passwd",
+      "../../../../../../../../../../../../../../../../etc/passwd",
+      "html\\..\\..\\" + climb + "etc\\passwd",
+      "..\\" + FolderName() + "\\both.txt",  // out and back in is out
+      "Z:\\etc\\passwd",
+      "z:/etc/passwd",
+      Pack.BaseDir + "..\\" + FolderName() + "\\both.txt",
+      "C:..\\..\\etc\\passwd",
+  };
+  ASSERT_TRUE(FileExists("Z:\\etc\\passwd"));
+  for (const bool archive : {true, false}) {
+    if (!archive) Pack.CloseArchive();
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name + (archive ? " with the archive" : " on loose files"));
+      Prompts.Log.clear();
+      std::string target = "untouched";
+      Loader.LoadResource(target, name);
+      EXPECT_EQ(target, "untouched");
+      EXPECT_EQ(Messages(), std::vector<std::string>{NotFoundText(name)});
+      EXPECT_FALSE(Loader.TryLoadResource(target, name));
+      EXPECT_FALSE(Loader.ResourceExists(name));
+    }
+    // Names that stay inside are still found.
+    std::string target;
+    EXPECT_TRUE(Loader.TryLoadResource(target, "pics\\..\\disk\\.\\only.txt"));
+    EXPECT_EQ(target, "only");
+  }
 }
 
 // The copy is plain: it goes to the process's own folder, never the shared one.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "support/FileSystem.h"
+#include "support/Paths.h"
 
 namespace remont::test {
 
@@ -39,6 +40,16 @@ class TestFolder {
  private:
   std::string native_;
   std::string logical_;
+};
+
+// Makes a test folder the program's folder for as long as it lives: a manual's loose
+// files are read from nowhere else.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(const TestFolder& folder) { SetAppDir(folder.Logical()); }
+  ~ProgramFolder() { SetAppDir(""); }
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
 };
 
 }  // namespace remont::test

@@ -104,6 +104,14 @@ TEST_F(DiagramTest, FillStacksOneBarPerLineAgainstTheLargestValue) {
        {"plain", "v=abc", "w=1"},
        1,
        {"plain:0@0/0", "v:0@20/0", "w:1@40/146"}},
+      {"NaN and the infinities the number reader accepts count as no number",
+       {"d=nan", "e=inf", "f=-inf", "g=2"},
+       2,
+       {"d:0@0/0", "e:0@20/0", "f:0@40/0", "g:2@60/146"}},
+      {"a value far below the maximum ends its bar within the int range",
+       {"a=1e-300", "b=-1e308"},
+       1e-300,
+       {"a:1e-300@0/146", "b:-1e+308@20/-16777216"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,16 +144,29 @@ TEST_F(DiagramTest, MaximumOnlyRisesAndRowHeightReachesEveryBar) {
   EXPECT_EQ(Diagram.MaxValue, 0);
 }
 
-TEST_F(DiagramTest, LoadFileReadsTheDiskAndReportsAMissingFile) {
+TEST_F(DiagramTest, LoadFileReadsTheDiskBesideTheProgramAndReportsAMissingFile) {
   TestFolder folder;
+  ProgramFolder here(folder);
   RecordingPrompts prompts;
   const std::string file = folder.Write("intervals.txt", "Oil=10\r\nBelt=60\r\n");
-  Diagram.LoadFile(file, prompts);
-  EXPECT_EQ(Bars(), (std::vector<std::string>{"Oil:10@0/24", "Belt:60@20/146"}));
-  Diagram.LoadFile(folder.Logical() + "none.txt", prompts);
-  ASSERT_EQ(prompts.Log.size(), 1u);
-  EXPECT_NE(prompts.Log[0].Text.find("none.txt"), std::string::npos);
-  EXPECT_EQ(Diagram.Bars().size(), 2u);
+  for (const std::string& name : {file, std::string("intervals.txt")}) {
+    Diagram.LoadFile(name, prompts);
+    EXPECT_EQ(Bars(), (std::vector<std::string>{"Oil:10@0/24", "Belt:60@20/146"}));
+  }
+  // A file outside the program folder is missing, however it is named.
+  TestFolder outside;
+  const std::string secret = outside.Write("secret.txt", "Secret=1\r\n");
+  const std::string names[] = {folder.Logical() + "none.txt", secret,
+                               "..\\" + DiskName(DropSlash(outside.Logical())) + "\\secret.txt",
+                               "../" + DiskName(DropSlash(outside.Logical())) + "/secret.txt"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    prompts.Log.clear();
+    Diagram.LoadFile(name, prompts);
+    ASSERT_EQ(prompts.Log.size(), 1u);
+    EXPECT_NE(prompts.Log[0].Text.find(name.substr(name.size() - 7)), std::string::npos);  // its file name
+    EXPECT_EQ(Diagram.Bars().size(), 2u);
+  }
 }
 
 }  // namespace

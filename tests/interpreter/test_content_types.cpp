@@ -17,6 +17,7 @@ using Strings = std::vector<std::string>;
 
 class ContentTypesTest : public test::ScreenFixture {
  protected:
+  test::ProgramFolder Here{Folder};
   ContentTypesTest() { QLocale::setDefault(QLocale::c()); }
   ~ContentTypesTest() override { QLocale::setDefault(Before); }
   // The screen with a grid data resource beside it.

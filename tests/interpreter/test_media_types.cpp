@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVideoWidget>
 
+#include "archive/ArchiveMessages.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/MediaControl.h"
 #include "controls/MovieControl.h"
@@ -29,6 +30,7 @@ SwfSketch SixFrames(double rate = 1.0 / 256) {
 
 class MovieControlTest : public test::PageFixture {
  protected:
+  test::ProgramFolder Here{Folder};
   std::string Movie(const SwfSketch& sketch, const std::string& name = "m.swf") {
     return Folder.Write(name, WriteSwf(sketch));
   }
@@ -174,10 +176,16 @@ TEST_F(MovieControlTest, AMissingOrBrokenFileKeepsTheMovieShown) {
   Ran();
   Run("flash_load*fla*" + Folder.Logical() + "gone.swf");
   Run("flash_load*fla*" + broken);
+  // A file outside the program folder is not there: never read as a movie.
+  const std::string outside = "..\\..\\..\\..\\..\\..\\..\\..\\..\\etc\\passwd";
+  Run("flash_load*fla*" + outside);
+  Run("flash_load*fla*Z:/etc/passwd");
   EXPECT_EQ(f.Movie(), good);
   const Strings shown = Messages();
-  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown.size(), 4u);
   EXPECT_EQ(shown[0], Ansi("Не найден файл ") + Folder.Logical() + "gone.swf");
+  EXPECT_EQ(shown[2], Ansi("Не найден файл ") + outside);
+  EXPECT_EQ(shown[3], Ansi("Не найден файл ") + "Z:/etc/passwd");
   EXPECT_EQ(shown[1].rfind(Ansi("Файл не открыт как ролик Flash: "), 0), 0u) << shown[1];
   EXPECT_NE(shown[1].find(Ansi("нет подписи FWS или CWS")), std::string::npos);
   // Played also after the failed load: the movie goes on.
@@ -200,6 +208,7 @@ std::string Wave(double seconds) {
 
 class MediaTest : public test::ActionFixture {
  protected:
+  test::ProgramFolder Here{Folder};
   MediaTest() { Context.Media = &Service; }
 
   MediaControl& OpenMedia(const std::string& more = "") {
@@ -302,14 +311,21 @@ TEST_F(MediaTest, AFileThatCannotBeOpenedIsReportedOnceAndNothingPlays) {
   EXPECT_FALSE(m.Timer.isActive());
 }
 
-// The "load" key puts even a name with a drive letter behind the program folder; a movie's
-// is used as it stands.
+// Names are taken from the program folder, and a name of a file outside it, by its drive
+// or by climbing, is not found.
 TEST_F(MediaTest, LoadKeyNamesAreTakenFromTheProgramFolder) {
-  MediaControl& m = OpenMedia("load=Z:\\clips\\a.wav\n");
-  EXPECT_EQ(m.FileName(), AppDir() + "Z:\\clips\\a.wav");
+  MediaControl& m = OpenMedia("load=clips/a.wav\n");
+  EXPECT_EQ(m.FileName(), AppDir() + "clips\\a.wav");
   const std::string movie = Folder.Write("m.swf", WriteSwf(SixFrames()));
   auto s = Open({{"f.txt", "[f]\ntype=form\n[fla]\ntype=flash\nload=" + movie + "\n"}});
   EXPECT_EQ(s->Lookups().Get<MovieControl>("fla")->Movie(), movie);
+  for (const std::string name : {"Z:\\etc\\passwd", "..\\..\\..\\..\\..\\..\\..\\..\\etc/passwd"}) {
+    SCOPED_TRACE(name);
+    Prompts.Log.clear();
+    Run("media_load*med*" + name);
+    EXPECT_EQ(Messages(), Strings{NotFoundText(name)});
+    EXPECT_EQ(m.FileName(), "");
+  }
 }
 
 // Three 1 x 1 frames, white, black, white, 20 ms each, looping.

@@ -22,6 +22,8 @@ using Strings = std::vector<std::string>;
 
 class PropertySetterTest : public test::ScreenFixture {
  protected:
+  // Icons, splash pictures and themes are read beside the program only.
+  test::ProgramFolder Here{Folder};
   // A page 300 x 200 holding a control at (40, 30), 80 x 20.
   std::unique_ptr<ScreenInterpreter> PageWith(const char* type, const char* anchor) {
     std::string text = "[f]\ntype=form\nhide_caption=1\nwidth=300\nheight=200\n[c]\ntype=";
@@ -207,6 +209,32 @@ TEST_F(PropertySetterTest, TwoFilesOnOneWindowAddToTheStateButtonsAndShareTheSki
   EXPECT_EQ(Window.NormalStateButtons(), "m1;m2;");
   EXPECT_EQ(first->Skins().Count(), 1);
   EXPECT_EQ(second->Skins().Count(), 1);
+}
+
+// A theme, an icon or a splash picture beside the program folder, by its drive or by
+// climbing to it, is not read.
+TEST_F(PropertySetterTest, FilesOutsideTheProgramFolderAreNotRead) {
+  test::TestFolder outside;
+  const std::string theme = outside.Write("look.qss", "[objectType=\"form\"] { background-color: #102030; }");
+  std::string climb;
+  for (int i = 0; i < 32; ++i) climb += "..\\";
+  for (const std::string& name : {theme, climb + theme.substr(3)}) {
+    SCOPED_TRACE(name);
+    Prompts.Log.clear();
+    auto s = Load("[f]\ntype=form\nskin=" + name + "*dark\n");
+    EXPECT_FALSE(Window.styleSheet().contains("#102030"));
+    EXPECT_EQ(Prompts.Log.size(), 1u);  // the theme is not loaded
+  }
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::darkBlue);
+  const std::string bmp = outside.Logical() + "p.bmp";
+  ASSERT_TRUE(image.save(QString::fromStdString(NativePath(bmp)), "BMP"));
+  for (const std::string& name : {bmp, climb + bmp.substr(3)})
+    for (const char* key : {"ico", "splash"}) {
+      SCOPED_TRACE(std::string(key) + "=" + name);
+      Archive({{"i.txt", "[f]\ntype=form\n" + std::string(key) + "=" + name + "\nsplash_close_auto=0\n"}});
+      EXPECT_THROW(Screen("i.txt")->LoadStructure(), FileOpenError);
+    }
 }
 
 TEST_F(PropertySetterTest, MissingIconStopsTheBuild) {

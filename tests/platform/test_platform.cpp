@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -9,9 +10,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -43,6 +46,54 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   QTemporaryDir Dir;
 };
+
+// A lock file as a program killed while saving leaves it: its process has ended.
+void LeaveLockOfAnEndedProcess(const QString& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    QLockFile lock(file);
+    _exit(lock.lock() ? 0 : 1);  // no destructor: the lock file stays
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(QFile::exists(file));
+}
+
+TEST_F(SettingsStoreTest, TheSweepRemovesOnlyOurLeftoversOfEndedRuns) {
+  const std::string key = "Software\\Maker\\Manual";
+  QtSettingsStore store(Dir.path());
+  ASSERT_TRUE(store.Write(key, "favorite_0", "page1.htm"));
+  ASSERT_TRUE(store.Write("Software\\Maker\\Live", "x", "1"));
+  const QString folder = Dir.path() + "/Software/Maker/";
+  auto plant = [&](const QString& name) {
+    QFile file(folder + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nfavorite_0=old\n");
+  };
+  LeaveLockOfAnEndedProcess(folder + "Manual.ini.lock");
+  plant("Manual.ini.Ab12Cd");
+  // Held by a running program (this one): its lock and copy stay.
+  QLockFile live(folder + "Live.ini.lock");
+  ASSERT_TRUE(live.tryLock(0));
+  plant("Live.ini.Qq11Qq");
+  // Not ours by their names, or not files.
+  const QStringList others = {"Manual.ini.bak", "Manual.ini.Ab12Cd7", "notes.txt.Ab12Cd", "Manual.ini.a-b_cd"};
+  for (const QString& name : others) plant(name);
+  ASSERT_TRUE(QDir(folder).mkdir("Folder.ini.Zz99Zz"));
+  ASSERT_TRUE(QFile::link(folder + "Manual.ini.bak", folder + "Linked.ini.Yy88Yy"));
+
+  store.SweepLeftovers();
+  EXPECT_FALSE(QFile::exists(folder + "Manual.ini.lock"));
+  EXPECT_FALSE(QFile::exists(folder + "Manual.ini.Ab12Cd"));
+  EXPECT_TRUE(QFile::exists(folder + "Live.ini.lock"));
+  EXPECT_TRUE(QFile::exists(folder + "Live.ini.Qq11Qq"));
+  for (const QString& name : others) EXPECT_TRUE(QFile::exists(folder + name)) << name.toStdString();
+  EXPECT_TRUE(QFileInfo(folder + "Folder.ini.Zz99Zz").isDir());
+  EXPECT_TRUE(QFileInfo(folder + "Linked.ini.Yy88Yy").isSymLink());
+  EXPECT_EQ(store.Read(key, "favorite_0"), "page1.htm");
+  EXPECT_TRUE(store.Write(key, "favorite_1", "page2.htm"));
+}
 
 TEST_F(SettingsStoreTest, ValuesLiveInAFileNamedAfterTheKeyAndSurviveANewStore) {
   const std::string key = "Software\\Maker\\Manual";
@@ -180,6 +231,8 @@ class BoxAnswerer : public QObject {
     Timer.start(10);
   }
   std::string Seen;
+  QStringList Texts;
+  std::vector<int> Widths;
 
  private:
   void Answer() {
@@ -187,6 +240,8 @@ class BoxAnswerer : public QObject {
     if (!box || !box->isVisible()) return;
     QCheckBox* skip = box->checkBox();
     Seen += skip ? 'M' : 'm';
+    Texts.push_back(box->text());
+    Widths.push_back(box->width());
     if (skip) {
       EXPECT_EQ(skip->text(), QString::fromUtf8("Больше не показывать это сообщение"));
       skip->setChecked(true);
@@ -195,6 +250,45 @@ class BoxAnswerer : public QObject {
   }
   QTimer Timer;
 };
+
+TEST(QtPrompts, ReadableTextShortensLongWordsAndLinesInTheMiddle) {
+  const QString word = QString(60, 'a') + QString(60, 'b');
+  const QString shortWord = QString(39, 'a') + QChar(0x2026) + QString(39, 'b');
+  struct Case {
+    const char* name;
+    QString text, shown;
+  } cases[] = {
+      {"a short text stays", "Не найден файл \r\nhtml\\a.htm", "Не найден файл \r\nhtml\\a.htm"},
+      {"a word of 80 stays", QString(80, 'x'), QString(80, 'x')},
+      {"a longer word keeps its ends", "file " + word + " here", "file " + shortWord + " here"},
+      {"each line on its own", word + "\n" + word, shortWord + "\n" + shortWord},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadableText(c.text), c.shown);
+  }
+  // Many short words make a line past its length: its ends stay.
+  const QString line = QString("ab ").repeated(1000);
+  const QString shown = ReadableText(line);
+  EXPECT_EQ(shown.size(), kLongestShownLine - 1);
+  EXPECT_TRUE(shown.startsWith("ab ab")) << shown.toStdString();
+}
+
+// A 60 KB name from outside gives a box narrower than the screen; the whole text goes to
+// standard error.
+TEST(QtPrompts, ALongNameIsShortenedInTheBoxAndWrittenWholeToStandardError) {
+  QtPrompts prompts;
+  BoxAnswerer answerer;
+  const std::string name(60000, 'A');
+  testing::internal::CaptureStderr();
+  RunGuarded(prompts, [&] { prompts.ShowMessage(Ansi("Не найден файл \r\n") + name); });
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(answerer.Texts.size(), 1u);
+  EXPECT_LT(answerer.Texts[0].size(), 200);
+  EXPECT_TRUE(answerer.Texts[0].startsWith(QString::fromUtf8("Не найден файл")));
+  EXPECT_LT(answerer.Widths[0], QApplication::primaryScreen()->availableGeometry().width());
+  EXPECT_NE(err.find(name), std::string::npos);
+}
 
 TEST(QtPrompts, TheRepeatedBoxOffersToShowNoMoreOfItsKind) {
   QtPrompts prompts;

@@ -14,12 +14,13 @@ trap cleanup EXIT
 use_own_folders "$work"
 
 # A folder with the program and, optionally, the archive or the loose files.
-make_install() {  # name archive|loose|bad
+make_install() {  # name archive|media|loose|bad
   local dir=$work/$1
   mkdir -p "$dir"
   cp "$program_dir/remont" "$dir/"
   case $2 in
     archive) cp "$program_dir/interface.dat" "$dir/" ;;
+    media) cp "$program_dir/interface.dat" "$dir/"; cp -r "$program_dir/media" "$dir/" ;;  # clips lie on disk
     loose) "$bma" extract "$program_dir/interface.dat" "$dir" >/dev/null ;;
     bad) "$bma" extract "$program_dir/interface.dat" "$dir" >/dev/null
          printf 'XYZ this is not an archive' >"$dir/interface.dat" ;;
@@ -186,6 +187,44 @@ if end_by "$pid" HUP; then
 fi
 rm -f "$copies/999999999-abcdef"
 export XDG_CONFIG_HOME=$work/config
+
+# --- the multimedia screen -------------------------------------------------------------
+# Its button is clicked where the menu card puts it; Esc closes the screen. The video's
+# output loads the GL driver, so under the sanitizer this run checks what it leaves at exit.
+dir=$(make_install media media)
+start "$dir"; pid=$PID
+wait_visible "$pid" 1 20
+media=
+for _ in 1 2 3; do  # a click while the window still settles may be lost
+  sleep 1
+  xdotool mousemove --window "$(main_window "$pid")" 387 327 click 1
+  for _ in $(seq 100); do
+    media=$(main_window "$pid" '*мультимедиа*')
+    [ -n "$media" ] && break 2
+    sleep 0.1
+  done
+done
+if [ -n "$media" ]; then
+  sleep 2  # the clips start
+  xdotool windowfocus --sync "$media" key Escape
+  for _ in $(seq 50); do
+    [ -z "$(main_window "$pid" '*мультимедиа*')" ] && break
+    sleep 0.1
+  done
+  if [ -z "$(main_window "$pid" '*мультимедиа*')" ]; then
+    pass "the multimedia screen opens and Esc closes it"
+  else
+    fail "the multimedia screen did not close on Esc"
+  fi
+else
+  fail "the Мультимедиа button opened no screen"
+fi
+if close_viewer "$pid"; then
+  pass "the program ends cleanly after the multimedia screen"
+else
+  kill "$pid" 2>/dev/null
+  wait_exit "$pid" 10
+fi
 
 # --- the companion's show request -------------------------------------------------------
 # The answer names the main window; Ctrl+D then stores the node the request selected,

@@ -3,8 +3,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 
 #include <QLocalSocket>
 #include <QTest>
@@ -202,6 +208,104 @@ TEST_F(CompanionLinkTest, ARequestWaitsWhileThePreviewOfAnotherIsOpen) {
   ASSERT_TRUE(shower.Returned());
   EXPECT_TRUE(OnViewingScreen());
   EXPECT_EQ(shower.Answers.size(), 1u);
+}
+
+// A name that climbs out of the manual is not found, however many folders it climbs.
+TEST_F(CompanionLinkTest, APageNameThatLeavesTheManualIsNotFound) {
+  std::string climb;
+  for (int i = 0; i < 32; ++i) climb += "..\\";
+  for (const std::string& name : {climb + "etc\\passwd", std::string("Z:/etc/passwd")}) {
+    SCOPED_TRACE(name);
+    Prompts.Log.clear();
+    Viewer viewer(Link->SocketName());
+    viewer.Send(0, MakeCompanionBlock(0, name));
+    ASSERT_TRUE(viewer.Returned());
+    ASSERT_EQ(Prompts.Log.size(), 1u);
+    EXPECT_EQ(Prompts.Log[0].Text, PageNotFoundText(name));
+    EXPECT_EQ(View().CurrentFile().find("passwd"), std::string::npos);
+  }
+}
+
+// What viewers send while a request is being served waits: a few frames each are held,
+// the rest stays with the system and the senders, and nothing is lost.
+TEST_F(CompanionLinkTest, WhileARequestIsServedOnlyAFewFramesOfEachViewerAreHeld) {
+  constexpr int kFrames = 60;  // 3.6 MB each
+  const std::string frame =
+      EncodeCompanionMessage({kCopyDataMessage, 0, 0, MakeCompanionBlock(2, std::string(60000, 'a'))});
+  std::vector<std::unique_ptr<Viewer>> flooders;
+  for (int i = 0; i < 3; ++i) flooders.push_back(std::make_unique<Viewer>(Link->SocketName()));
+  size_t held = 0;
+  Printing.WhilePreviewIsOpen = [&] {
+    for (auto& flooder : flooders)
+      for (int i = 0; i < kFrames; ++i) flooder->SendBytes(frame);
+    QTest::qWait(500);  // the preview's own event loop, long enough to take in everything
+    held = Link->HeldBytes();
+  };
+  Viewer printer(Link->SocketName());
+  printer.Send(9, MakeCompanionBlock(1, "a.bmp"));
+  ASSERT_TRUE(printer.Returned());
+  EXPECT_GT(held, 0u);
+  EXPECT_LE(held, flooders.size() * 2 * CompanionLink::kHeldPerPeer);
+  for (auto& flooder : flooders)
+    for (int i = 0; i < kFrames; ++i) ASSERT_TRUE(flooder->Returned()) << i;
+}
+
+TEST_F(CompanionLinkTest, AViewerPastTheConnectionsHeldAtOnceIsClosed) {
+  std::vector<std::unique_ptr<Viewer>> viewers;
+  for (size_t i = 0; i < CompanionLink::kMaxPeers; ++i) {
+    viewers.push_back(std::make_unique<Viewer>(Link->SocketName()));
+    viewers.back()->Send(0, MakeCompanionBlock(2, ""));
+    ASSERT_TRUE(viewers.back()->Returned());
+  }
+  Viewer extra(Link->SocketName());
+  EXPECT_TRUE(extra.Disconnected());
+  viewers.pop_back();
+  QTest::qWait(200);  // the server sees the closed one go
+  Viewer next(Link->SocketName());
+  next.Send(0, MakeCompanionBlock(0, "p1.htm"));
+  EXPECT_TRUE(next.Returned());
+}
+
+// The socket's folder passes the lock's checks: a fallback folder another user could
+// enter, or a link in its place, gets no socket.
+TEST_F(CompanionLinkTest, NoSocketInAFallbackFolderOthersMayEnter) {
+  const QByteArray tmp = qgetenv("TMPDIR");
+  QTemporaryDir temp;
+  qputenv("TMPDIR", QFile::encodeName(temp.path()));
+  const QString folder = QDir(temp.path()).filePath("remont-" + QString::number(::geteuid()));
+  const QString socket = QDir(folder).filePath("remont-companion");
+  CompanionLink other(*Main, Context);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"mode 0777", [&] { ::chmod(QFile::encodeName(folder).constData(), 0777); }},
+      {"mode 0750", [&] { ::chmod(QFile::encodeName(folder).constData(), 0750); }},
+      {"a link to a folder of the user's",
+       [&] {
+         QDir(folder).removeRecursively();
+         QFile::link(SocketDir.path(), folder);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    EXPECT_FALSE(other.Listen(socket));
+    EXPECT_FALSE(QFileInfo::exists(socket));
+  }
+  QFile::remove(folder);
+  EXPECT_TRUE(other.Listen(socket));  // made anew, the user's own
+  if (::geteuid() == 0) {             // only the superuser can give a folder to another user
+    CompanionLink third(*Main, Context);
+    const QString own = QDir(temp.path()).filePath("remont-" + QString::number(::geteuid()));
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 65534, 65534), 0);
+    EXPECT_FALSE(third.Listen(QDir(own).filePath("other-socket")));
+  }
+  if (tmp.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", tmp);
 }
 
 TEST_F(CompanionLinkTest, AnotherUserAndABrokenFrameAreCutOff) {

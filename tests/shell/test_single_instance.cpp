@@ -156,9 +156,18 @@ TEST(SingleInstance, TheLockLivesInTheUsersOwnFolder) {
     ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
   }
-  ::chmod(QFile::encodeName(own).constData(), 0777);
-  SingleInstanceLock shared(kName);
-  EXPECT_EQ(shared.TryAcquire(), LockResult::Unavailable);
+  // Others may write, or only enter: either way they could see or put files there.
+  for (const mode_t mode : {0777, 0750, 0701}) {
+    SCOPED_TRACE(mode);
+    ::chmod(QFile::encodeName(own).constData(), mode);
+    SingleInstanceLock shared(kName);
+    EXPECT_EQ(shared.TryAcquire(), LockResult::Unavailable);
+  }
+  // A link in the folder's place, even to a folder of the user's own.
+  ASSERT_TRUE(QDir(own).removeRecursively());
+  ASSERT_TRUE(QFile::link(runtime.path(), own));
+  SingleInstanceLock linked(kName);
+  EXPECT_EQ(linked.TryAcquire(), LockResult::Unavailable);
 }
 
 }  // namespace

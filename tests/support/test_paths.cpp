@@ -34,6 +34,36 @@ TEST(Paths, JoinPathClimbsAndKeepsTheRest) {
   EXPECT_EQ(JoinPath("a.htm", ""), AppDir() + "a.htm");
 }
 
+TEST(Paths, PathInsideResolvesWithinTheFolderOrGivesNothing) {
+  struct Case {
+    std::string name, expected;  // expected empty: the name leaves the folder
+  } cases[] = {
+      {"html\\a.htm", "Z:\\Man\\html\\a.htm"},
+      {"html/pics/../a.htm", "Z:\\Man\\html\\a.htm"},
+      {"\\html\\.\\\\a.htm", "Z:\\Man\\html\\a.htm"},  // a leading separator is the folder itself
+      {"/etc/passwd", "Z:\\Man\\etc\\passwd"},
+      {"z:\\MAN\\a.htm", "Z:\\Man\\a.htm"},  // the folder's own name, in any case
+      {"Z:/Man/a.htm", "Z:\\Man\\a.htm"},
+      {"..\\a.htm", ""},
+      {"../a.htm", ""},
+      {"html\\..\\..\\a.htm", ""},
+      {"..\\Man\\a.htm", ""},  // out and back in is out
+      {"Z:\\Man\\..\\Other\\a.htm", ""},
+      {"Z:\\Manual\\a.htm", ""},  // a folder whose name begins like it
+      {"Z:\\etc\\passwd", ""},
+      {"C:\\Man\\a.htm", ""},
+      {"C:a.htm", ""},
+      {"", ""},
+      {"html\\..", ""},  // the folder itself is no file
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PathInside(c.name, "Z:\\Man\\"), c.expected);
+  }
+  EXPECT_EQ(PathInside("a.htm", "Z:\\Man"), "Z:\\Man\\a.htm");
+  EXPECT_EQ(ManualPath("a.htm"), AppDir() + "a.htm");
+}
+
 TEST(Paths, FullPathAndStripAppDirUseTheApplicationFolder) {
   const std::string app = AppDir();
   ASSERT_EQ(app.back(), '\\');

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "archive/ArchiveMessages.h"
 #include "common/CraftedPictures.h"
 #include "common/HostilePages.h"
 #include "controls/ContentsTree.h"
@@ -69,6 +70,13 @@ int TableDepth(const QTextFrame& frame) {
   int deepest = 0;
   for (const QTextFrame* child : frame.childFrames()) deepest = std::max(deepest, TableDepth(*child));
   return deepest + (qobject_cast<const QTextTable*>(&frame) ? 1 : 0);
+}
+
+// Far more folders up than any test folder lies deep.
+std::string Climb() {
+  std::string up;
+  for (int i = 0; i < 32; ++i) up += "..\\";
+  return up;
 }
 
 class PageViewTest : public ResourceFixture {
@@ -280,6 +288,31 @@ TEST_F(PageViewTest, AMissingPageIsAnErrorAndChangesNothing) {
   EXPECT_EQ(View->CurrentFile(), Full("pages\\a.htm"));
   EXPECT_EQ(View->HistoryCount(), 1);
   EXPECT_TRUE(Prompts.Log.empty());
+}
+
+// Links, pictures and names loaded as the contents tree and the search index load them:
+// whatever leaves the manual is not found, though it is there beside it.
+TEST_F(PageViewTest, ALinkAPictureOrAPageNameThatLeavesTheManualIsNotFound) {
+  TestFolder outside;
+  const std::string secret = outside.Write("secret.png", PictureBytes("PNG", Qt::red, 10, 10));
+  const std::string climbing = Climb() + secret.substr(3);  // from the root down to it
+  Archive({{"out.htm", Page("Out", "<img src=\"" + secret + "\"><img src=\"" + climbing + "\">")}});
+  View->LoadPage("out.htm");
+  View->document()->size();                        // the pictures are asked for as the page is laid out
+  EXPECT_EQ(Picture(secret).size(), QSize(1, 1));  // drawn empty, as any missing picture
+  EXPECT_EQ(Picture(climbing).size(), QSize(1, 1));
+  const std::string page = outside.Write("secret.htm", Page("Secret", ""));
+  std::string slashed = Climb() + page.substr(3);
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  for (const std::string& name : {page, Climb() + page.substr(3), slashed}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(View->LoadPage(name), PageNotFoundError);
+    Prompts.Log.clear();
+    Click(name);
+    ASSERT_EQ(Prompts.Log.size(), 1u);
+    EXPECT_EQ(Prompts.Log[0].Kind, "error");
+    EXPECT_EQ(View->CurrentFile(), Full("out.htm"));
+  }
 }
 
 TEST_F(PageViewTest, TheHistoryKeepsTwentyPagesWithTitlesAndPositions) {

@@ -143,7 +143,23 @@ bool OpenArchive(ArchiveReader& pack, const std::string& native) {
   return true;
 }
 
-std::string DisplayName(const std::string& entryName) { return "\"" + AnsiToUtf8(entryName) + "\""; }
+// A name for the terminal: control characters (an escape sequence, a line break) are
+// written as \xHH, so that a name can neither drive the terminal nor split a line.
+std::string Printable(const std::string& entryName) {
+  std::string out;
+  for (const char c : AnsiToUtf8(entryName)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+  }
+  return out;
+}
+
+std::string DisplayName(const std::string& entryName) { return "\"" + Printable(entryName) + "\""; }
 
 // ---- pack
 
@@ -274,7 +290,7 @@ int Pack(const std::vector<std::string>& args) {
 int List(ArchiveReader& pack) {
   for (int i = 0; i < pack.EntryCount; ++i) {
     const archive::EntryView e = pack.Entry(i);
-    std::cout << AnsiToUtf8(std::string(e.Name)) << '\t' << e.Size << '\t' << e.Offset << '\t'
+    std::cout << Printable(std::string(e.Name)) << '\t' << e.Size << '\t' << e.Offset << '\t'
               << (e.Scrambled == 1 ? "yes" : "no") << '\n';
   }
   return kOk;
@@ -369,6 +385,8 @@ struct Descriptor {
   }
 };
 
+constexpr const char* kNotARegularFile = "something other than a file stands there; not extracted";
+
 // Why a name under the folder could not be opened; a link in the way says so.
 std::string OpenFailure(int error) {
   if (error == ELOOP || error == ENOTDIR) return "a symbolic link or a file stands in the way; not extracted";
@@ -409,9 +427,21 @@ bool WriteUnderFolder(const fs::path& folder, const fs::path& relative, const st
     }
     dir.Reset(next);
   }
-  Descriptor file(openat(dir.Fd, leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+  // Only a regular file is written over: a FIFO would block the open for ever, a device
+  // would take the bytes. Looked at before the open and again on what was opened.
+  struct stat st {};
+  if (fstatat(dir.Fd, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+    failure = kNotARegularFile;
+    return false;
+  }
+  Descriptor file(
+      openat(dir.Fd, leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
   if (file.Fd < 0) {
-    failure = OpenFailure(errno);
+    failure = errno == ENXIO ? kNotARegularFile : OpenFailure(errno);
+    return false;
+  }
+  if (fstat(file.Fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    failure = kNotARegularFile;
     return false;
   }
   if (!WriteAll(file.Fd, bytes)) {
@@ -422,16 +452,16 @@ bool WriteUnderFolder(const fs::path& folder, const fs::path& relative, const st
 }
 
 bool ExtractEntry(ArchiveReader& pack, int index, const fs::path& folder) {
-  const ArchiveEntry& e = pack.Entries()[static_cast<std::size_t>(index)];
+  const std::string name(pack.Entry(index).Name);
   std::string reason;
-  const auto relative = SafeRelativePath(e.EntryName, reason);
+  const auto relative = SafeRelativePath(name, reason);
   if (!relative) {
-    Error("refused entry " + DisplayName(e.EntryName) + ": " + reason);
+    Error("refused entry " + DisplayName(name) + ": " + reason);
     return false;
   }
   std::string bytes;
   if (!pack.ReadEntryData(bytes, index)) {
-    Error(DisplayName(e.EntryName) + ": the entry reaches past the end of the archive; not extracted");
+    Error(DisplayName(name) + ": the entry reaches past the end of the archive; not extracted");
     return false;
   }
   std::string failure;
@@ -450,9 +480,8 @@ int Extract(ArchiveReader& pack, const fs::path& folder) {
     return kFailed;
   }
   int failed = 0;
-  for (int i = 0; i < static_cast<int>(pack.Entries().size()); ++i) failed += ExtractEntry(pack, i, folder) ? 0 : 1;
-  std::cout << "extracted " << pack.Entries().size() - std::size_t(failed) << " of " << pack.Entries().size()
-            << " entries\n";
+  for (int i = 0; i < pack.EntryCount; ++i) failed += ExtractEntry(pack, i, folder) ? 0 : 1;
+  std::cout << "extracted " << pack.EntryCount - failed << " of " << pack.EntryCount << " entries\n";
   return failed == 0 ? kOk : kFailed;
 }
 
@@ -480,9 +509,14 @@ std::optional<PageSource> FolderSource(const fs::path& folder) {
   return source;
 }
 
+// Names from the directory one at a time, pages only: records of every entry at once
+// would take many times the directory's size.
 PageSource ArchiveSource(ArchiveReader& pack) {
   PageSource source;
-  for (const ArchiveEntry& e : pack.Entries()) source.Names.push_back(e.EntryName);
+  for (int i = 0; i < pack.EntryCount; ++i) {
+    std::string name(pack.Entry(i).Name);
+    if (IsHtmlPage(name)) source.Names.push_back(std::move(name));
+  }
   source.Read = [&pack](const std::string& name) -> std::optional<std::string> {
     const int index = pack.FindEntry(name);
     std::string bytes;
@@ -490,6 +524,16 @@ PageSource ArchiveSource(ArchiveReader& pack) {
     return bytes;
   };
   return source;
+}
+
+// The index holds one page a line: a name with a line break in it would make two. Such
+// names are reported and left out; returns how many.
+std::size_t DropMultiLineNames(StringList& pages) {
+  return std::erase_if(pages, [](const std::string& name) {
+    if (name.find_first_of("\r\n") == std::string::npos) return false;
+    Error(DisplayName(name) + ": the name holds a line break, left out");
+    return true;
+  });
 }
 
 int Index(const std::vector<std::string>& args) {
@@ -529,6 +573,7 @@ int Index(const std::vector<std::string>& args) {
     }
     pages = ContentsPages(*list);
   }
+  const std::size_t refused = DropMultiLineNames(pages);
   const IndexedPages index = BuildSearchIndex(pages, source->Read);
   for (const std::string& missing : index.Missing) Error(DisplayName(missing) + ": no such page, left out");
   if (output.empty()) {
@@ -540,7 +585,7 @@ int Index(const std::vector<std::string>& args) {
   } else {
     std::cout << "indexed " << pages.size() - index.Missing.size() << " pages into " << output << '\n';
   }
-  return index.Missing.empty() ? kOk : kFailed;
+  return index.Missing.empty() && refused == 0 ? kOk : kFailed;
 }
 
 // ---- check

@@ -3,7 +3,12 @@
 //   remont-companion [--socket PATH] [--window XID] show NAME | print NAME | raw COMMAND NAME
 // NAME is UTF-8 and sent in code page 1251. It ends when the viewer has served the
 // request (for print, when the preview is closed): status 0, else 1; 2 for bad usage.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +17,8 @@
 #include <string>
 
 #include "companion/CompanionBlock.h"
+#include "platform/LocalPeer.h"
+#include "platform/SingleInstanceLock.h"
 #include "shell/CompanionLink.h"
 #include "support/CodePage.h"
 
@@ -77,18 +84,42 @@ bool ReadAnswers(QLocalSocket& socket) {
   return false;
 }
 
+// The page name must reach the viewer of this user and nobody else: the socket's folder
+// passes the viewer's own checks, the socket is this user's, and so is the process that
+// answers on it (the kernel's word, which holds even if the socket was swapped meanwhile).
+bool OwnSocket(const QString& socketName) {
+  if (!remont::UsableRuntimeFolder(QFileInfo(socketName).absolutePath(), false)) {
+    std::fprintf(stderr, "remont-companion: %s is not a folder of this user's alone\n",
+                 qPrintable(QFileInfo(socketName).absolutePath()));
+    return false;
+  }
+  struct stat st {};
+  if (::lstat(QFile::encodeName(socketName).constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid())
+    return true;
+  std::fprintf(stderr, "remont-companion: no viewer of this user's at %s\n", qPrintable(socketName));
+  return false;
+}
+
+bool OwnPeer(const QLocalSocket& socket) {
+  if (remont::PeerUserId(socket.socketDescriptor()) == remont::OwnUserId()) return true;
+  std::fprintf(stderr, "remont-companion: another user answers at %s\n", qPrintable(socket.fullServerName()));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const auto request = ParseArguments(argc, argv);
   if (!request) return Usage();
+  if (!OwnSocket(request->Socket)) return 1;
   QLocalSocket socket;
   socket.connectToServer(request->Socket);
   if (!socket.waitForConnected(5000)) {
     std::fprintf(stderr, "remont-companion: no viewer at %s\n", qPrintable(request->Socket));
     return 1;
   }
+  if (!OwnPeer(socket)) return 1;
   const std::string frame = remont::EncodeCompanionMessage(
       {remont::kCopyDataMessage, request->Window, 0, remont::MakeCompanionBlock(request->Command, request->Name)});
   socket.write(frame.data(), static_cast<qint64>(frame.size()));
