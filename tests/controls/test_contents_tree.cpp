@@ -148,8 +148,7 @@ TEST_F(ContentsTreeTest, APictureThatIsNoPictureIsNamedOnceAndItsNodesGoWithout)
   EXPECT_EQ(Outline(), "ABCD*");
   ASSERT_EQ(Prompts.Log.size(), 2u);
   EXPECT_EQ(Prompts.Log[0].Text, "Bitmap image is not valid: pics\\bad.bmp");
-  EXPECT_EQ(Prompts.Log[1].Text.rfind("JPEG error: ", 0), 0u);
-  EXPECT_NE(Prompts.Log[1].Text.find("pics\\bad.jpg"), std::string::npos);
+  EXPECT_EQ(Prompts.Log[1].Text, A("Файл не является рисунком JPEG: pics\\bad.jpg"));
 }
 
 // A list whose every node names another missing picture: one box, then one that ends
