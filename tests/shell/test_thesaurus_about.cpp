@@ -134,6 +134,21 @@ TEST_F(ModalWindows, TheAboutWindowIsTheSameFromEitherScreenAndGoesWhenClosed) {
   EXPECT_TRUE(Prompts.Log.empty());
 }
 
+// A modal window opened over the main window leaves the main window's controls as they
+// were: none becomes a native window of its own, which would take the pointer from the
+// controls beside it.
+TEST_F(ModalWindows, OpeningAWindowOverTheMainWindowMakesNoneOfItsControlsNative) {
+  auto natives = [this] {
+    int count = 0;
+    for (QWidget* child : Main->findChildren<QWidget*>())
+      if (!child->isWindow() && child->testAttribute(Qt::WA_NativeWindow)) ++count;
+    return count;
+  };
+  ASSERT_TRUE(WithModal<AboutWindow>(*Main->ShowScreen, "about", [](AboutWindow&) {}));
+  ASSERT_TRUE(WithModal<ThesaurusWindow>(*Main->ShowScreen, "go_tesaurus", [](ThesaurusWindow&) {}));
+  EXPECT_EQ(natives(), 0);
+}
+
 // The building stops at a key that cannot be read; the box says so and the window, which
 // would hold only what came before that key, is never shown.
 TEST_F(ModalWindows, AWindowWhoseStructureFileFailsIsNotShown) {
