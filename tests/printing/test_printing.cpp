@@ -16,6 +16,7 @@
 #include "printing/SystemPrinter.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "views/ImageView.h"
 #include "views/ViewFixture.h"
 
 namespace remont::test {
@@ -147,6 +148,21 @@ TEST_F(PicturePrinting, APictureFileIsPrintedWholeAsAOnePicturePage) {
     EXPECT_GT(last - first, page.width() - 2 * 24 - 10);
   }
   EXPECT_TRUE(Prompts.Log.empty());
+}
+
+// The image control prints its picture the same way: whole, within the margins.
+TEST_F(PicturePrinting, TheImageControlPrintsAWidePictureWhole) {
+  HtmlPrintService printing(Context, PdfPrinter());
+  QWidget parent;
+  ImageView image(Loader, Prompts, &parent);
+  image.Printing = &printing;
+  image.LoadImage("pics\\wide.jpg");
+  const QImage page = FirstPreviewPage([&] { image.PrintImage(); });
+  ASSERT_FALSE(page.isNull());
+  const auto [first, last] = RedColumns(page);
+  ASSERT_GE(first, 0) << "a blank page";
+  EXPECT_LT(last, page.width() - 20);
+  EXPECT_GT(last - first, page.width() - 2 * 24 - 10);
 }
 
 // A picture narrower than the paper keeps its size; a page of text is laid out as ever.
