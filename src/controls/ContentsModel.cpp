@@ -1,5 +1,7 @@
 #include "controls/ContentsModel.h"
 
+#include <QPixmap>
+
 #include "platform/QtText.h"
 
 namespace remont {
@@ -32,7 +34,26 @@ void ContentsModel::Reset(std::vector<ContentsRecord>&& records) {
     const int place = Start[GroupOf(record.Parent)] + record.Row;
     Children[static_cast<std::size_t>(place)] = static_cast<int>(i);
   }
+  KeepPicturePlaces();
   endResetModel();
+}
+
+void ContentsModel::KeepPicturePlaces() {
+  PictureLevels.clear();
+  Blank = QIcon();
+  for (ContentsRecord& record : List) {
+    // A parent comes before its children.
+    record.Level = record.Parent < 0 ? 0 : List[static_cast<std::size_t>(record.Parent)].Level + 1;
+    if (record.Image < 0) continue;
+    const auto level = static_cast<std::size_t>(record.Level);
+    if (PictureLevels.size() <= level) PictureLevels.resize(level + 1);
+    PictureLevels[level] = true;
+    if (Blank.isNull()) {
+      QPixmap empty(Images[static_cast<std::size_t>(record.Image)].availableSizes().value(0, QSize(16, 16)));
+      empty.fill(Qt::transparent);
+      Blank = QIcon(empty);
+    }
+  }
 }
 
 const int* ContentsModel::ChildrenOf(int record, int& count) const {
@@ -81,6 +102,9 @@ QVariant ContentsModel::data(const QModelIndex& index, int role) const {
   const ContentsRecord& node = List[static_cast<std::size_t>(record)];
   if (role == Qt::DisplayRole || role == Qt::EditRole) return ToWide(node.Caption);
   if (role == Qt::DecorationRole && node.Image >= 0) return Images[static_cast<std::size_t>(node.Image)];
+  if (role == Qt::DecorationRole && static_cast<std::size_t>(node.Level) < PictureLevels.size() &&
+      PictureLevels[static_cast<std::size_t>(node.Level)])
+    return Blank;
   return {};
 }
 

@@ -15,6 +15,7 @@ struct ContentsRecord {
   int Image = -1;    // index into the tree's pictures, -1 for none
   int Parent = -1;   // record of the parent, -1 for a root node
   int Row = 0;       // place among the parent's children, set by Reset
+  int Level = 0;     // depth, 0 for a root node, set by Reset
 };
 
 class ContentsModel : public QAbstractItemModel {
@@ -27,6 +28,8 @@ class ContentsModel : public QAbstractItemModel {
   // children).
   void Reset(std::vector<ContentsRecord>&& records);
   const std::vector<ContentsRecord>& Records() const { return List; }
+  // The empty picture of the nodes that keep a picture's place.
+  const QIcon& BlankPicture() const { return Blank; }
   // -1 for an invalid index or one of another model.
   int RecordOf(const QModelIndex& index) const;
   QModelIndex IndexOf(int record) const;
@@ -43,7 +46,13 @@ class ContentsModel : public QAbstractItemModel {
   // the roots come first, as the children of record -1.
   const int* ChildrenOf(int record, int& count) const;
 
+  // What a node without a picture shows on a level where other nodes have one: an empty
+  // picture of the same size, so that the level's captions stand in one column.
+  void KeepPicturePlaces();
+
   const std::vector<QIcon>& Images;
+  std::vector<bool> PictureLevels;
+  QIcon Blank;
   std::vector<ContentsRecord> List;
   std::vector<int> Children;
   std::vector<int> Start;

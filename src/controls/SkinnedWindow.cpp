@@ -65,8 +65,11 @@ SkinnedWindow::~SkinnedWindow() {
 }
 
 // Key preview: the window's own surface gets every key before the focused control.
+// create(), not winId(): asking for the id marks a window native, and Qt then makes every
+// child of its owner native too; native children inside the owner take the pointer from
+// the controls beside them (speed buttons lost their clicks and their hover).
 void SkinnedWindow::WatchKeys() {
-  winId();
+  create();
   QWindow* handle = windowHandle();
   if (handle == KeySource) return;
   if (KeySource) KeySource->removeEventFilter(this);

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 
+#include "archive/ArchiveMessages.h"
 #include "controls/ControlPlacement.h"
 #include "controls/SplashWindow.h"
 #include "interpreter/BuildErrors.h"
 #include "interpreter/InterpreterMessages.h"
 #include "pictures/JpegCodec.h"
+#include "pictures/LoadPicture.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
@@ -47,7 +49,12 @@ bool TryInt(const std::string& text, int& value) {
 void LoadingSplash::LoadPicture(const std::string& picture) {
   if (!Image) Image = std::make_unique<QImage>();
   if (AnsiLowerCase(Extension(picture)) == ".jpg") {
-    *Image = DecodeJpeg(ReadPictureFile(AsWritten(picture)));
+    const std::string path = AsWritten(picture);
+    try {
+      *Image = DecodeJpeg(ReadPictureFile(path));
+    } catch (const PictureError& error) {
+      throw FileOpenError(DamagedPictureText(path, error.what()));
+    }
     return;
   }
   const std::string path = ManualPath(picture);

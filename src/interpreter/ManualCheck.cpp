@@ -88,12 +88,7 @@ class Recorder : public UserPrompts, public LoadWatch {
   std::string File, Section, Key;
 };
 
-// One structure file as the checks read it.
-struct StructureFile {
-  std::string Name;
-  IniReader Ini;
-  StringList Sections;
-};
+using StructureFile = CheckedFile;
 
 std::string TypeOf(const StructureFile& f, const std::string& section) {
   return AnsiLowerCase(f.Ini.ReadString(section, "type", ""));
@@ -193,7 +188,9 @@ class FileCheck {
     if (!Order.Made(s)) Add(s, "", false, Order.WhyNotMade(s));
     for (const std::string& key : File.Ini.ReadSection(s)) {
       const std::string k = AnsiLowerCase(key), value = File.Ini.ReadString(s, key, "");
-      if (row->Kind == MakeKind::HotKeys && k != "type")
+      // A hot key's master places it like any object; that the viewer also registers it
+      // as a shortcut that never fires harms nothing.
+      if (row->Kind == MakeKind::HotKeys && k != "type" && k != "master")
         CheckHotKey(s, key, value);
       else
         CheckValue(s, key, value, row->ValueOf(k), *row);
@@ -407,6 +404,9 @@ std::vector<CheckFinding> ManualCheck::Run() {
                             "names page " + Quoted(page) + ", which is neither in the archive nor on disk"});
     }
   }
+  recorder.Start("");
+  const CheckedManual manual{files, loader, Screens};
+  for (const FurtherCheck& check : Further) check(manual, findings);
   return findings;
 }
 

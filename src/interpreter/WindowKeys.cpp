@@ -63,7 +63,7 @@ struct WindowKey {
   KeyValue Value = KeyValue::Plain;
 };
 
-const std::array<WindowKey, 28> kWindowKeys{{
+const std::array<WindowKey, 29> kWindowKeys{{
     {"caption", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
     {"title",
      [](PropertyTarget&, SkinnedWindow&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
@@ -109,6 +109,8 @@ const std::array<WindowKey, 28> kWindowKeys{{
                    const std::string& v) { w.AddStateButtons(StarField(v, 1), StarField(v, 2)); }},
     {"ico", [](PropertyTarget&, SkinnedWindow&, const std::string& v) { LoadIcon(v); }},
     {"skin", ApplySkin},
+    // The loader reads it itself, as the page colour, before the form is made.
+    {"color", [](PropertyTarget&, SkinnedWindow&, const std::string&) {}},
     {"hide_caption",
      [](PropertyTarget&, SkinnedWindow& w, const std::string& v) {
        if (ParseBool(v, true)) w.Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "pictures/LoadPicture.h"
+#include "support/CodePage.h"
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
@@ -25,7 +26,16 @@ struct JpegError {
   jpeg_error_mgr Manager;
   std::jmp_buf Jump;
   char Message[JMSG_LENGTH_MAX];
+  bool TooLarge = false;
 };
+
+// The user is told in the program's words; libjpeg's own are English and technical.
+std::string Ansi(std::string_view utf8) { return Utf8ToAnsi(utf8).value_or(std::string(utf8)); }
+
+PictureError DecodeFailure(const JpegError& error) {
+  if (error.TooLarge) return PictureError(Ansi("Рисунок JPEG слишком велик: ") + error.Message);
+  return PictureError(Ansi("Файл не является рисунком JPEG"));
+}
 
 [[noreturn]] void OnError(j_common_ptr info) {
   auto* error = reinterpret_cast<JpegError*>(info->err);
@@ -115,8 +125,8 @@ bool DecodeInto(jpeg_decompress_struct& info, QSize fit, QImage* image, JpegErro
     made = made.scaled(fit.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
   const std::int64_t bytes = std::int64_t(made.width()) * made.height() * 4;
   if (bytes > kMaxPictureBytes) {
-    std::snprintf(error->Message, sizeof error->Message, "picture too large (%ux%u)", info.output_width,
-                  info.output_height);
+    std::snprintf(error->Message, sizeof error->Message, "%ux%u", info.output_width, info.output_height);
+    error->TooLarge = true;
     return false;
   }
   jpeg_start_decompress(&info);
@@ -188,7 +198,7 @@ QImage DecodeJpeg(std::string_view bytes, QSize fit) {
   QImage image;
   JpegError error;
   if (!ReadJpeg(bytes, error, [&](jpeg_decompress_struct& info) { return DecodeInto(info, fit, &image, &error); }))
-    throw PictureError(std::string("JPEG error: ") + error.Message);
+    throw DecodeFailure(error);
   return image;
 }
 
@@ -203,7 +213,7 @@ QSize JpegSize(std::string_view bytes) {
 }
 
 std::string EncodeJpeg(const QImage& image, int quality) {
-  if (image.isNull()) throw PictureError("JPEG error: no picture to encode");
+  if (image.isNull()) throw PictureError(Ansi("Нет рисунка для записи в JPEG"));
   const QImage input =
       image.format() == QImage::Format_Grayscale8 ? image : image.convertToFormat(QImage::Format_RGB32);
   Compressed out;
@@ -212,7 +222,7 @@ std::string EncodeJpeg(const QImage& image, int quality) {
   const bool ok = EncodeInto(&input, std::clamp(quality, 1, 100), &out, &error);
   std::string bytes = ok ? std::string(reinterpret_cast<const char*>(out.Data), out.Size) : std::string();
   std::free(out.Data);
-  if (!ok) throw PictureError(std::string("JPEG error: ") + error.Message);
+  if (!ok) throw PictureError(Ansi("Не удалось записать рисунок JPEG"));
   return bytes;
 }
 

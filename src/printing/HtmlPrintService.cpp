@@ -10,7 +10,9 @@
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintTexts.h"
 #include "printing/SystemPrinter.h"
+#include "support/FileSystem.h"
 #include "support/NoShell.h"
+#include "support/Paths.h"
 #include "support/UserPrompts.h"
 #include "views/PageView.h"
 
@@ -67,8 +69,12 @@ void HtmlPrintService::PrintHtml(PageBrowser& viewer) {
 void HtmlPrintService::PrintHtmlFile(QWidget* owner, const std::string& fileName) {
   PageView view(Context.Loader, ShellOrNone(Context.Shell), owner);
   view.hide();
+  // A name with a drive stands alone; any other is taken from the program's folder, as
+  // pages name their pictures; a native name is first made logical.
+  const std::string name = fileName.starts_with('/') ? LogicalPath(fileName).value_or(fileName) : fileName;
+  const bool hasDrive = name.size() >= 2 && name[1] == ':';
   std::string shown;
-  view.LoadPicturePage(fileName, fileName, shown);
+  view.LoadPicturePage(hasDrive ? name : AppDir(), name, shown);
   PreviewHtml(owner, view);
 }
 

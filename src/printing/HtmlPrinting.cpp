@@ -41,8 +41,15 @@ PrintLayout::PrintLayout(PageBrowser& viewer, const QPrinter& printer) : Viewer(
   QTextFrameFormat frame = Doc->rootFrame()->frameFormat();
   frame.setMargin(margin);
   Doc->rootFrame()->setFrameFormat(frame);
+  Doc->setPageSize(QSizeF(Printable.width() / Scale, Printable.height() / Scale));
+  // A picture wider than the paper is printed smaller, never larger; text is not fitted.
+  const double available = Doc->pageSize().width() - 2 * margin;
+  const double wide = Doc->idealWidth() - 2 * margin;
+  if (viewer.ShowsPicturePage() && wide > available && available > 0) {
+    Scale *= available / wide;
+    Doc->setPageSize(QSizeF(Printable.width() / Scale, Printable.height() / Scale));
+  }
   PageHeight = Printable.height() / Scale;
-  Doc->setPageSize(QSizeF(Printable.width() / Scale, PageHeight));
   TopMargin = int(std::lround(margin * Scale));
 }
 

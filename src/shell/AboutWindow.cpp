@@ -13,9 +13,10 @@ AboutWindow::AboutWindow(QWidget* owner, InterpreterContext& context) : SkinnedW
 // The screen goes before the window's controls do.
 AboutWindow::~AboutWindow() { FreeScreen(AboutScreen); }
 
-void AboutWindow::FormCreate() {
-  OpenScreen(AboutScreen, *this, shell::AboutStructName(), Context);
+bool AboutWindow::FormCreate() {
+  if (!OpenScreen(AboutScreen, *this, shell::AboutStructName(), Context)) return false;
   AboutScreen->Activate();
+  return true;
 }
 
 }  // namespace remont

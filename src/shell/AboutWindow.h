@@ -17,8 +17,8 @@ class AboutWindow : public SkinnedWindow {
   ~AboutWindow() override;
 
   // Builds the window from "struct_about.txt"; commands its screen does not know do
-  // nothing.
-  void FormCreate();
+  // nothing. False when the building stopped at a fault: the window is not to be shown.
+  bool FormCreate();
 
   std::unique_ptr<ScreenInterpreter> AboutScreen;
 

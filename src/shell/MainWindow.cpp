@@ -36,13 +36,13 @@ const OwnerCommands<MainWindow>& ShowScreenCommands() {
   return table;
 }
 
-// Built anew for each opening and gone when closed, its interpreter with it.
+// Built anew for each opening and gone when closed, its interpreter with it. A window
+// whose building stopped at a fault is not shown: its box has said why.
 template <class Window>
 void OpenModal(QPointer<SkinnedWindow>& slot, QWidget* owner, InterpreterContext& context) {
   auto* window = new Window(owner, context);
   slot = window;
-  window->FormCreate();
-  ShowModal(*window);
+  if (window->FormCreate()) ShowModal(*window);
   delete slot.data();
 }
 

@@ -15,7 +15,9 @@ FixedScreens ProgramScreens() {
            {shell::SearchStructName(), SearchCommandNames()},
            {shell::ThesaurusStructName(), ThesaurusCommandNames()},
            {print::PrintStructName(), PreviewCommandNames()}},
-          {shell::MainStructName(), shell::ShowStructName()}};
+          {shell::MainStructName(), shell::ShowStructName()},
+          {shell::MainStructName(), shell::ShowStructName(), shell::SearchStructName(), shell::ThesaurusStructName(),
+           shell::AboutStructName(), print::PrintStructName()}};
 }
 
 }  // namespace remont

@@ -14,11 +14,12 @@ void SetUpWindow(SkinnedWindow& window, const char* objectName, const std::strin
   window.resize(size);
 }
 
-void OpenScreen(std::unique_ptr<ScreenInterpreter>& screen, SkinnedWindow& window, const std::string& structName,
+bool OpenScreen(std::unique_ptr<ScreenInterpreter>& screen, SkinnedWindow& window, const std::string& structName,
                 InterpreterContext& context, std::function<void(const ParsedAction&)> owner) {
   screen = std::make_unique<ScreenInterpreter>(&window, structName, context);
-  RunGuarded(context.Prompts, [&] { screen->LoadStructure(); });
+  const bool built = RunGuarded(context.Prompts, [&] { screen->LoadStructure(); });
   if (owner) screen->SetOwnerHandler(std::move(owner));
+  return built;
 }
 
 }  // namespace remont

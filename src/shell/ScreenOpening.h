@@ -21,7 +21,8 @@ void SetUpWindow(SkinnedWindow& window, const char* objectName, const std::strin
 // the commands the screen does not know from then on (the load action has run by then).
 // Not activated. screen is the window's own member, set before the building starts: a
 // message box shown while building runs events that may reach the window and its screen.
-void OpenScreen(std::unique_ptr<ScreenInterpreter>& screen, SkinnedWindow& window, const std::string& structName,
+// False when the building stopped at a fault (which has been shown).
+bool OpenScreen(std::unique_ptr<ScreenInterpreter>& screen, SkinnedWindow& window, const std::string& structName,
                 InterpreterContext& context, std::function<void(const ParsedAction&)> owner = {});
 
 }  // namespace remont

@@ -29,10 +29,12 @@ ThesaurusWindow::ThesaurusWindow(QWidget* owner, InterpreterContext& context) : 
 // The screen goes before the window's controls do.
 ThesaurusWindow::~ThesaurusWindow() { FreeScreen(ThesaurusScreen); }
 
-void ThesaurusWindow::FormCreate() {
-  OpenScreen(ThesaurusScreen, *this, shell::ThesaurusStructName(), Context,
-             [this](const ParsedAction& action) { ThesaurusAction(action); });
+bool ThesaurusWindow::FormCreate() {
+  if (!OpenScreen(ThesaurusScreen, *this, shell::ThesaurusStructName(), Context,
+                  [this](const ParsedAction& action) { ThesaurusAction(action); }))
+    return false;
   ThesaurusScreen->Activate();
+  return true;
 }
 
 void ThesaurusWindow::showEvent(QShowEvent* event) {

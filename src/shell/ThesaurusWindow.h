@@ -22,8 +22,9 @@ class ThesaurusWindow : public SkinnedWindow {
   ThesaurusWindow(QWidget* owner, InterpreterContext& context);
   ~ThesaurusWindow() override;
 
-  // Builds the window from "struct_tesaurus.txt".
-  void FormCreate();
+  // Builds the window from "struct_tesaurus.txt". False when the building stopped at a
+  // fault: the window is not to be shown.
+  bool FormCreate();
   void FormShow();
   void ThesaurusAction(const ParsedAction& action);
   void FindTez(const ParsedAction& action);

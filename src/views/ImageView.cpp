@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <cmath>
 
 #include "controls/ControlPlacement.h"
@@ -58,7 +59,41 @@ PictureFit FitInto(double width, double height, QSize parent, double minScale, d
 }
 
 ImageView::ImageView(ResourceLoader& loader, UserPrompts& prompts, QWidget* parent)
-    : QWidget(parent), Loader(loader), Prompts(prompts) {}
+    : QWidget(parent), Loader(loader), Prompts(prompts) {
+  WatchArea();
+}
+
+QWidget* ImageView::ScrollBoxView() const {
+  QWidget* parent = parentWidget();
+  QWidget* view = parent ? parent->parentWidget() : nullptr;
+  auto* box = view ? qobject_cast<QScrollArea*>(view->parentWidget()) : nullptr;
+  return box && box->widget() == parent ? box->viewport() : nullptr;
+}
+
+QSize ImageView::FitArea() const {
+  if (const QWidget* view = ScrollBoxView()) return view->size();
+  return parentWidget() ? parentWidget()->size() : QSize();
+}
+
+// Elsewhere the picture follows only its own size; the client of a scroll box grows with
+// what it holds, so there the box's visible part is what the picture follows.
+void ImageView::WatchArea() {
+  QWidget* view = ScrollBoxView();
+  if (view == WatchedArea) return;
+  if (WatchedArea) WatchedArea->removeEventFilter(this);
+  WatchedArea = view;
+  if (view) view->installEventFilter(this);
+}
+
+bool ImageView::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) WatchArea();
+  return QWidget::event(event);
+}
+
+bool ImageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == WatchedArea && event->type() == QEvent::Resize) FollowArea();
+  return QWidget::eventFilter(watched, event);
+}
 
 QImage ImageView::ReadPicture() const {
   try {
@@ -113,10 +148,10 @@ void ImageView::ResumeScale() {
 }
 
 bool ImageView::FitPicture(QImage& bitmap) {
-  const QWidget* parent = parentWidget();
-  if (!ScaleOn || !parent || parent->width() == 0 || parent->height() == 0 || bitmap.isNull()) return false;
+  const QSize area = FitArea();
+  if (!ScaleOn || area.width() <= 0 || area.height() <= 0 || bitmap.isNull()) return false;
   if (bitmap.width() == 0 && bitmap.height() == 0) return false;
-  const PictureFit fit = FitInto(bitmap.width(), bitmap.height(), parent->size(), MinScale, MaxScale);
+  const PictureFit fit = FitInto(bitmap.width(), bitmap.height(), area, MinScale, MaxScale);
   if (fit.Factor == 0) return false;
   QImage fresh(fit.Size(), QImage::Format_RGB32);
   Fitting = true;
@@ -130,16 +165,20 @@ bool ImageView::FitPicture(QImage& bitmap) {
 }
 
 bool ImageView::NeedsRefit() const {
-  const QWidget* parent = parentWidget();
-  if (isHidden() || !ScaleOn || Orig.width() == 0 || Orig.height() == 0 || !parent) return false;
-  const PictureFit fit = FitInto(Orig.width(), Orig.height(), parent->size(), MinScale, MaxScale);
+  if (isHidden() || !ScaleOn || Orig.width() == 0 || Orig.height() == 0 || !parentWidget()) return false;
+  const PictureFit fit = FitInto(Orig.width(), Orig.height(), FitArea(), MinScale, MaxScale);
   return fit.Factor != 0 && fit.Size() != Shown.size();
 }
 
 // Each refit starts from the full-size picture, so shrinking and growing again loses
 // nothing. The fitting's own resize comes back here only to centre.
-void ImageView::resizeEvent(QResizeEvent*) {
-  if (QWidget* parent = parentWidget()) move((parent->width() - width()) / 2, (parent->height() - height()) / 2);
+void ImageView::resizeEvent(QResizeEvent*) { FollowArea(); }
+
+void ImageView::FollowArea() {
+  if (parentWidget()) {
+    const QSize area = FitArea();
+    move((area.width() - width()) / 2, (area.height() - height()) / 2);
+  }
   if (Fitting || Name.empty() || !NeedsRefit()) return;
   QImage full = ReadPicture();
   if (FitPicture(full)) {

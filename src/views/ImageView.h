@@ -83,8 +83,18 @@ class ImageView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the picture is fitted to and centred in: the parent, or, in a scroll box, the
+  // part of it the box shows.
+  QSize FitArea() const;
+  // A scroll box's visible part, whose resizes the picture follows; none elsewhere.
+  QWidget* ScrollBoxView() const;
+  void WatchArea();
+  // Centred in the area, and fitted again from the full-size picture when needed.
+  void FollowArea();
   // The picture at full size; a null image when it is missing or cannot be decoded.
   QImage ReadPicture() const;
   void RelayOutParent();
@@ -101,6 +111,7 @@ class ImageView : public QWidget {
   QSize Orig;
   QImage Shown;
   QPointer<QMenu> ContextMenu;
+  QPointer<QWidget> WatchedArea;
 };
 
 }  // namespace remont

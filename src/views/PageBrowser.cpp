@@ -182,10 +182,12 @@ void PageBrowser::LoadCentered(const std::string& html, const std::string& align
 void PageBrowser::LoadPicturePage(const std::string& baseFile, const std::string& picture, std::string& fullPicture) {
   fullPicture = JoinPath(picture, FileFolder(baseFile));
   LoadHtmlText(PictureHtml(fullPicture));
+  PicturePage = true;
 }
 
 void PageBrowser::Display(const std::string& html, const std::string& baseFolder, const std::string& shown) {
   StopAnimations();
+  PicturePage = false;
   // The bars stay as they are until the new page is in: hiding them for the empty
   // document between two long pages would lay the new one out twice.
   const BarsFrozen frozen(FrozenBars);

@@ -63,6 +63,9 @@ class PageBrowser : public QTextBrowser {
   // One picture as the whole page, no history entry; fullPicture gets the picture's
   // name joined to the folder of baseFile.
   void LoadPicturePage(const std::string& baseFile, const std::string& picture, std::string& fullPicture);
+  // Since the last load: a page of one picture made by LoadPicturePage, which printing
+  // fits to the paper's width.
+  bool ShowsPicturePage() const { return PicturePage; }
 
   // Full name of the page shown, without fragment; empty while text is shown.
   const std::string& CurrentFile() const { return Shown; }
@@ -137,6 +140,7 @@ class PageBrowser : public QTextBrowser {
   ResourceLoader& Loader;
 
  private:
+  bool PicturePage = false;
   void Display(const std::string& html, const std::string& baseFolder, const std::string& shown);
   void ApplyStyleSheets(const StringList& hrefs);
   void ResolvePictures();

@@ -24,6 +24,10 @@ check 0 "sample folder" "$MANUAL" --beside "$PROGRAM"
 
 BROKEN=$WORK/broken
 mkdir -p "$BROKEN"
+# The program's other windows' files, so that only struct_main.txt is at fault.
+for window in show search tesaurus about print; do
+  printf '[f]\ntype=form\n' >"$BROKEN/struct_$window.txt"
+done
 printf '[f]\r\ntype=form\r\n[кнопка]\r\ntype=button\r\n[b]\r\ntype=button\r\nleft=abc\r\n' | iconv -f UTF-8 -t CP1251 \
   >"$BROKEN/struct_main.txt"
 check 1 "broken folder" "$BROKEN"

@@ -24,7 +24,9 @@ std::string Outline(const QAbstractItemModel& model, const QModelIndex& parent =
     const QModelIndex node = model.index(i, 0, parent);
     const QString caption = node.data().toString();
     text += caption.isEmpty() ? std::string("_") : ToAnsi(caption);
-    if (!node.data(Qt::DecorationRole).value<QIcon>().isNull()) text += '*';
+    const auto icon = node.data(Qt::DecorationRole).value<QIcon>();
+    const auto* contents = qobject_cast<const ContentsModel*>(&model);
+    if (!icon.isNull() && !(contents && icon.cacheKey() == contents->BlankPicture().cacheKey())) text += '*';
     if (model.rowCount(node) > 0) text += "{" + Outline(model, node) + "}";
   }
   return text;
@@ -138,7 +140,32 @@ TEST_F(ContentsTreeTest, EachPictureIsLoadedOncePerName) {
   EXPECT_EQ(Prompts.Log.size(), 1u);
 }
 
-// A picture that is there but cannot be read is named, once, with the decoder's words.
+// A column of captions stays straight: on a level where any node has a picture, every
+// node keeps the picture's place; a level without pictures gives none.
+TEST_F(ContentsTreeTest, CaptionsOfALevelStartInOneColumnWhenSomeNodesHavePictures) {
+  Tree->FillFromLines({"A;a.htm;pics\\n.bmp", "B;b.htm", "\tB1;b1.htm", "\tB2;b2.htm", "C;c.htm;pics\\n.bmp", "D;d.htm",
+                       "\tD1;d1.htm;pics\\n.bmp"});
+  Tree->expandAll();
+  EXPECT_EQ(Outline(), "A*B{B1B2}C*D{D1*}");
+  auto pictureWidth = [&](const QModelIndex& node) {
+    return node.data(Qt::DecorationRole).value<QIcon>().actualSize(Tree->iconSize()).width();
+  };
+  QAbstractItemModel& model = *Tree->model();
+  std::vector<int> roots, second;
+  for (int i = 0; i < model.rowCount(); ++i) {
+    const QModelIndex root = model.index(i, 0);
+    roots.push_back(pictureWidth(root));
+    for (int j = 0; j < model.rowCount(root); ++j) second.push_back(pictureWidth(model.index(j, 0, root)));
+  }
+  EXPECT_EQ(roots, std::vector<int>(4, ContentsTree::kImageSize));
+  EXPECT_EQ(second, std::vector<int>(3, ContentsTree::kImageSize));
+  // The same captions again without any picture: nothing is kept.
+  Tree->FillFromLines({"A;a.htm", "B;b.htm"});
+  EXPECT_LT(pictureWidth(model.index(0, 0)), 1);
+  EXPECT_LT(pictureWidth(model.index(1, 0)), 1);
+}
+
+// A picture that is there but cannot be read is named, once, in the program's words.
 TEST_F(ContentsTreeTest, APictureThatIsNoPictureIsNamedOnceAndItsNodesGoWithout) {
   Archive({{"pics\\n.bmp", PictureBytes("BMP", Qt::blue, 16, 16)},
            {"pics\\bad.bmp", "BM but no bitmap"},
@@ -148,8 +175,7 @@ TEST_F(ContentsTreeTest, APictureThatIsNoPictureIsNamedOnceAndItsNodesGoWithout)
   EXPECT_EQ(Outline(), "ABCD*");
   ASSERT_EQ(Prompts.Log.size(), 2u);
   EXPECT_EQ(Prompts.Log[0].Text, "Bitmap image is not valid: pics\\bad.bmp");
-  EXPECT_EQ(Prompts.Log[1].Text.rfind("JPEG error: ", 0), 0u);
-  EXPECT_NE(Prompts.Log[1].Text.find("pics\\bad.jpg"), std::string::npos);
+  EXPECT_EQ(Prompts.Log[1].Text, A("Файл не является рисунком JPEG: pics\\bad.jpg"));
 }
 
 // A list whose every node names another missing picture: one box, then one that ends

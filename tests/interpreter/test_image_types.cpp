@@ -1,5 +1,10 @@
 #include <QBuffer>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
 
+#include "controls/ScrollArea.h"
+#include "controls/SkinnedWindow.h"
 #include "interpreter/ControlFixture.h"
 #include "views/ImageView.h"
 #include "views/ViewServices.h"
@@ -113,6 +118,38 @@ TEST_F(ImageTypes, MaximizingAndClosingSuspendTheImagesScaling) {
   s->ExecuteActionText("form_close*1");
   EXPECT_FALSE(image->Scale());
   EXPECT_TRUE(image->Suspended());
+}
+
+// In a scroll box the picture is fitted to what the box shows and centred in it, in each
+// state of the window: as built, maximized and restored.
+TEST_F(ImageTypes, APictureInAScrollBoxIsFittedAndCentredInEveryWindowState) {
+  auto s = BuildWith(
+      "[box]\ntype=scroll_box\nalign=client\n"
+      "[img]\ntype=image\nmaster=box\nscale=1\ncenter=1\nmin_scale=25\nmax_scale=200\nload=pics\\p.bmp\n");
+  SkinnedWindow& window = *s->Window();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* box = s->Lookups().Get<ScrollArea>("box");
+  ImageView* image = s->Lookups().Get<ImageView>("img");
+  ASSERT_TRUE(box && image);
+  auto expectFittedAndCentred = [&](const char* state) {
+    SCOPED_TRACE(state);
+    QTest::qWait(20);
+    const QSize area = box->viewport()->size();
+    // 100 x 100 at most twice its size, and never beyond what the box shows.
+    const int side = std::min({200, area.width(), area.height()});
+    EXPECT_EQ(image->size(), QSize(side, side));
+    EXPECT_EQ(image->Picture().size(), QSize(side, side));
+    const QPoint at = image->mapTo(box->viewport(), QPoint(0, 0));
+    EXPECT_EQ(at, QPoint((area.width() - side) / 2, (area.height() - side) / 2));
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+  };
+  expectFittedAndCentred("as built");
+  s->ExecuteActionText("form_maxi");
+  expectFittedAndCentred("maximized");
+  s->ExecuteActionText("form_maxi");
+  expectFittedAndCentred("restored");
 }
 
 TEST_F(ImageTypes, PictureLinksOfAPageOpenThePictureWindow) {

@@ -7,10 +7,20 @@
 #include <utility>
 #include <vector>
 
-#include "interpreter/ManualCheckLines.h"
+#include "FurtherChecks.h"
+#include "archive/ArchiveReader.h"
+#include "archive/DatWriter.h"
+#include "common/Ansi.h"
+#include "common/TestFolder.h"
+#include "interpreter/ManualCheck.h"
+#include "support/CodePage.h"
+#include "support/Paths.h"
+#include "support/RecordingPrompts.h"
 
 namespace remont::test {
 namespace {
+
+using Files = std::vector<std::pair<std::string, std::string>>;
 
 struct BrokenManual {
   const char* Name;
@@ -20,8 +30,35 @@ struct BrokenManual {
 };
 
 constexpr const char* kForm = "[f]\ntype=form\n";
+// A file of the program's windows that the manual leaves out.
+constexpr const char* kAbsent = "(absent)";
 
 std::string Screen(const std::string& objects) { return kForm + objects; }
+
+// The program's own windows' files, for the rows that are not about them.
+Files WithWindowFiles(Files files) {
+  for (const char* name : {"struct_main.txt", "struct_tesaurus.txt", "struct_print.txt"})
+    if (std::none_of(files.begin(), files.end(), [&](const auto& f) { return f.first == name; }))
+      files.push_back({name, kForm});
+  return files;
+}
+
+std::vector<std::string> CheckLines(const Files& manual) {
+  std::vector<ArchiveItem> items;
+  for (const auto& [name, text] : WithWindowFiles(manual))
+    if (text != kAbsent) items.push_back({name, A(text), 0});
+  TestFolder folder;
+  RecordingPrompts prompts;
+  ArchiveReader pack(prompts);
+  EXPECT_TRUE(pack.OpenArchive(folder.Write("interface.dat", BuildArchive(items))));
+  pack.BaseDir = AppDir();  // as the viewer beside its archive has it
+  std::vector<std::string> lines;
+  const FixedScreens screens{{{"struct_main.txt", {"go_main"}}, {"struct_show.txt", {"go_find"}}},
+                             {"struct_main.txt", "struct_show.txt"},
+                             {"struct_main.txt", "struct_tesaurus.txt", "struct_print.txt"}};
+  for (const CheckFinding& f : CheckWholeManual(pack, screens)) lines.push_back(AnsiToUtf8(FormatFinding(f)));
+  return lines;
+}
 
 const std::vector<BrokenManual>& Cases() {
   static const std::vector<BrokenManual> cases{
@@ -91,6 +128,47 @@ const std::vector<BrokenManual>& Cases() {
       {"menus without items and favourite menus without what they need",
        {{"s.txt", Screen("[m1]\ntype=pop_menu\ncaption=a\n[m2]\ntype=pop_menu\nfavorite=1\ncaption=a\naction=nil\n")}},
        {"s.txt: [m1]: error: ", "s.txt: [m2] favorite: error: ", "s.txt: [f]: error: ReadFavorite."}},
+      {"clean manual with a form colour and a hot key placed by its master",
+       {{"struct_main.txt",
+         "[f]\ntype=form\ncolor=#C0C0C0\n[p]\ntype=panel\n"
+         "[h]\ntype=hot_key\nmaster=p\nk=Ctrl+F2*menu_show*m\n"
+         "[m]\ntype=pop_menu\ncaption=a\naction=nil\n"},
+        {"s.txt", "[g]\ntype=form\ncolor=$FFFFFF\n[h]\ntype=hot_key\nmaster=g\nk=F3*nil\n"}},
+       {}},
+      {"the program's windows' files: one empty, one missing",
+       {{"struct_tesaurus.txt", ""}, {"struct_print.txt", kAbsent}},
+       {"struct_tesaurus.txt: error: holds no sections", "struct_print.txt: error: is missing"}},
+      {"actions naming objects that are not there or of another type",
+       {{"s.txt", Screen("[b]\ntype=button\naction=menu_show*nomenu\n[l]\ntype=label\n"
+                         "[h]\ntype=hot_key\nk=F2*html_load*l*a.htm//visible*gone\n"
+                         "[m]\ntype=pop_menu\ncaption=a;b\naction=nil;img_load*b*x.jpg\n")}},
+       {"s.txt: [b] action: error: command \"menu_show\" names \"nomenu\", no object of this screen",
+        "s.txt: [h] k: error: command \"html_load\" names \"l\", which is no page view",
+        "s.txt: [h] k: error: command \"visible\" names \"gone\"",
+        "s.txt: [m] action: error: command \"img_load\" names \"b\", which is no image"}},
+      {"pages: pictures, links, anchors and actions",
+       {{"struct_show.txt", Screen("[tree]\ntype=tree\nload=contents.txt\n[html_see]\ntype=html\n")},
+        {"contents.txt", "Глава;html\\a.htm\n"},
+        {"html\\a.htm",
+         "<html><body><a name=\"top\"></a><img src=\"gone.jpg\"><img src=\"..\\pics\\text.jpg\">"
+         "<img src=\"../pics/cut.bmp\"><a href=\"b.htm\">b</a><a href=\"a.htm#top\">top</a>"
+         "<a href=\"#nowhere\">x</a><a href=\"c.htm\">c</a><a href=\"b.htm#end\">e</a>"
+         "<a href=\"$fly_away*now\">f</a><a href=\"$html_load*html_see*b.htm\">g</a>"
+         "<a href=\"$menu_show*nomenu\">m</a><a href=\"$go_find\">s</a><a href=\"http://x.ru/\">w</a>"
+         "<a href=\"big.jpg\">p</a></body></html>"},
+        {"html\\b.htm", "<html><body><p id=\"mid\">b</p></body></html>"},
+        {"pics\\text.jpg", "no picture at all"},
+        {"pics\\cut.bmp", "BM"},
+        {"file.ind", "html\\b.htm#:#Б\r\n"}},
+       {"html\\a.htm: error: shows the picture \"gone.jpg\", which is neither",
+        "html\\a.htm: error: shows the picture \"..\\pics\\text.jpg\", which is no picture",
+        "html\\a.htm: error: shows the picture \"../pics/cut.bmp\", which is no picture",
+        "html\\a.htm: error: links to \"#nowhere\", an anchor",
+        "html\\a.htm: error: links to \"c.htm\", a page neither",
+        "html\\a.htm: error: links to \"b.htm#end\", an anchor",
+        "html\\a.htm: error: links to \"$fly_away*now\": command \"fly_away\" is known neither",
+        "html\\a.htm: error: links to \"$menu_show*nomenu\": command \"menu_show\" names \"nomenu\"",
+        "html\\a.htm: error: links to \"big.jpg\", which is neither"}},
       {"theme file, icon and splash picture that are missing",
        {{"s.txt", "[f]\ntype=form\nskin=gone.qss\nico=gone.ico\nsplash=gone.bmp\n"}},
        {"s.txt: [f] skin: error: ", "s.txt: [f] ico: error: ", "s.txt: [f] splash: error: "}},
@@ -98,10 +176,21 @@ const std::vector<BrokenManual>& Cases() {
   return cases;
 }
 
+bool Starts(const std::string& line, const std::string& start) { return line.rfind(start, 0) == 0; }
+
 TEST(ManualCheck, EachBrokenManualPrintsItsLines) {
   for (const BrokenManual& c : Cases()) {
     SCOPED_TRACE(c.Name);
-    ExpectLinesStarting(CheckLines(c.Manual), c.Lines);
+    const std::vector<std::string> lines = CheckLines(c.Manual);
+    std::string printed;
+    for (const std::string& line : lines) printed += line + "\n";
+    SCOPED_TRACE("printed:\n" + printed);
+    for (const std::string& want : c.Lines)
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return Starts(l, want); }))
+          << want;
+    for (const std::string& line : lines)
+      EXPECT_TRUE(std::any_of(c.Lines.begin(), c.Lines.end(), [&](const std::string& w) { return Starts(line, w); }))
+          << "unexpected: " << line;
   }
 }
 

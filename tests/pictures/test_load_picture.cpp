@@ -5,6 +5,7 @@
 
 #include "archive/ArchiveFixture.h"
 #include "archive/ResourceLoader.h"
+#include "common/Ansi.h"
 #include "common/CraftedPictures.h"
 #include "pictures/JpegCodec.h"
 #include "pictures/LoadPicture.h"
@@ -92,7 +93,7 @@ TEST_F(LoadPictureTest, GifIsReportedByTheJpegDecoder) {
     LoadPicture(Loader, "a.gif");
     FAIL() << "no PictureError";
   } catch (const PictureError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("JPEG error", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()), test::A("Файл не является рисунком JPEG"));
   }
 }
 

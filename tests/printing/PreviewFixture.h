@@ -35,12 +35,16 @@ inline std::string ReadBytes(const char* path) {
 
 class PreviewFixture : public ScreenFixture {
  protected:
-  void SetUp() override {
+  void SetUp() override { ArchiveWith({}); }
+
+  // The preview's structure file and more entries, stored as given.
+  void ArchiveWith(std::vector<ArchiveItem> more) {
     // The window's theme is not in this archive.
     std::string text = ReadBytes(REMONT_PRINT_STRUCT);
     const std::string theme = "skin=remont.qss*default\r\n";
     if (size_t at = text.find(theme); at != std::string::npos) text.erase(at, theme.size());
-    std::string path = Folder.Write("interface.dat", BuildArchive({{"struct_print.txt", text, 0}}));
+    more.push_back({"struct_print.txt", text, 0});
+    std::string path = Folder.Write("interface.dat", BuildArchive(more));
     ASSERT_TRUE(Pack.OpenArchive(path));
   }
 

@@ -2,13 +2,22 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
+#include <functional>
 
+#include "common/TestFolder.h"
 #include "printing/PreviewFixture.h"
 #include "printing/PrintTexts.h"
 #include "printing/SystemPrinter.h"
+#include "support/FileSystem.h"
+#include "support/Paths.h"
+#include "views/ImageView.h"
+#include "views/ViewFixture.h"
 
 namespace remont::test {
 namespace {
@@ -68,6 +77,103 @@ TEST_F(PreviewFixture, PrintingOnTheDefaultPrinterGivesEveryPage) {
   const QString file = PrintedFiles(name).first();
   QTRY_COMPARE_WITH_TIMEOUT(PdfPages(file), 4, 10000);
   for (const QString& f : PrintedFiles(name)) QFile::remove(f);
+}
+
+// The first page of the preview a print request opens, as the preview would show it, in
+// printer pixels / 10; a null image when no preview came.
+QImage FirstPreviewPage(const std::function<void()>& request) {
+  QImage shown;
+  // Polled, not waited for: the status window of the formatting runs its own loop first.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget());
+    if (!preview || !preview->isVisible()) return;
+    poll.stop();
+    if (preview->PageCount() > 0) {
+      const QPicture& page = preview->Printer()->Page(0);
+      const QRect printable = page.boundingRect();
+      shown = QImage(printable.right() / 10 + 1, printable.bottom() / 10 + 1, QImage::Format_RGB32);
+      shown.fill(Qt::white);
+      QPainter painter(&shown);
+      painter.scale(0.1, 0.1);
+      painter.drawPicture(0, 0, page);
+    }
+    preview->close();
+  });
+  poll.start(20);
+  request();
+  return shown;
+}
+
+// The columns of the page that hold red, first and last; -1 for none.
+std::pair<int, int> RedColumns(const QImage& page) {
+  int first = -1, last = -1;
+  for (int x = 0; x < page.width(); ++x)
+    for (int y = 0; y < page.height(); ++y) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+    }
+  return {first, last};
+}
+
+class PicturePrinting : public PreviewFixture {
+ protected:
+  void SetUp() override {
+    ArchiveWith({{"pics\\wide.jpg", PictureBytes("JPG", Qt::red, 960, 120), 0},
+                 {"pics\\small.jpg", PictureBytes("JPG", Qt::red, 100, 40), 0}});
+    Pack.BaseDir = AppDir();
+    Disk.Write("beside.jpg", PictureBytes("JPG", Qt::red, 960, 120));
+  }
+  TestFolder Disk;
+};
+
+// The companion's print request, by each name a picture may have: the picture is on the
+// page, scaled down to the paper's width and never cut at its right edge.
+TEST_F(PicturePrinting, APictureFileIsPrintedWholeAsAOnePicturePage) {
+  HtmlPrintService printing(Context, PdfPrinter());
+  const std::string logical = LogicalPath(Disk.Native() + "/beside.jpg").value();
+  for (const std::string& name :
+       {std::string("pics\\wide.jpg"), AppDir() + "pics\\wide.jpg", logical, Disk.Native() + "/beside.jpg"}) {
+    SCOPED_TRACE(name);
+    const QImage page = FirstPreviewPage([&] { printing.PrintHtmlFile(nullptr, name); });
+    ASSERT_FALSE(page.isNull());
+    const auto [first, last] = RedColumns(page);
+    ASSERT_GE(first, 0) << "a blank page";
+    // 0.4 inch margins at 600 pixels per inch, in tenths: 24 on either side.
+    EXPECT_LT(last, page.width() - 20);
+    EXPECT_GT(last - first, page.width() - 2 * 24 - 10);
+  }
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+// The image control prints its picture the same way: whole, within the margins.
+TEST_F(PicturePrinting, TheImageControlPrintsAWidePictureWhole) {
+  HtmlPrintService printing(Context, PdfPrinter());
+  QWidget parent;
+  ImageView image(Loader, Prompts, &parent);
+  image.Printing = &printing;
+  image.LoadImage("pics\\wide.jpg");
+  const QImage page = FirstPreviewPage([&] { image.PrintImage(); });
+  ASSERT_FALSE(page.isNull());
+  const auto [first, last] = RedColumns(page);
+  ASSERT_GE(first, 0) << "a blank page";
+  EXPECT_LT(last, page.width() - 20);
+  EXPECT_GT(last - first, page.width() - 2 * 24 - 10);
+}
+
+// A picture narrower than the paper keeps its size; a page of text is laid out as ever.
+TEST_F(PicturePrinting, ASmallPictureIsNeverEnlarged) {
+  HtmlPrintService printing(Context, PdfPrinter());
+  const QImage page = FirstPreviewPage([&] { printing.PrintHtmlFile(nullptr, "pics\\small.jpg"); });
+  ASSERT_FALSE(page.isNull());
+  const auto [first, last] = RedColumns(page);
+  ASSERT_GE(first, 0);
+  // 100 document pixels at 96 per inch on 600 per inch, in tenths.
+  EXPECT_NEAR(last - first + 1, 100 * 600 / 96 / 10, 3);
 }
 
 }  // namespace

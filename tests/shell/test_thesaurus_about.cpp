@@ -23,22 +23,26 @@ namespace {
 class ModalWindows : public ScreenFixture {
  protected:
   void SetUp() override {
-    Archive({{"struct_main.txt", "[frmMain]\ntype=form\n"},
-             {"struct_show.txt", "[frmShow]\ntype=form\n"},
-             {"struct_tesaurus.txt",
-              "[frmTesaurus]\ntype=form\ncaption=Тезаурус\nesc_close=1\n"
-              "[edit_find]\ntype=edit_box\naction=find_tez\nleft=10\ntop=10\nwidth=200\nheight=24\n"
-              "[butFind]\ntype=button\ncaption=Найти\naction=find_tez\nleft=220\ntop=10\nwidth=80\nheight=24\n"
-              "[label_status]\ntype=label\nleft=310\ntop=10\nwidth=200\nheight=20\n"
-              "[html_see]\ntype=html\nleft=0\ntop=40\nwidth=600\nheight=300\nload=g.htm\n"},
-             {"struct_about.txt",
-              "[frmAbout]\ntype=form\ncaption=О руководстве\nesc_close=1\n"
-              "[lblName]\ntype=label\ncaption=Светлобор-2415\n[butOk]\ntype=button\naction=form_close\n"},
-             {"g.htm",
-              "<html><body><p>ВМТ: верхняя мёртвая точка.</p><p>НМТ, или нижняя мёртвая "
-              "точка, ниже ВМТ.</p></body></html>"}});
+    Archive(Files());
     Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
+  }
+
+  static std::vector<std::pair<std::string, std::string>> Files() {
+    return {{"struct_main.txt", "[frmMain]\ntype=form\n"},
+            {"struct_show.txt", "[frmShow]\ntype=form\n"},
+            {"struct_tesaurus.txt",
+             "[frmTesaurus]\ntype=form\ncaption=Тезаурус\nesc_close=1\n"
+             "[edit_find]\ntype=edit_box\naction=find_tez\nleft=10\ntop=10\nwidth=200\nheight=24\n"
+             "[butFind]\ntype=button\ncaption=Найти\naction=find_tez\nleft=220\ntop=10\nwidth=80\nheight=24\n"
+             "[label_status]\ntype=label\nleft=310\ntop=10\nwidth=200\nheight=20\n"
+             "[html_see]\ntype=html\nleft=0\ntop=40\nwidth=600\nheight=300\nload=g.htm\n"},
+            {"struct_about.txt",
+             "[frmAbout]\ntype=form\ncaption=О руководстве\nesc_close=1\n"
+             "[lblName]\ntype=label\ncaption=Светлобор-2415\n[butOk]\ntype=button\naction=form_close\n"},
+            {"g.htm",
+             "<html><body><p>ВМТ: верхняя мёртвая точка.</p><p>НМТ, или нижняя мёртвая "
+             "точка, ниже ВМТ.</p></body></html>"}};
   }
 
   // Runs command on a screen and, inside the modal loop it opens, work on the window; then
@@ -128,6 +132,60 @@ TEST_F(ModalWindows, TheAboutWindowIsTheSameFromEitherScreenAndGoesWhenClosed) {
   for (const QPointer<ScreenInterpreter>& screen : screens) EXPECT_FALSE(screen);
   EXPECT_FALSE(Main->AboutForm);
   EXPECT_TRUE(Prompts.Log.empty());
+}
+
+// A modal window opened over the main window leaves the main window's controls as they
+// were: none becomes a native window of its own, which would take the pointer from the
+// controls beside it.
+TEST_F(ModalWindows, OpeningAWindowOverTheMainWindowMakesNoneOfItsControlsNative) {
+  auto natives = [this] {
+    int count = 0;
+    for (QWidget* child : Main->findChildren<QWidget*>())
+      if (!child->isWindow() && child->testAttribute(Qt::WA_NativeWindow)) ++count;
+    return count;
+  };
+  ASSERT_TRUE(WithModal<AboutWindow>(*Main->ShowScreen, "about", [](AboutWindow&) {}));
+  ASSERT_TRUE(WithModal<ThesaurusWindow>(*Main->ShowScreen, "go_tesaurus", [](ThesaurusWindow&) {}));
+  EXPECT_EQ(natives(), 0);
+}
+
+// The building stops at a key that cannot be read; the box says so and the window, which
+// would hold only what came before that key, is never shown.
+TEST_F(ModalWindows, AWindowWhoseStructureFileFailsIsNotShown) {
+  struct Case {
+    const char* File;
+    const char* Command;
+    const char* Text;
+    const char* Bad;
+  };
+  const Case cases[] = {
+      {"struct_about.txt", "about",
+       "[frmAbout]\ntype=form\n[lblName]\ntype=label\ncaption=Светлобор\n[lblBad]\ntype=label\nwidth=abc\n", "abc"},
+      {"struct_tesaurus.txt", "go_tesaurus",
+       "[frmTesaurus]\ntype=form\n[edit_find]\ntype=edit_box\nleft=x1\n[html_see]\ntype=html\n", "x1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.File);
+    auto files = Files();
+    for (auto& [name, text] : files)
+      if (name == c.File) text = c.Text;
+    Archive(files);
+    Prompts.Log.clear();
+    bool shown = false;
+    // Only a window that is shown runs a modal loop for this to close.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) shown = true, modal->close();
+    });
+    guard.start(10);
+    Main->ShowScreen->ExecuteActionText(c.Command);
+    QTest::qWait(50);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(Prompts.Log.size(), 1u);
+    EXPECT_NE(Prompts.Log[0].Text.find(c.Bad), std::string::npos) << Prompts.Log[0].Text;
+    EXPECT_FALSE(Main->AboutForm);
+    EXPECT_FALSE(Main->ThesaurusForm);
+  }
 }
 
 }  // namespace

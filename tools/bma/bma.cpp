@@ -33,6 +33,7 @@
 #include <QApplication>
 
 #include "AuthorsReference.h"
+#include "FurtherChecks.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/ManualCheck.h"
 #include "interpreter/ObjectFactory.h"
@@ -662,7 +663,7 @@ int Check(const std::vector<std::string>& args) {
   // Names are taken as the viewer beside its archive takes them.
   pack.BaseDir = AppDir();
   int errors = 0, warnings = 0;
-  for (const CheckFinding& f : ManualCheck(pack, ProgramScreens()).Run()) {
+  for (const CheckFinding& f : CheckWholeManual(pack, ProgramScreens())) {
     std::cout << AnsiToUtf8(FormatFinding(f)) << '\n';
     ++(f.Error ? errors : warnings);
   }
