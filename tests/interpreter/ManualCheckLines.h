@@ -29,7 +29,7 @@ inline std::vector<std::string> CheckLines(const Files& files) {
   EXPECT_TRUE(pack.OpenArchive(folder.Write("interface.dat", BuildArchive(items))));
   std::vector<std::string> lines;
   for (const CheckFinding& f :
-       ManualCheck(pack, {{{"struct_main.txt", {"go_main"}}}, {"struct_main.txt", "struct_show.txt"}}).Run())
+       ManualCheck(pack, {{{"struct_main.txt", {"go_main"}}}, {"struct_main.txt", "struct_show.txt"}, {}}).Run())
     lines.push_back(AnsiToUtf8(FormatFinding(f)));
   return lines;
 }
