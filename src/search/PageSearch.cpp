@@ -3,66 +3,40 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "search/PageText.h"
 #include "support/CodePage.h"
 #include "support/HtmlTokenizer.h"
 
 namespace remont {
 namespace {
 
-// The phrase against a text run as if the run were lower-cased, its line breaks removed
-// and its runs of spaces made single, without making that copy: runs are many and long,
-// and a phrase's first letter narrows them to a few places.
-class RunMatcher {
+// The phrase against raw page bytes as if they were lower-cased, without making that
+// copy: a phrase's first letter narrows a page to a few places.
+class BytesMatcher {
  public:
-  // No run keeps a line break, so a phrase with one matches nothing.
-  explicit RunMatcher(std::string_view lowerPhrase)
-      : Phrase(lowerPhrase),
-        Lower(AnsiLowerMap()),
-        Never(Phrase.empty() || Phrase.find_first_of("\r\n") != std::string_view::npos) {
+  explicit BytesMatcher(std::string_view lowerWord) : Word(lowerWord), Lower(AnsiLowerMap()) {
     for (int b = 0; b < 256; ++b)
-      if (!Never && Lower[b] == Phrase[0]) Firsts.push_back(static_cast<char>(b));
+      if (!Word.empty() && Lower[b] == Word[0]) Firsts.push_back(static_cast<char>(b));
   }
 
-  bool Matches(std::string_view run) const {
-    if (Never) return false;
-    // The normalised run is never longer than the run.
-    if (run.size() < Phrase.size()) return false;
-    // A phrase with a leading space needs the run's spaces counted.
-    if (Phrase[0] == ' ') return NormalizedMatches(run);
+  bool Matches(std::string_view text) const {
+    if (text.size() < Word.size()) return false;
     for (char first : Firsts)
-      for (std::size_t at = run.find(first); at != std::string_view::npos; at = run.find(first, at + 1))
-        if (MatchesAt(run, at)) return true;
+      for (std::size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1))
+        if (MatchesAt(text, at)) return true;
     return false;
   }
 
  private:
-  // run[at] matches the phrase's first letter and is kept, being no space or line break.
-  bool MatchesAt(std::string_view run, std::size_t at) const {
-    std::size_t p = 1;
-    char last = run[at];
-    for (std::size_t i = at + 1; p < Phrase.size(); ++i) {
-      if (i == run.size()) return false;
-      const char c = run[i];
-      if (c == '\r' || c == '\n' || (c == ' ' && last == ' ')) continue;
-      if (Lower[static_cast<unsigned char>(c)] != Phrase[p++]) return false;
-      last = c;
-    }
+  bool MatchesAt(std::string_view text, std::size_t at) const {
+    if (text.size() - at < Word.size()) return false;
+    for (std::size_t p = 1; p < Word.size(); ++p)
+      if (Lower[static_cast<unsigned char>(text[at + p])] != Word[p]) return false;
     return true;
   }
 
-  bool NormalizedMatches(std::string_view run) const {
-    std::string text;
-    text.reserve(run.size());
-    for (char c : run) {
-      if (c == '\r' || c == '\n' || (c == ' ' && !text.empty() && text.back() == ' ')) continue;
-      text += Lower[static_cast<unsigned char>(c)];
-    }
-    return text.find(Phrase) != std::string::npos;
-  }
-
-  std::string_view Phrase;
+  std::string_view Word;
   const char* Lower;
-  bool Never;
   std::string Firsts;
 };
 
@@ -79,26 +53,26 @@ std::string_view LongestWord(std::string_view phrase) {
   return longest;
 }
 
-// One page's scan with one tokenizer for every page. Most pages lack the phrase's longest
-// word altogether; a look for it over the page's bytes settles those without the tokenizer.
+// One page's scan with one reader for every page. Most pages lack the phrase's longest
+// word altogether; a look for it over the page's bytes settles those without the reader.
+// No block keeps a line break, and no block holds two spaces in a row.
 class PageMatcher {
  public:
   explicit PageMatcher(std::string_view lowerPhrase)
-      : Run(lowerPhrase), Word(LongestWord(lowerPhrase)), HasWord(!LongestWord(lowerPhrase).empty()) {
-    Parser.Translate = true;
-    Parser.OnText = [this](HtmlTokenizer& sender, std::string_view run) {
-      if (!Run.Matches(run)) return;
-      Found = true;
-      sender.StopParse();
-    };
-  }
+      : Phrase(lowerPhrase),
+        Word(LongestWord(lowerPhrase)),
+        HasWord(!LongestWord(lowerPhrase).empty()),
+        Never(lowerPhrase.empty() || lowerPhrase.find_first_of("\r\n") != std::string_view::npos ||
+              lowerPhrase.find("  ") != std::string_view::npos) {}
 
   bool Contains(std::string_view page) {
-    Found = false;
-    if (HasWord && !MayHold(page)) return false;
-    Parser.SetText(page);
-    Parser.Parse();
-    return Found;
+    if (Never || (HasWord && !MayHold(page))) return false;
+    bool found = false;
+    Reader.Read(page, [&](std::string_view block) {
+      found = block.find(Phrase) != std::string_view::npos;
+      return found;
+    });
+    return found;
   }
 
  private:
@@ -108,12 +82,12 @@ class PageMatcher {
     return Word.Matches(Decoded);
   }
 
-  RunMatcher Run;
-  RunMatcher Word;
+  std::string_view Phrase;
+  BytesMatcher Word;
   bool HasWord;
+  bool Never;
   std::string Decoded;
-  HtmlTokenizer Parser;
-  bool Found = false;
+  PageTextReader Reader{true};
 };
 
 }  // namespace

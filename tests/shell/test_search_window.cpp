@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 
 #include "common/TypeText.h"
 #include "controls/Button.h"
@@ -52,7 +53,7 @@ class SearchWindowTest : public ScreenFixture {
     files.push_back({"struct_show.txt",
                      "[frmShow]\ntype=form\n[tree]\ntype=tree\nalign=left\nload=contents.txt\n"
                      "action=html_load*html_see*insert\n[html_see]\ntype=html\nalign=client\nlink_tree=tree\n"});
-    files.push_back({"struct_search.txt", kSearchStruct});
+    files.push_back({"struct_search.txt", SearchStruct});
     if (std::none_of(files.begin(), files.end(), [](const auto& f) { return f.first == "contents.txt"; }))
       files.push_back({"contents.txt", "Страница;a.htm\r\n"});
     Archive(files);
@@ -100,6 +101,7 @@ class SearchWindowTest : public ScreenFixture {
 
   std::unique_ptr<MainWindow> Main;
   std::unique_ptr<SearchWindow> Search;
+  std::string SearchStruct = kSearchStruct;
 };
 
 // ---- Over all pages: what is found and how it is listed -------------------------------
@@ -137,16 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {kTwice[0], {"file.ind", "a.htm#:#Колодки\r\na.htm#:#Тормоза\r\n"}},
                      "колодки",
                      {"Колодки", "Тормоза"}},
-        AllPagesCase{"APhraseAcrossATagIsNotFound",
-                     {{"a.htm", Page("hello <b>world</b>")}, {"file.ind", "a.htm#:#A\r\n"}},
+        AllPagesCase{"APhraseAcrossAnInlineTagIsFound",
+                     {{"a.htm", Page("hello <b>world</b>")},
+                      {"b.htm", Page("<p>hello</p><p>world</p>")},
+                      {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\n"}},
                      "hello world",
-                     {}},
-        AllPagesCase{"ALineBreakInsideARunIsRemovedWithoutASpace",
+                     {"A"}},
+        AllPagesCase{"ALineBreakInsideARunIsASpace",
                      {{"a.htm", Page("<p>hello\r\nworld</p>")},
                       {"b.htm", Page("<p>hello world</p>")},
-                      {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\n"}},
-                     "helloworld",
-                     {"A"}},
+                      {"c.htm", Page("<p>helloworld</p>")},
+                      {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\nc.htm#:#C\r\n"}},
+                     "hello world",
+                     {"A", "B"}},
         AllPagesCase{"CaseDoesNotMatterInCyrillicEither",
                      {{"a.htm", Page("<p>СНЯТИЕ Головки</p>")}, {"file.ind", "a.htm#:#Головка\r\n"}},
                      "сНЯТИЕ гОЛОВКИ",
@@ -186,6 +191,39 @@ TEST_F(SearchWindowTest, TheWindowIsCompactUntilThereIsSomethingToList) {
   Find("нет такого");
   EXPECT_EQ(Search->height(), compact);
 }
+
+// Where every control of the window stands, in the window's coordinates.
+std::map<std::string, QRect> Layout(QWidget& window) {
+  std::map<std::string, QRect> places;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && !w->isHidden())
+      places[w->objectName().toStdString()] = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+  return places;
+}
+
+class SearchLayout : public SearchWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// A search of the page shown hides the results; the next one over all pages shows them
+// where they were, and so does the window shown again.
+TEST_P(SearchLayout, ComesBackAfterTheCurrentPagesSearchHidTheResults) {
+  const std::string client = "[panel_results]\ntype=panel\nalign=client\n";
+  SearchStruct.replace(SearchStruct.find(client), client.size(),
+                       "[panel_results]\ntype=panel\nheight=120\nalign=" + std::string(GetParam()) + "\n");
+  Build({{"a.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#A\r\n"}});
+  Main->ShowScreen->ExecuteActionText("html_load*html_see*a.htm");
+  Find("масло");
+  const auto first = Layout(*Search);
+  ASSERT_TRUE(first.count("list_rez"));
+  Find("масло", "radio_curent");
+  EXPECT_FALSE(ResultsShown());
+  Find("масло");
+  EXPECT_EQ(Layout(*Search), first);
+  Search->close();
+  Main->ShowScreen->ExecuteActionText("go_find");
+  EXPECT_EQ(Layout(*Search), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchWindowTest, SearchLayout, ::testing::Values("client", "bottom"));
 
 // ---- Chapters and the page shown -----------------------------------------------------
 

@@ -1,0 +1,46 @@
+#pragma once
+// The text of a page as a reader sees it, block by block: a paragraph, a heading, a list
+// item or a table cell is one block, whatever tags stand inside it, and a blank or a line
+// break in the page's source between or inside its runs is one space.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/HtmlTokenizer.h"
+
+namespace remont {
+
+class PageTextReader {
+ public:
+  // onBlock gets each block with text, its runs of spaces made single; returning true
+  // ends the read there.
+  using BlockEvent = std::function<bool(std::string_view block)>;
+
+  // lowerCase: every block comes lower-cased (code page 1251), for matching.
+  explicit PageTextReader(bool lowerCase);
+  PageTextReader(const PageTextReader&) = delete;
+  PageTextReader& operator=(const PageTextReader&) = delete;
+
+  void Read(std::string_view page, const BlockEvent& onBlock);
+
+ private:
+  void Piece(HtmlTokenizer& sender, std::string_view piece);
+  void Run(std::string_view run);
+  // Hands the block over; true when the reader is to stop.
+  bool EndBlock();
+
+  HtmlTokenizer Parser;
+  const char* Map;
+  const BlockEvent* OnBlock = nullptr;
+  std::string Block;
+  // A blank stands between the last run and the next one.
+  bool Gap = false;
+  // The last piece ended with a blank, or a line break the tokenizer dropped follows it.
+  bool Trail = false;
+};
+
+// True for the tags that begin or end a block (p, div, h1-h6, li, td, th, tr, br, ...),
+// given with or without the closing "/", in any case.
+bool IsBlockTag(std::string_view tag);
+
+}  // namespace remont

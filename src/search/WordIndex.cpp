@@ -1,0 +1,261 @@
+#include "search/WordIndex.h"
+
+#include <algorithm>
+#include <map>
+
+#include "support/CodePage.h"
+
+namespace remont {
+namespace {
+
+constexpr std::string_view kMagic = "RWI1";
+
+void PutNumber(std::string& out, std::uint64_t n) {
+  while (n >= 0x80) {
+    out += static_cast<char>((n & 0x7F) | 0x80);
+    n >>= 7;
+  }
+  out += static_cast<char>(n);
+}
+
+void PutText(std::string& out, std::string_view text) {
+  PutNumber(out, text.size());
+  out.append(text);
+}
+
+// Reads from a view, failing once for good on a short or malformed input.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view bytes) : Rest(bytes) {}
+  bool Ok() const { return Good; }
+  bool AtEnd() const { return Rest.empty(); }
+  std::uint64_t Number() {
+    std::uint64_t n = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (Rest.empty()) return Fail();
+      const auto b = static_cast<unsigned char>(Rest.front());
+      Rest.remove_prefix(1);
+      n |= std::uint64_t(b & 0x7F) << shift;
+      if (!(b & 0x80)) return n;
+    }
+    return Fail();
+  }
+  std::string_view Take(std::uint64_t length) {
+    if (length > Rest.size()) {
+      Fail();
+      return {};
+    }
+    const std::string_view part = Rest.substr(0, length);
+    Rest.remove_prefix(length);
+    return part;
+  }
+  std::string_view Text() { return Take(Number()); }
+
+ private:
+  std::uint64_t Fail() {
+    Good = false;
+    Rest = {};
+    return 0;
+  }
+  std::string_view Rest;
+  bool Good = true;
+};
+
+}  // namespace
+
+std::uint32_t PageHash(std::string_view bytes) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+WordIndexBuilder::WordIndexBuilder(WordForms& forms) : Dictionary(forms) {}
+
+const std::vector<std::uint32_t>& WordIndexBuilder::FormIds(std::string_view word) {
+  auto it = WordIds.find(std::string(word));
+  if (it != WordIds.end()) return it->second;
+  std::vector<std::uint32_t> ids;
+  for (const std::string& form : Dictionary.BaseForms(word)) {
+    auto [number, fresh] = FormNumbers.emplace(form, static_cast<std::uint32_t>(FormTexts.size()));
+    if (fresh) {
+      FormTexts.push_back(form);
+      Forms.emplace_back();
+    }
+    ids.push_back(number->second);
+  }
+  return WordIds.emplace(std::string(word), std::move(ids)).first->second;
+}
+
+void WordIndexBuilder::AddPage(const std::string& page, const std::string& caption, std::string_view bytes) {
+  PageForms.clear();
+  ForEachWord(caption, [&](std::string_view word, std::size_t) {
+    for (std::uint32_t id : FormIds(word)) PageForms.emplace_back(id, -1);
+  });
+  int words = 0;
+  ForEachPageWord(Reader, bytes, [&](std::string_view, std::string_view word, std::size_t, int position) {
+    ++words;
+    for (std::uint32_t id : FormIds(word)) PageForms.emplace_back(id, position);
+  });
+  std::sort(PageForms.begin(), PageForms.end());
+  PageForms.erase(std::unique(PageForms.begin(), PageForms.end()), PageForms.end());
+  const int doc = DocCount++;
+  for (std::size_t i = 0; i < PageForms.size();) {
+    const std::uint32_t id = PageForms[i].first;
+    std::size_t end = i;
+    while (end < PageForms.size() && PageForms[end].first == id) ++end;
+    const bool inTitle = PageForms[i].second < 0;
+    const std::size_t first = inTitle ? i + 1 : i;
+    Form& form = Forms[id];
+    PutNumber(form.Postings, static_cast<std::uint64_t>(doc - form.LastPage));
+    PutNumber(form.Postings, (end - first) << 1 | (inTitle ? 1u : 0u));
+    int last = 0;
+    for (std::size_t k = first; k < end; ++k) {
+      PutNumber(form.Postings, static_cast<std::uint64_t>(PageForms[k].second - last));
+      last = PageForms[k].second;
+    }
+    form.LastPage = doc;
+    ++form.Pages;
+    i = end;
+  }
+  PutText(Docs, page);
+  PutText(Docs, caption);
+  PutNumber(Docs, PageHash(bytes));
+  PutNumber(Docs, static_cast<std::uint64_t>(words));
+}
+
+std::string WordIndexBuilder::Finish() {
+  std::string out(kMagic);
+  PutNumber(out, static_cast<std::uint64_t>(DocCount));
+  out += Docs;
+  std::vector<std::uint32_t> order(FormTexts.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return FormTexts[a] < FormTexts[b]; });
+  PutNumber(out, order.size());
+  std::string head;
+  for (std::uint32_t id : order) {
+    head.clear();
+    PutNumber(head, static_cast<std::uint64_t>(Forms[id].Pages));
+    PutText(out, FormTexts[id]);
+    PutNumber(out, head.size() + Forms[id].Postings.size());
+    out += head;
+    out += Forms[id].Postings;
+  }
+  return out;
+}
+
+std::optional<WordIndex> WordIndex::Read(std::string bytes) {
+  WordIndex index;
+  index.Bytes = std::move(bytes);
+  Cursor in(index.Bytes);
+  if (in.Take(kMagic.size()) != kMagic) return std::nullopt;
+  const std::uint64_t docs = in.Number();
+  long long words = 0;
+  for (std::uint64_t i = 0; in.Ok() && i < docs; ++i) {
+    Doc doc;
+    doc.Page = in.Text();
+    doc.Caption = in.Text();
+    doc.Hash = static_cast<std::uint32_t>(in.Number());
+    doc.Words = static_cast<int>(in.Number());
+    words += doc.Words;
+    index.Pages.push_back(std::move(doc));
+  }
+  const std::uint64_t forms = in.Number();
+  index.Forms.reserve(forms);
+  for (std::uint64_t i = 0; in.Ok() && i < forms; ++i) {
+    const std::string_view form = in.Text();
+    index.Forms.emplace(form, in.Text());
+  }
+  if (!in.Ok() || !in.AtEnd()) return std::nullopt;
+  index.AverageWords = docs ? double(words) / double(docs) : 0;
+  return index;
+}
+
+std::vector<WordIndex::Posting> WordIndex::Postings(const std::string& form) const {
+  std::vector<Posting> postings;
+  const auto it = Forms.find(form);
+  if (it == Forms.end()) return postings;
+  Cursor in(it->second);
+  const std::uint64_t pages = in.Number();
+  postings.reserve(pages);
+  std::uint64_t doc = 0;
+  for (std::uint64_t i = 0; in.Ok() && i < pages; ++i) {
+    doc += in.Number();
+    const std::uint64_t head = in.Number();
+    Posting p{static_cast<int>(doc - 1), (head & 1u) != 0, {}};
+    p.Positions.resize(head >> 1);
+    int position = 0;
+    for (int& at : p.Positions) at = position += static_cast<int>(in.Number());
+    if (!in.Ok() || p.Doc >= static_cast<int>(Pages.size())) break;
+    postings.push_back(std::move(p));
+  }
+  return postings;
+}
+
+std::vector<WordResult> WordIndex::Search(const std::vector<QueryWord>& query) const {
+  if (query.empty()) return {};
+  // Page by page, what each word of the query holds there; a page drops out at the first
+  // word it lacks.
+  std::map<int, PageHits> pages;
+  for (std::size_t w = 0; w < query.size(); ++w) {
+    std::map<int, PageHits> next;
+    for (const std::string& form : query[w].Forms) {
+      for (Posting& p : Postings(form)) {
+        auto from = pages.find(p.Doc);
+        if (w > 0 && from == pages.end()) continue;
+        auto [at, fresh] = next.try_emplace(p.Doc);
+        PageHits& hits = at->second;
+        if (fresh) {
+          if (w > 0)
+            hits = from->second;
+          else {
+            hits.Doc = p.Doc;
+            hits.Positions.resize(query.size());
+            hits.InTitle.resize(query.size());
+            hits.Length = Pages[std::size_t(p.Doc)].Words;
+          }
+        }
+        hits.InTitle[w] = hits.InTitle[w] || p.InTitle;
+        std::vector<int>& positions = hits.Positions[w];
+        const std::size_t old = positions.size();
+        positions.insert(positions.end(), p.Positions.begin(), p.Positions.end());
+        std::inplace_merge(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(old), positions.end());
+      }
+    }
+    pages = std::move(next);
+  }
+  std::vector<PageHits> found;
+  found.reserve(pages.size());
+  for (auto& entry : pages) found.push_back(std::move(entry.second));
+  std::vector<WordResult> results;
+  for (const RankedPage& r : RankPages(found, static_cast<int>(Pages.size()), AverageWords,
+                                       [&](int doc) { return AnsiLowerCase(Pages[std::size_t(doc)].Caption); }))
+    results.push_back({Pages[std::size_t(r.Doc)].Caption, Pages[std::size_t(r.Doc)].Page, r.Hits, r.Best});
+  return results;
+}
+
+StringList StaleIndexFaults(const WordIndex& index, std::string_view fileInd,
+                            const std::function<std::optional<std::string>(const std::string& page)>& read) {
+  StringList faults;
+  std::map<std::string, std::size_t> indexed;
+  for (std::size_t i = 0; i < index.Docs().size(); ++i)
+    indexed.emplace(AnsiLowerCase(index.Docs()[i].Caption + "=" + index.Docs()[i].Page), i);
+  std::map<std::string, bool> listed;
+  for (const auto& [caption, page] : IndexEntries(fileInd)) {
+    const std::string key = AnsiLowerCase(caption + "=" + page);
+    listed[key] = true;
+    const auto it = indexed.find(key);
+    if (it == indexed.end()) {
+      faults.push_back("page " + page + " (" + caption + ") of file.ind is not in the index");
+      continue;
+    }
+    const auto bytes = read(page);
+    if (bytes && PageHash(*bytes) != index.Docs()[it->second].Hash)
+      faults.push_back("page " + page + " changed after the index was made");
+  }
+  for (const WordIndex::Doc& doc : index.Docs())
+    if (!listed.count(AnsiLowerCase(doc.Caption + "=" + doc.Page)))
+      faults.push_back("page " + doc.Page + " (" + doc.Caption + ") is in the index but not in file.ind");
+  return faults;
+}
+
+}  // namespace remont
