@@ -209,6 +209,13 @@ void SearchWindow::SearchCurrentPage(const std::string& phrase) {
   if (html && !html->FindText(phrase)) SetStatus(shell::TextNotFoundStatus());
 }
 
+void SearchWindow::LookForIndex() {
+  if (IndexLooked) return;
+  IndexLooked = true;
+  if (Context.Loader.ResourceExists(kWordIndexName))
+    Index = WordIndex::Read(LoadedResource(Context.Loader, kWordIndexName).Bytes());
+}
+
 WordForms& SearchWindow::Dictionary() {
   if (!Forms) Forms = std::make_unique<WordForms>();
   return *Forms;
@@ -217,11 +224,7 @@ WordForms& SearchWindow::Dictionary() {
 // With the index the results are there at once; without it every page is read, with the
 // progress and the stop of the phrase scan.
 void SearchWindow::SearchWords(const std::string& phrase) {
-  if (!IndexLooked) {
-    IndexLooked = true;
-    if (Context.Loader.ResourceExists(kWordIndexName))
-      Index = WordIndex::Read(LoadedResource(Context.Loader, kWordIndexName).Bytes());
-  }
+  LookForIndex();
   Query = ParseQuery(phrase, Dictionary());
   if (Index) {
     WordResults = Index->Search(Query);
@@ -275,7 +278,8 @@ void SearchWindow::TypedText() {
   LineEdit* edit = SearchScreen->Lookups().Get<LineEdit>("edit_find");
   if (Running || !edit || Letters(edit->text()) < kTypedLetters || CheckedScope() != "radio_all") return;
   // Without the index each search reads every page: typing would wait for it.
-  if (!IndexLooked || Index) FindWord({});
+  LookForIndex();
+  if (Index) FindWord({});
 }
 
 void SearchWindow::ShowResults() {

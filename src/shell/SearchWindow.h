@@ -89,6 +89,7 @@ class SearchWindow : public SkinnedWindow {
   void MarkHits(PageView& html);
   void TypedText();
   WordForms& Dictionary();
+  void LookForIndex();
   PageView* ShownPage() const;
   void SetStatus(const std::string& text);
   void SetButtonCaption(const std::string& caption);
