@@ -10,11 +10,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 phrase="муфта сцепления mx-41"
 python3 "$here/make_search_pages.py" "$work/manual" --pages "$pages"
-mkdir -p "$work/utf8"
-(cd "$work/manual" && find html -name '*.htm' | while read -r f; do
-  mkdir -p "$work/utf8/$(dirname "$f")"
-  iconv -f cp1251 -t utf-8 "$f" >"$work/utf8/$f"
-done)
+python3 - "$work/manual" "$work/utf8" <<'PY'
+import os, sys
+for root, _, files in os.walk(os.path.join(sys.argv[1], "html")):
+    out = os.path.join(sys.argv[2], os.path.relpath(root, sys.argv[1]))
+    os.makedirs(out, exist_ok=True)
+    for f in files:
+        with open(os.path.join(root, f), "rb") as page, open(os.path.join(out, f), "wb") as copy:
+            copy.write(page.read().decode("cp1251").encode("utf-8"))
+PY
 echo "HTML: $(du -sm "$work/manual/html" | cut -f1) MB in $pages pages"
 # Warm pages for every reader.
 rg -c -F -i "$phrase" "$work/utf8" >/dev/null || true
@@ -34,6 +38,7 @@ print(total)
 PY
 )
 echo "text of the pages: $((text / 1000000)) MB; words.idx: $(($(stat -c %s "$work/manual/words.idx") / 1000000)) MB"
+if [ -x "$build/bench/xapian_words" ]; then "$build/bench/xapian_words" "$work/manual" "$work/xapian"; fi
 "$build/tools/bma/bma" pack "$work/manual" "$work/interface.dat" --scramble 'html\*.htm' --scramble file.ind \
   --scramble words.idx >/dev/null
 for query in "муфту сцепления" "ремня привода" "головки блока цилиндров"; do

@@ -63,7 +63,10 @@ class PageMatcher {
         Word(LongestWord(lowerPhrase)),
         HasWord(!LongestWord(lowerPhrase).empty()),
         Never(lowerPhrase.empty() || lowerPhrase.find_first_of("\r\n") != std::string_view::npos ||
-              lowerPhrase.find("  ") != std::string_view::npos) {}
+              lowerPhrase.find("  ") != std::string_view::npos) {
+    // A block holds the phrase only if one of its runs holds the longest word.
+    if (HasWord) Reader.Holds = [this](std::string_view run) { return Word.Matches(run); };
+  }
 
   bool Contains(std::string_view page) {
     if (Never || (HasWord && !MayHold(page))) return false;

@@ -23,11 +23,16 @@ class PageTextReader {
 
   void Read(std::string_view page, const BlockEvent& onBlock);
 
+  // When set, only the blocks with a run for which it is true are handed over: a scan
+  // that needs a word skips the making of every other block.
+  std::function<bool(std::string_view run)> Holds;
+
  private:
   void Piece(HtmlTokenizer& sender, std::string_view piece);
   void Run(std::string_view run);
   // Hands the block over; true when the reader is to stop.
   bool EndBlock();
+  void Normalize();
 
   HtmlTokenizer Parser;
   const char* Map;
@@ -37,6 +42,7 @@ class PageTextReader {
   bool Gap = false;
   // The last piece ended with a blank, or a line break the tokenizer dropped follows it.
   bool Trail = false;
+  bool Held = false;
 };
 
 // True for the tags that begin or end a block (p, div, h1-h6, li, td, th, tr, br, ...),

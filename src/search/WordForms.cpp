@@ -66,8 +66,8 @@ const StringList& WordForms::BaseForms(std::string_view word) {
   return it->second;
 }
 
-// The dictionary writes some words with «ё» («колёс») and most without; a word is looked
-// up as written, then with «е». Its entries are UTF-8 (its SET line).
+// The dictionary writes some forms with «ё» («колёс») and others of the same word without
+// («ремнем»): a word is looked up both ways. Its entries are UTF-8 (its SET line).
 StringList WordForms::Look(const std::string& lower) const {
   const std::string folded = FoldWord(lower);
   StringList forms;
@@ -79,7 +79,7 @@ StringList WordForms::Look(const std::string& lower) const {
         std::string form = FoldWord(*ansi);
         if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
       }
-      if (!forms.empty() || spelling == folded) break;
+      if (spelling == folded) break;
     }
   }
   if (forms.empty()) forms.push_back(folded);

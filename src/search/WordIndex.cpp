@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "support/CodePage.h"
 
@@ -50,6 +52,7 @@ class Cursor {
     return part;
   }
   std::string_view Text() { return Take(Number()); }
+  std::string_view Left() const { return Rest; }
 
  private:
   std::uint64_t Fail() {
@@ -72,7 +75,7 @@ std::uint32_t PageHash(std::string_view bytes) {
 WordIndexBuilder::WordIndexBuilder(WordForms& forms) : Dictionary(forms) {}
 
 const std::vector<std::uint32_t>& WordIndexBuilder::FormIds(std::string_view word) {
-  auto it = WordIds.find(std::string(word));
+  auto it = WordIds.find(word);
   if (it != WordIds.end()) return it->second;
   std::vector<std::uint32_t> ids;
   for (const std::string& form : Dictionary.BaseForms(word)) {
@@ -123,24 +126,81 @@ void WordIndexBuilder::AddPage(const std::string& page, const std::string& capti
   PutNumber(Docs, static_cast<std::uint64_t>(words));
 }
 
-std::string WordIndexBuilder::Finish() {
+std::string WordIndexBuilder::Finish(std::uint32_t listHash) { return Join({this}, listHash); }
+
+// A form's postings of each part follow one another; only the first page number of each
+// part, kept as the distance from the part's last page before it, is written anew.
+std::string WordIndexBuilder::Join(const std::vector<const WordIndexBuilder*>& parts, std::uint32_t listHash) {
   std::string out(kMagic);
-  PutNumber(out, static_cast<std::uint64_t>(DocCount));
-  out += Docs;
-  std::vector<std::uint32_t> order(FormTexts.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return FormTexts[a] < FormTexts[b]; });
-  PutNumber(out, order.size());
-  std::string head;
-  for (std::uint32_t id : order) {
-    head.clear();
-    PutNumber(head, static_cast<std::uint64_t>(Forms[id].Pages));
-    PutText(out, FormTexts[id]);
-    PutNumber(out, head.size() + Forms[id].Postings.size());
+  PutNumber(out, listHash);
+  std::uint64_t docs = 0;
+  for (const WordIndexBuilder* part : parts) docs += static_cast<std::uint64_t>(part->DocCount);
+  PutNumber(out, docs);
+  std::map<std::string_view, std::vector<std::pair<std::size_t, std::uint32_t>>> forms;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    out += parts[p]->Docs;
+    for (std::uint32_t id = 0; id < parts[p]->FormTexts.size(); ++id) forms[parts[p]->FormTexts[id]].push_back({p, id});
+  }
+  std::vector<int> firstDoc(parts.size(), 0);
+  for (std::size_t p = 1; p < parts.size(); ++p) firstDoc[p] = firstDoc[p - 1] + parts[p - 1]->DocCount;
+  PutNumber(out, forms.size());
+  std::string postings;
+  for (const auto& [text, where] : forms) {
+    postings.clear();
+    std::uint64_t pages = 0;
+    int last = -1;
+    for (const auto& [p, id] : where) {
+      const Form& form = parts[p]->Forms[id];
+      Cursor in(form.Postings);
+      const int first = firstDoc[p] + static_cast<int>(in.Number()) - 1;
+      PutNumber(postings, static_cast<std::uint64_t>(first - last));
+      postings.append(form.Postings, form.Postings.size() - in.Left().size());
+      pages += static_cast<std::uint64_t>(form.Pages);
+      last = firstDoc[p] + form.LastPage;
+    }
+    std::string head;
+    PutNumber(head, pages);
+    PutText(out, text);
+    PutNumber(out, head.size() + postings.size());
     out += head;
-    out += Forms[id].Postings;
+    out += postings;
   }
   return out;
+}
+
+std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>>& entries,
+                           const std::function<std::string(const std::string& page)>& read,
+                           const std::function<void(int done, int pages)>& progress, unsigned threads,
+                           std::uint32_t listHash) {
+  threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(entries.size() / 64 + 1)));
+  std::vector<std::unique_ptr<WordForms>> dictionaries;
+  std::vector<std::unique_ptr<WordIndexBuilder>> builders;
+  for (unsigned t = 0; t < threads; ++t) {
+    dictionaries.push_back(std::make_unique<WordForms>());
+    builders.push_back(std::make_unique<WordIndexBuilder>(*dictionaries.back()));
+  }
+  std::mutex one;
+  int done = 0;
+  const std::size_t share = (entries.size() + threads - 1) / threads;
+  auto work = [&](unsigned t) {
+    for (std::size_t i = t * share; i < std::min(entries.size(), (t + 1) * share); ++i) {
+      std::string bytes;
+      {
+        std::lock_guard<std::mutex> lock(one);
+        bytes = read(entries[i].second);
+      }
+      builders[t]->AddPage(entries[i].second, entries[i].first, bytes);
+      std::lock_guard<std::mutex> lock(one);
+      if (progress) progress(++done, static_cast<int>(entries.size()));
+    }
+  };
+  std::vector<std::thread> running;
+  for (unsigned t = 1; t < threads; ++t) running.emplace_back(work, t);
+  work(0);
+  for (std::thread& thread : running) thread.join();
+  std::vector<const WordIndexBuilder*> parts;
+  for (const auto& builder : builders) parts.push_back(builder.get());
+  return WordIndexBuilder::Join(parts, listHash);
 }
 
 std::optional<WordIndex> WordIndex::Read(std::string bytes) {
@@ -148,6 +208,7 @@ std::optional<WordIndex> WordIndex::Read(std::string bytes) {
   index.Bytes = std::move(bytes);
   Cursor in(index.Bytes);
   if (in.Take(kMagic.size()) != kMagic) return std::nullopt;
+  index.ListHash = static_cast<std::uint32_t>(in.Number());
   const std::uint64_t docs = in.Number();
   long long words = 0;
   for (std::uint64_t i = 0; in.Ok() && i < docs; ++i) {
@@ -195,40 +256,51 @@ std::vector<WordResult> WordIndex::Search(const std::vector<QueryWord>& query) c
   if (query.empty()) return {};
   // Page by page, what each word of the query holds there; a page drops out at the first
   // word it lacks.
-  std::map<int, PageHits> pages;
+  std::vector<PageHits> found;
+  std::vector<int> slot(Pages.size(), -1);
   for (std::size_t w = 0; w < query.size(); ++w) {
-    std::map<int, PageHits> next;
+    std::vector<char> has(found.size(), 0);
     for (const std::string& form : query[w].Forms) {
       for (Posting& p : Postings(form)) {
-        auto from = pages.find(p.Doc);
-        if (w > 0 && from == pages.end()) continue;
-        auto [at, fresh] = next.try_emplace(p.Doc);
-        PageHits& hits = at->second;
-        if (fresh) {
-          if (w > 0)
-            hits = from->second;
-          else {
-            hits.Doc = p.Doc;
-            hits.Positions.resize(query.size());
-            hits.InTitle.resize(query.size());
-            hits.Length = Pages[std::size_t(p.Doc)].Words;
-          }
+        int& at = slot[std::size_t(p.Doc)];
+        if (at < 0) {
+          if (w > 0) continue;
+          at = static_cast<int>(found.size());
+          PageHits hits;
+          hits.Doc = p.Doc;
+          hits.Positions.resize(query.size());
+          hits.InTitle.resize(query.size());
+          hits.Length = Pages[std::size_t(p.Doc)].Words;
+          found.push_back(std::move(hits));
+          has.push_back(0);
         }
+        PageHits& hits = found[std::size_t(at)];
+        has[std::size_t(at)] = 1;
         hits.InTitle[w] = hits.InTitle[w] || p.InTitle;
         std::vector<int>& positions = hits.Positions[w];
+        if (positions.empty()) {
+          positions = std::move(p.Positions);
+          continue;
+        }
         const std::size_t old = positions.size();
         positions.insert(positions.end(), p.Positions.begin(), p.Positions.end());
         std::inplace_merge(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(old), positions.end());
       }
     }
-    pages = std::move(next);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      slot[std::size_t(found[i].Doc)] = -1;
+      if (!has[i]) continue;
+      if (kept != i) found[kept] = std::move(found[i]);
+      ++kept;
+    }
+    found.resize(kept);
+    for (std::size_t i = 0; i < found.size(); ++i) slot[std::size_t(found[i].Doc)] = static_cast<int>(i);
   }
-  std::vector<PageHits> found;
-  found.reserve(pages.size());
-  for (auto& entry : pages) found.push_back(std::move(entry.second));
   std::vector<WordResult> results;
+  results.reserve(found.size());
   for (const RankedPage& r : RankPages(found, static_cast<int>(Pages.size()), AverageWords,
-                                       [&](int doc) { return AnsiLowerCase(Pages[std::size_t(doc)].Caption); }))
+                                       [&](int doc) -> const std::string& { return Pages[std::size_t(doc)].Caption; }))
     results.push_back({Pages[std::size_t(r.Doc)].Caption, Pages[std::size_t(r.Doc)].Page, r.Hits, r.Best});
   return results;
 }

@@ -5,7 +5,8 @@
 //
 // Layout, every number a little-endian base-128 varint, every text its length then its
 // bytes (code page 1251):
-//   "RWI1", pages, then per page: page name, caption, FNV-1a hash of its bytes, words;
+//   "RWI1", FNV-1a hash of the "file.ind" it was made from, pages, then per page: page
+//   name, caption, hash of its bytes, words;
 //   forms, then per form in byte order: form, length of its postings, postings:
 //   pages, then per page: page number less the last, (positions << 1 | in caption),
 //   each position less the last.
@@ -23,12 +24,23 @@ namespace remont {
 
 std::uint32_t PageHash(std::string_view bytes);
 
+// Hashes a std::string key looked up by a std::string_view, with no copy of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 class WordIndexBuilder {
  public:
   explicit WordIndexBuilder(WordForms& forms);
   // Pages are numbered in the order added.
   void AddPage(const std::string& page, const std::string& caption, std::string_view bytes);
-  std::string Finish();
+  // listHash: PageHash of the "file.ind" the pages come from.
+  std::string Finish(std::uint32_t listHash = 0);
+  // The index of the pages of every part, the parts' pages one after the other.
+  static std::string Join(const std::vector<const WordIndexBuilder*>& parts, std::uint32_t listHash);
 
  private:
   struct Form {
@@ -42,12 +54,20 @@ class WordIndexBuilder {
   PageTextReader Reader{false};
   std::string Docs;
   int DocCount = 0;
-  std::unordered_map<std::string, std::uint32_t> FormNumbers;
+  TextMap<std::uint32_t> FormNumbers;
   std::vector<std::string> FormTexts;
   std::vector<Form> Forms;
-  std::unordered_map<std::string, std::vector<std::uint32_t>> WordIds;
+  TextMap<std::vector<std::uint32_t>> WordIds;
   std::vector<std::pair<std::uint32_t, int>> PageForms;  // form, position (-1 in caption)
 };
+
+// The index of the entries (caption, page) of "file.ind", made on several threads, each
+// with a dictionary of its own. read is called one page at a time; so is progress, with
+// the pages done and the pages in all.
+std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>>& entries,
+                           const std::function<std::string(const std::string& page)>& read,
+                           const std::function<void(int done, int pages)>& progress, unsigned threads,
+                           std::uint32_t listHash);
 
 class WordIndex {
  public:
@@ -62,6 +82,8 @@ class WordIndex {
   static std::optional<WordIndex> Read(std::string bytes);
 
   const std::vector<Doc>& Docs() const { return Pages; }
+  // False when "file.ind" changed after the index was made: the viewer then scans.
+  bool MadeFrom(std::string_view fileInd) const { return PageHash(fileInd) == ListHash; }
   // Ranked as ScanWordPages ranks.
   std::vector<WordResult> Search(const std::vector<QueryWord>& query) const;
 
@@ -77,6 +99,7 @@ class WordIndex {
   std::vector<Doc> Pages;
   std::unordered_map<std::string_view, std::string_view> Forms;
   double AverageWords = 0;
+  std::uint32_t ListHash = 0;
 };
 
 // The words index and the pages it was made from: an entry of "file.ind" it lacks or holds

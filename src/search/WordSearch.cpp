@@ -21,23 +21,23 @@ constexpr std::size_t kSnippetChars = 140;
 // The narrowest stretch of positions that holds one of each word's: its width in
 // positions and where it begins. INT_MAX when a word has none.
 std::pair<int, int> NarrowestSpan(const std::vector<std::vector<int>>& positions) {
-  std::vector<std::pair<int, std::size_t>> all;
-  for (std::size_t w = 0; w < positions.size(); ++w) {
-    if (positions[w].empty()) return {INT_MAX, positions[0].empty() ? -1 : positions[0][0]};
-    for (int p : positions[w]) all.emplace_back(p, w);
-  }
-  std::sort(all.begin(), all.end());
-  std::vector<int> inWindow(positions.size(), 0);
-  std::size_t covered = 0, left = 0;
-  std::pair<int, int> best{INT_MAX, all.empty() ? -1 : all[0].first};
-  for (std::size_t right = 0; right < all.size(); ++right) {
-    if (inWindow[all[right].second]++ == 0) ++covered;
-    while (covered == positions.size()) {
-      const int width = all[right].first - all[left].first + 1;
-      if (width < best.first) best = {width, all[left].first};
-      if (--inWindow[all[left].second] == 0) --covered;
-      ++left;
-    }
+  const std::size_t words = positions.size();
+  for (const auto& word : positions)
+    if (word.empty()) return {INT_MAX, -1};
+  // Each word's next position in turn, the lowest first, as in a merge.
+  std::vector<std::size_t> next(words, 0);
+  std::vector<int> last(words, INT_MIN);
+  std::pair<int, int> best{INT_MAX, positions[0][0]};
+  while (true) {
+    std::size_t lowest = words;
+    for (std::size_t w = 0; w < words; ++w)
+      if (next[w] < positions[w].size() && (lowest == words || positions[w][next[w]] < positions[lowest][next[lowest]]))
+        lowest = w;
+    if (lowest == words) break;
+    const int at = positions[lowest][next[lowest]++];
+    last[lowest] = at;
+    const int start = *std::min_element(last.begin(), last.end());
+    if (start != INT_MIN && at - start + 1 < best.first) best = {at - start + 1, start};
   }
   return best;
 }
@@ -91,7 +91,7 @@ void ForEachPageWord(
 }
 
 std::vector<RankedPage> RankPages(const std::vector<PageHits>& pages, int docCount, double averageLength,
-                                  const std::function<std::string(int doc)>& lowerCaption) {
+                                  const std::function<const std::string&(int doc)>& caption) {
   if (pages.empty()) return {};
   const std::size_t words = pages.front().Positions.size();
   std::vector<int> docsWith(words, 0);
@@ -116,18 +116,20 @@ std::vector<RankedPage> RankPages(const std::vector<PageHits>& pages, int docCou
     if (width != INT_MAX) r.Score += static_cast<double>(words) / width;
     ranked.push_back(r);
   }
-  std::vector<std::string> captions(ranked.size());
   std::vector<std::size_t> order(ranked.size());
-  for (std::size_t i = 0; i < ranked.size(); ++i) {
-    order[i] = i;
-    captions[i] = lowerCaption(ranked[i].Doc);
-  }
+  for (std::size_t i = 0; i < ranked.size(); ++i) order[i] = i;
+  const char* lower = AnsiLowerMap();
+  const auto lowerLess = [lower](unsigned char a, unsigned char b) {
+    return static_cast<unsigned char>(lower[a]) < static_cast<unsigned char>(lower[b]);
+  };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const RankedPage &x = ranked[a], &y = ranked[b];
     if (x.TitleWords != y.TitleWords) return x.TitleWords > y.TitleWords;
     if (x.Together != y.Together) return x.Together;
     if (x.Score != y.Score) return x.Score > y.Score;
-    return captions[a] < captions[b];
+    const std::string &p = caption(x.Doc), &q = caption(y.Doc);
+    return std::lexicographical_compare(p.begin(), p.end(), q.begin(), q.end(),
+                                        [&](char c, char d) { return lowerLess(c, d); });
   });
   std::vector<RankedPage> sorted;
   sorted.reserve(ranked.size());
@@ -252,7 +254,7 @@ std::vector<WordResult> ScanWordPages(std::string_view index, const std::vector<
   const int docs = static_cast<int>(entries.size());
   std::vector<WordResult> results;
   for (const RankedPage& r : RankPages(found, docs, docs ? double(totalLength) / docs : 0,
-                                       [&](int doc) { return AnsiLowerCase(entries[std::size_t(doc)].first); }))
+                                       [&](int doc) -> const std::string& { return entries[std::size_t(doc)].first; }))
     results.push_back({entries[std::size_t(r.Doc)].first, entries[std::size_t(r.Doc)].second, r.Hits, r.Best});
   return results;
 }

@@ -65,9 +65,9 @@ struct RankedPage {
 // The pages that hold every word of the query, in the caption or the text: those with
 // more of the words in the caption first, then those where the words stand together
 // (all of them within one more word than the query has), then by a BM25 score of how often
-// they stand with a bonus for how close, then by caption (lowerCaption of a doc).
+// they stand with a bonus for how close, then by caption (case ignored).
 std::vector<RankedPage> RankPages(const std::vector<PageHits>& pages, int docCount, double averageLength,
-                                  const std::function<std::string(int doc)>& lowerCaption);
+                                  const std::function<const std::string&(int doc)>& caption);
 
 // A stretch of a page's text round its best hit, with the query's words marked.
 struct Snippet {

@@ -212,8 +212,12 @@ void SearchWindow::SearchCurrentPage(const std::string& phrase) {
 void SearchWindow::LookForIndex() {
   if (IndexLooked) return;
   IndexLooked = true;
-  if (Context.Loader.ResourceExists(kWordIndexName))
-    Index = WordIndex::Read(LoadedResource(Context.Loader, kWordIndexName).Bytes());
+  if (!Context.Loader.ResourceExists(kWordIndexName)) return;
+  Index = WordIndex::Read(LoadedResource(Context.Loader, kWordIndexName).Bytes());
+  // An index made before "file.ind" changed would miss its new lines: the pages are read.
+  if (Index && Context.Loader.ResourceExists("file.ind") &&
+      !Index->MadeFrom(LoadedResource(Context.Loader, "file.ind").Bytes()))
+    Index.reset();
 }
 
 WordForms& SearchWindow::Dictionary() {

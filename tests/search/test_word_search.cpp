@@ -42,7 +42,8 @@ TEST(WordForms, AQueryWordFindsTheFormsTheSampleManualsPagesUse) {
       {"мост", "моста"},           {"радиатор", "радиатора"},  {"шкив", "шкива"},
       {"подшипник", "подшипника"}, {"прокладка", "прокладки"}, {"кольцо", "кольца"},
       {"затяжка", "затяжки"},      {"заменить", "замените"},   {"проверить", "проверьте"},
-      {"ремня", "ремень"},         {"МАСЛА", "масло"},
+      {"ремня", "ремень"},         {"МАСЛА", "масло"},         {"ремень", "ремнём"},
+      {"ремень", "ремнем"},
   };
   int found = 0;
   for (const auto& [query, form] : pairs) {
@@ -52,7 +53,7 @@ TEST(WordForms, AQueryWordFindsTheFormsTheSampleManualsPagesUse) {
   }
   const int total = static_cast<int>(std::size(pairs));
   std::cout << "  word forms found: " << found << " of " << total << '\n';
-  EXPECT_GE(found * 100, total * 95);
+  EXPECT_GE(found * 100, total * 95);  // «колёс» stands alone in the dictionary
   EXPECT_TRUE(SameWord("ремень", "ремня"));
   EXPECT_TRUE(SameWord("головка", "головок"));
   EXPECT_TRUE(SameWord("свеча", "свечей"));
@@ -187,6 +188,35 @@ TEST_F(WordPages, AStaleIndexIsToldPageByPage) {
   EXPECT_EQ(StaleIndexFaults(*index, "a.htm#:#A", read),
             (StringList{"page a.htm changed after the index was made",
                         "page b.htm (B) is in the index but not in file.ind"}));
+}
+
+TEST(WordIndex, PartsMadeOnSeveralThreadsJoinIntoTheSameIndex) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  const char* words[] = {"масло", "ремень", "ремня", "M10", "свечи", "колодок"};
+  for (int i = 0; i < 300; ++i) entries.push_back({"P" + std::to_string(i), "p" + std::to_string(i) + ".htm"});
+  const auto read = [&](const std::string& page) {
+    const int n = std::stoi(page.substr(1));
+    return A("<p>" + std::string(words[n % 6]) + " " + words[n % 5] + "</p><p>" + words[n % 4] + "</p>");
+  };
+  int last = 0;
+  const std::string one = BuildWordIndex(entries, read, {}, 1, 7);
+  EXPECT_EQ(BuildWordIndex(
+                entries, read, [&](int done, int) { last = std::max(last, done); }, 4, 7),
+            one);
+  EXPECT_EQ(last, 300);
+  // Words 1 and 2 are forms of «ремень».
+  const auto belt = [](int k) { return k == 1 || k == 2; };
+  std::size_t pages = 0;
+  for (int n = 0; n < 300; ++n) pages += belt(n % 6) || belt(n % 5) || belt(n % 4) ? 1 : 0;
+  EXPECT_EQ(WordIndex::Read(one)->Search(ParseQuery(A("ремень"), Dictionary())).size(), pages);
+}
+
+TEST(WordIndex, KnowsTheListItWasMadeFrom) {
+  WordIndexBuilder builder(Dictionary());
+  builder.AddPage("a.htm", "A", "<p>масло</p>");
+  const auto index = WordIndex::Read(builder.Finish(PageHash("a.htm#:#A")));
+  EXPECT_TRUE(index->MadeFrom("a.htm#:#A"));
+  EXPECT_FALSE(index->MadeFrom("a.htm#:#A\r\nb.htm#:#B"));
 }
 
 TEST(WordIndex, DamagedBytesAreNoIndex) {

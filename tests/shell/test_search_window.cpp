@@ -348,7 +348,7 @@ class WordSearchWindow : public SearchWindowTest, public ::testing::WithParamInt
       WordIndexBuilder builder(forms);
       for (const auto& [caption, page] : IndexEntries(Ansi(files[3].second.c_str())))
         builder.AddPage(page, caption, Ansi((page == "a.htm" ? files[1].second : files[2].second).c_str()));
-      RawFiles.push_back({"words.idx", builder.Finish()});
+      RawFiles.push_back({"words.idx", builder.Finish(PageHash(Ansi(files[3].second.c_str())))});
     }
     Build(files);
   }

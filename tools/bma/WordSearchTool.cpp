@@ -1,6 +1,7 @@
 #include "WordSearchTool.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "ini/IniReader.h"
 #include "search/PageSearch.h"
@@ -71,15 +72,11 @@ StringList PhraseLines(const ReadResource& read, const std::string& query) {
 
 std::string MakeWordIndex(const std::string& fileInd, const ReadResource& read,
                           const std::function<void(int done, int pages)>& progress) {
-  WordForms forms;
-  WordIndexBuilder builder(forms);
-  const auto entries = IndexEntries(fileInd);
-  int done = 0;
-  for (const auto& [caption, page] : entries) {
-    builder.AddPage(page, caption, read(page).value_or(""));
-    progress(++done, static_cast<int>(entries.size()));
-  }
-  return builder.Finish();
+  // A thread per core, up to eight: each holds a dictionary of some 20 MB.
+  constexpr unsigned kMostThreads = 8;
+  return BuildWordIndex(
+      IndexEntries(fileInd), [&read](const std::string& page) { return read(page).value_or(""); }, progress,
+      std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency())), PageHash(fileInd));
 }
 
 StringList SearchLines(const ReadResource& read, const std::string& query) {
