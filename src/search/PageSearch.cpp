@@ -40,6 +40,58 @@ class BytesMatcher {
   std::string Firsts;
 };
 
+// The phrase against one run as if it were lower-cased with its line breaks and runs of
+// spaces made single spaces, without making that copy.
+class RunMatcher {
+ public:
+  explicit RunMatcher(std::string_view lowerPhrase) : Phrase(lowerPhrase), Lower(AnsiLowerMap()) {
+    for (int b = 0; b < 256; ++b)
+      if (!Phrase.empty() && Lower[b] == Phrase[0]) Firsts.push_back(static_cast<char>(b));
+  }
+
+  bool Matches(std::string_view run) const {
+    if (Phrase.empty() || run.size() < Phrase.size()) return false;
+    // A phrase with a leading space needs the run's spaces counted.
+    if (Phrase[0] == ' ') return NormalizedMatches(run);
+    for (char first : Firsts)
+      for (std::size_t at = run.find(first); at != std::string_view::npos; at = run.find(first, at + 1))
+        if (MatchesAt(run, at)) return true;
+    return false;
+  }
+
+ private:
+  static char Spaced(char c) { return c == '\r' || c == '\n' ? ' ' : c; }
+
+  // run[at] matches the phrase's first letter, no space.
+  bool MatchesAt(std::string_view run, std::size_t at) const {
+    std::size_t p = 1;
+    char last = run[at];
+    for (std::size_t i = at + 1; p < Phrase.size(); ++i) {
+      if (i == run.size()) return false;
+      const char c = Spaced(run[i]);
+      if (c == ' ' && last == ' ') continue;
+      if (Lower[static_cast<unsigned char>(c)] != Phrase[p++]) return false;
+      last = c;
+    }
+    return true;
+  }
+
+  bool NormalizedMatches(std::string_view run) const {
+    std::string text;
+    text.reserve(run.size());
+    for (char c : run) {
+      c = Spaced(c);
+      if (c == ' ' && !text.empty() && text.back() == ' ') continue;
+      text += Lower[static_cast<unsigned char>(c)];
+    }
+    return text.find(Phrase) != std::string::npos;
+  }
+
+  std::string_view Phrase;
+  const char* Lower;
+  std::string Firsts;
+};
+
 // The longest stretch of the phrase without a space. A text run that holds the phrase
 // holds it too, and a run's text stands in the page with its character references
 // decoded, apart from line breaks that the run drops.
@@ -64,18 +116,17 @@ class PageMatcher {
         HasWord(!LongestWord(lowerPhrase).empty()),
         Never(lowerPhrase.empty() || lowerPhrase.find_first_of("\r\n") != std::string_view::npos ||
               lowerPhrase.find("  ") != std::string_view::npos) {
-    // A block holds the phrase only if one of its runs holds the longest word.
+    // A block holds the phrase only if one of its runs holds the longest word; most
+    // blocks are one run, looked at in place.
     if (HasWord) Reader.Holds = [this](std::string_view run) { return Word.Matches(run); };
+    Reader.OneRun = [this](std::string_view run) { return Found = Run.Matches(run); };
   }
 
   bool Contains(std::string_view page) {
+    Found = false;
     if (Never || (HasWord && !MayHold(page))) return false;
-    bool found = false;
-    Reader.Read(page, [&](std::string_view block) {
-      found = block.find(Phrase) != std::string_view::npos;
-      return found;
-    });
-    return found;
+    Reader.Read(page, [this](std::string_view block) { return Found = block.find(Phrase) != std::string_view::npos; });
+    return Found;
   }
 
  private:
@@ -86,11 +137,13 @@ class PageMatcher {
   }
 
   std::string_view Phrase;
+  RunMatcher Run{Phrase};
   BytesMatcher Word;
   bool HasWord;
   bool Never;
   std::string Decoded;
   PageTextReader Reader{true};
+  bool Found = false;
 };
 
 }  // namespace

@@ -11,21 +11,14 @@ namespace {
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
-// Up to eight letters of a tag name, lower-cased, in one number: a tag is told with a few
-// integer compares, not string compares.
+// Up to eight letters of a tag name, lower-cased, in one number: a tag is told by a switch
+// over numbers, not by string compares. Setting bit 5 lower-cases a Latin letter and
+// leaves a digit as it is.
 constexpr std::uint64_t Packed(std::string_view name) {
   std::uint64_t key = 0;
-  for (char c : name) key = key << 8 | static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  for (char c : name) key = key << 8 | (static_cast<unsigned char>(c) | 0x20u);
   return key;
 }
-
-// h1 to h6 are told apart by their digit; "blockquote" is the one longer name.
-constexpr std::array<std::uint64_t, 28> kBlockTags{
-    Packed("address"), Packed("body"),  Packed("br"),    Packed("caption"), Packed("center"), Packed("dd"),
-    Packed("div"),     Packed("dl"),    Packed("dt"),    Packed("form"),    Packed("head"),   Packed("hr"),
-    Packed("html"),    Packed("li"),    Packed("ol"),    Packed("option"),  Packed("p"),      Packed("pre"),
-    Packed("select"),  Packed("table"), Packed("tbody"), Packed("td"),      Packed("tfoot"),  Packed("th"),
-    Packed("thead"),   Packed("title"), Packed("tr"),    Packed("ul")};
 
 std::array<char, 256> IdentityMap() {
   std::array<char, 256> map{};
@@ -45,9 +38,45 @@ bool IsBlockTag(std::string_view tag) {
   if (tag.starts_with('/')) tag.remove_prefix(1);
   if (tag.empty()) return false;
   if (tag.size() > 8) return tag.size() == 10 && SameTextLatin(tag, "blockquote");
-  if (tag.size() == 2 && (tag[0] == 'h' || tag[0] == 'H') && tag[1] >= '1' && tag[1] <= '6') return true;
-  const std::uint64_t key = Packed(tag);
-  return std::find(kBlockTags.begin(), kBlockTags.end(), key) != kBlockTags.end();
+  switch (Packed(tag)) {
+    case Packed("address"):
+    case Packed("body"):
+    case Packed("br"):
+    case Packed("caption"):
+    case Packed("center"):
+    case Packed("dd"):
+    case Packed("div"):
+    case Packed("dl"):
+    case Packed("dt"):
+    case Packed("form"):
+    case Packed("h1"):
+    case Packed("h2"):
+    case Packed("h3"):
+    case Packed("h4"):
+    case Packed("h5"):
+    case Packed("h6"):
+    case Packed("head"):
+    case Packed("hr"):
+    case Packed("html"):
+    case Packed("li"):
+    case Packed("ol"):
+    case Packed("option"):
+    case Packed("p"):
+    case Packed("pre"):
+    case Packed("select"):
+    case Packed("table"):
+    case Packed("tbody"):
+    case Packed("td"):
+    case Packed("tfoot"):
+    case Packed("th"):
+    case Packed("thead"):
+    case Packed("title"):
+    case Packed("tr"):
+    case Packed("ul"):
+      return true;
+    default:
+      return false;
+  }
 }
 
 PageTextReader::PageTextReader(bool lowerCase) : Map(lowerCase ? AnsiLowerMap() : Identity()) {
@@ -62,7 +91,9 @@ PageTextReader::PageTextReader(bool lowerCase) : Map(lowerCase ? AnsiLowerMap() 
 void PageTextReader::Read(std::string_view page, const BlockEvent& onBlock) {
   OnBlock = &onBlock;
   Block.clear();
-  Gap = Trail = Held = false;
+  Gap = Trail = false;
+  RunEnds.clear();
+  Pending = {};
   Parser.SetText(page);
   Parser.Parse();
   EndBlock();
@@ -80,12 +111,38 @@ void PageTextReader::Piece(HtmlTokenizer&, std::string_view piece) {
 }
 
 // Runs are kept as they come; a block is made single-spaced and lower-cased only once it
-// is to be handed over.
+// is to be handed over. A block's first run that stands in the document as it is (no
+// reference decoded) is not copied until a second run comes.
 void PageTextReader::Run(std::string_view run) {
+  const std::string_view doc = Parser.Document();
+  const bool inDocument = run.data() >= doc.data() && run.data() + run.size() <= doc.data() + doc.size();
+  if (Block.empty() && Pending.empty() && inDocument) {
+    Pending = run;
+    Gap = false;
+    return;
+  }
+  TakePending();
   if (Gap && !Block.empty()) Block += ' ';
   Gap = false;
   Block.append(run);
-  if (Holds && !Held) Held = Holds(run);
+  RunEnds.push_back(Block.size());
+}
+
+void PageTextReader::TakePending() {
+  if (Pending.empty()) return;
+  Block.assign(Pending);
+  RunEnds.push_back(Block.size());
+  Pending = {};
+}
+
+// Asked only of blocks of several runs: a block of one run goes to OneRun as it is.
+bool PageTextReader::HeldByARun() const {
+  std::size_t from = 0;
+  for (std::size_t end : RunEnds) {
+    if (Holds(std::string_view(Block).substr(from, end - from))) return true;
+    from = end + 1;
+  }
+  return false;
 }
 
 void PageTextReader::Normalize() {
@@ -103,15 +160,23 @@ void PageTextReader::Normalize() {
 
 bool PageTextReader::EndBlock() {
   Gap = false;
-  const bool wanted = !Holds || Held;
-  Held = false;
-  if (Block.empty() || !wanted) {
-    Block.clear();
-    return false;
+  bool stop = false;
+  if (!Pending.empty() && OneRun) {
+    stop = OneRun(Pending);
+    Pending = {};
+    return stop;
   }
-  Normalize();
-  const bool stop = !Block.empty() && (*OnBlock)(Block);
+  TakePending();
+  const bool single = RunEnds.size() == 1;
+  if (Block.empty()) {
+  } else if (single && OneRun) {
+    stop = OneRun(Block);
+  } else if (!Holds || HeldByARun()) {
+    Normalize();
+    stop = !Block.empty() && (*OnBlock)(Block);
+  }
   Block.clear();
+  RunEnds.clear();
   return stop;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/HtmlTokenizer.h"
 
@@ -26,12 +27,18 @@ class PageTextReader {
   // When set, only the blocks with a run for which it is true are handed over: a scan
   // that needs a word skips the making of every other block.
   std::function<bool(std::string_view run)> Holds;
+  // When set, a block of one run gets it in place of the block event, the run as it came
+  // (trimmed and decoded, not lower-cased nor single-spaced): for a matcher that does that
+  // as it goes, with no copy. Returning true ends the read.
+  BlockEvent OneRun;
 
  private:
   void Piece(HtmlTokenizer& sender, std::string_view piece);
   void Run(std::string_view run);
   // Hands the block over; true when the reader is to stop.
   bool EndBlock();
+  bool HeldByARun() const;
+  void TakePending();
   void Normalize();
 
   HtmlTokenizer Parser;
@@ -42,7 +49,10 @@ class PageTextReader {
   bool Gap = false;
   // The last piece ended with a blank, or a line break the tokenizer dropped follows it.
   bool Trail = false;
-  bool Held = false;
+  // The block's only run so far, in the document.
+  std::string_view Pending;
+  // Where each run of the block ends in Block.
+  std::vector<std::size_t> RunEnds;
 };
 
 // True for the tags that begin or end a block (p, div, h1-h6, li, td, th, tr, br, ...),

@@ -128,6 +128,8 @@ void SearchWindow::FormShow() {
 }
 
 void SearchWindow::ShowSearch() {
+  // A large index takes a moment to read: now, while the query is typed, not after Enter.
+  if (WordSearchOn()) LookForIndex();
   SetResultsPanel(!Results.empty());
   raise();
   activateWindow();
