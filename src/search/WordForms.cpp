@@ -56,13 +56,13 @@ WordForms::WordForms(const std::string& affFile, const std::string& dicFile) {
 
 WordForms::~WordForms() = default;
 
+// Asked for every word of every page scanned: lower-cased into one buffer, no copy.
 const StringList& WordForms::BaseForms(std::string_view word) {
-  std::string lower = AnsiLowerCase(word);
-  auto it = Known.find(lower);
-  if (it == Known.end()) {
-    StringList forms = Look(lower);
-    it = Known.emplace(std::move(lower), std::move(forms)).first;
-  }
+  const char* map = AnsiLowerMap();
+  Lower.resize(word.size());
+  for (std::size_t i = 0; i < word.size(); ++i) Lower[i] = map[static_cast<unsigned char>(word[i])];
+  auto it = Known.find(std::string_view(Lower));
+  if (it == Known.end()) it = Known.emplace(Lower, Look(Lower)).first;
   return it->second;
 }
 

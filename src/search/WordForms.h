@@ -37,8 +37,15 @@ class WordForms {
  private:
   StringList Look(const std::string& lower) const;
 
+  // Looked up by a std::string_view, with no copy of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
   std::unique_ptr<Hunspell> Speller;
-  std::unordered_map<std::string, StringList> Known;
+  std::unordered_map<std::string, StringList, TextHash, std::equal_to<>> Known;
+  std::string Lower;
 };
 
 }  // namespace remont

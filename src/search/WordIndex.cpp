@@ -231,25 +231,26 @@ std::optional<WordIndex> WordIndex::Read(std::string bytes) {
   return index;
 }
 
-std::vector<WordIndex::Posting> WordIndex::Postings(const std::string& form) const {
-  std::vector<Posting> postings;
+// One posting at a time into the same record: no record per page.
+template <class Visit>
+void WordIndex::ForEachPosting(const std::string& form, Visit visit) const {
   const auto it = Forms.find(form);
-  if (it == Forms.end()) return postings;
+  if (it == Forms.end()) return;
   Cursor in(it->second);
   const std::uint64_t pages = in.Number();
-  postings.reserve(pages);
   std::uint64_t doc = 0;
+  Posting p{0, false, {}};
   for (std::uint64_t i = 0; in.Ok() && i < pages; ++i) {
     doc += in.Number();
     const std::uint64_t head = in.Number();
-    Posting p{static_cast<int>(doc - 1), (head & 1u) != 0, {}};
+    p.Doc = static_cast<int>(doc - 1);
+    p.InTitle = (head & 1u) != 0;
     p.Positions.resize(head >> 1);
     int position = 0;
     for (int& at : p.Positions) at = position += static_cast<int>(in.Number());
     if (!in.Ok() || p.Doc >= static_cast<int>(Pages.size())) break;
-    postings.push_back(std::move(p));
+    visit(p);
   }
-  return postings;
 }
 
 std::vector<WordResult> WordIndex::Search(const std::vector<QueryWord>& query) const {
@@ -261,10 +262,10 @@ std::vector<WordResult> WordIndex::Search(const std::vector<QueryWord>& query) c
   for (std::size_t w = 0; w < query.size(); ++w) {
     std::vector<char> has(found.size(), 0);
     for (const std::string& form : query[w].Forms) {
-      for (Posting& p : Postings(form)) {
+      ForEachPosting(form, [&](Posting& p) {
         int& at = slot[std::size_t(p.Doc)];
         if (at < 0) {
-          if (w > 0) continue;
+          if (w > 0) return;
           at = static_cast<int>(found.size());
           PageHits hits;
           hits.Doc = p.Doc;
@@ -278,14 +279,11 @@ std::vector<WordResult> WordIndex::Search(const std::vector<QueryWord>& query) c
         has[std::size_t(at)] = 1;
         hits.InTitle[w] = hits.InTitle[w] || p.InTitle;
         std::vector<int>& positions = hits.Positions[w];
-        if (positions.empty()) {
-          positions = std::move(p.Positions);
-          continue;
-        }
         const std::size_t old = positions.size();
         positions.insert(positions.end(), p.Positions.begin(), p.Positions.end());
-        std::inplace_merge(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(old), positions.end());
-      }
+        if (old > 0)
+          std::inplace_merge(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(old), positions.end());
+      });
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < found.size(); ++i) {

@@ -93,7 +93,8 @@ class WordIndex {
     bool InTitle;
     std::vector<int> Positions;
   };
-  std::vector<Posting> Postings(const std::string& form) const;
+  template <class Visit>
+  void ForEachPosting(const std::string& form, Visit visit) const;
 
   std::string Bytes;
   std::vector<Doc> Pages;
