@@ -15,6 +15,14 @@ class Hunspell;
 
 namespace remont {
 
+// Hashes a std::string key looked up by a std::string_view, with no copy of it.
+struct TextHash {
+  using is_transparent = void;  // NOLINT(readability-identifier-naming): the standard's name
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 // Calls onWord for each run of letters and digits, with its byte offset in text.
 void ForEachWord(std::string_view text, const std::function<void(std::string_view word, std::size_t at)>& onWord);
 
@@ -37,14 +45,8 @@ class WordForms {
  private:
   StringList Look(const std::string& lower) const;
 
-  // Looked up by a std::string_view, with no copy of it.
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-  };
-
   std::unique_ptr<Hunspell> Speller;
-  std::unordered_map<std::string, StringList, TextHash, std::equal_to<>> Known;
+  TextMap<StringList> Known;
   std::string Lower;
 };
 

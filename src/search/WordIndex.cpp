@@ -199,6 +199,7 @@ std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>
   work(0);
   for (std::thread& thread : running) thread.join();
   std::vector<const WordIndexBuilder*> parts;
+  parts.reserve(builders.size());
   for (const auto& builder : builders) parts.push_back(builder.get());
   return WordIndexBuilder::Join(parts, listHash);
 }
@@ -221,7 +222,7 @@ std::optional<WordIndex> WordIndex::Read(std::string bytes) {
     index.Pages.push_back(std::move(doc));
   }
   const std::uint64_t forms = in.Number();
-  index.Forms.reserve(forms);
+  index.Forms.reserve(std::min<std::uint64_t>(forms, in.Left().size()));
   for (std::uint64_t i = 0; in.Ok() && i < forms; ++i) {
     const std::string_view form = in.Text();
     index.Forms.emplace(form, in.Text());
@@ -245,6 +246,8 @@ void WordIndex::ForEachPosting(const std::string& form, Visit visit) const {
     const std::uint64_t head = in.Number();
     p.Doc = static_cast<int>(doc - 1);
     p.InTitle = (head & 1u) != 0;
+    // Each position takes a byte at least: a damaged count asks for no more than is there.
+    if ((head >> 1) > in.Left().size()) break;
     p.Positions.resize(head >> 1);
     int position = 0;
     for (int& at : p.Positions) at = position += static_cast<int>(in.Number());

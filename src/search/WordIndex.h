@@ -24,14 +24,6 @@ namespace remont {
 
 std::uint32_t PageHash(std::string_view bytes);
 
-// Hashes a std::string key looked up by a std::string_view, with no copy of it.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-};
-template <class Value>
-using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
-
 class WordIndexBuilder {
  public:
   explicit WordIndexBuilder(WordForms& forms);

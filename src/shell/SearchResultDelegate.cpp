@@ -2,11 +2,22 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace remont {
 namespace {
 
 constexpr int kPad = 3;
+
+// The snippet's font: a tenth smaller, whether the list's font is set in points or pixels.
+QFont SmallFont(const QFont& font) {
+  QFont small = font;
+  if (font.pointSizeF() > 0)
+    small.setPointSizeF(font.pointSizeF() * 0.9);
+  else if (font.pixelSize() > 0)
+    small.setPixelSize(std::max(1, font.pixelSize() * 9 / 10));
+  return small;
+}
 
 // Draws text from x on the baseline, the marked stretches in bold, no further than right;
 // the rest is cut with "…".
@@ -55,8 +66,7 @@ void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   painter->drawText(r.right() - hitsWidth, r.top() + metrics.ascent(), hits);
   painter->drawText(r.left(), r.top() + metrics.ascent(),
                     metrics.elidedText(caption, Qt::ElideRight, r.width() - hitsWidth - 2 * kPad));
-  QFont small = option.font;
-  small.setPointSizeF(option.font.pointSizeF() * 0.9);
+  const QFont small = SmallFont(option.font);
   if (!selected) painter->setPen(option.palette.color(QPalette::PlaceholderText));
   DrawMarked(*painter, small, r.left(), r.top() + metrics.height() + QFontMetrics(small).ascent(), r.right(),
              index.data(kSnippetRole).toString(), index.data(kMarksRole).toList());
@@ -64,8 +74,7 @@ void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 }
 
 QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  QFont small = option.font;
-  small.setPointSizeF(option.font.pointSizeF() * 0.9);
+  const QFont small = SmallFont(option.font);
   const int height = QFontMetrics(option.font).height() + QFontMetrics(small).height() + 3;
   return {QStyledItemDelegate::sizeHint(option, index).width(), height};
 }
