@@ -89,37 +89,41 @@ const std::vector<std::uint32_t>& WordIndexBuilder::FormIds(std::string_view wor
   return WordIds.emplace(std::string(word), std::move(ids)).first->second;
 }
 
+// Positions come in order, so each form's list of the page is already sorted: the page's
+// forms are gathered as they are met, with no sort.
 void WordIndexBuilder::AddPage(const std::string& page, const std::string& caption, std::string_view bytes) {
-  PageForms.clear();
+  const auto touch = [this](std::uint32_t id) -> Form& {
+    Form& form = Forms[id];
+    if (!form.Touched) {
+      form.Touched = true;
+      Touched.push_back(id);
+    }
+    return form;
+  };
   ForEachWord(caption, [&](std::string_view word, std::size_t) {
-    for (std::uint32_t id : FormIds(word)) PageForms.emplace_back(id, -1);
+    for (std::uint32_t id : FormIds(word)) touch(id).InTitle = true;
   });
   int words = 0;
   ForEachPageWord(Reader, bytes, [&](std::string_view, std::string_view word, std::size_t, int position) {
     ++words;
-    for (std::uint32_t id : FormIds(word)) PageForms.emplace_back(id, position);
+    for (std::uint32_t id : FormIds(word)) touch(id).Here.push_back(position);
   });
-  std::sort(PageForms.begin(), PageForms.end());
-  PageForms.erase(std::unique(PageForms.begin(), PageForms.end()), PageForms.end());
   const int doc = DocCount++;
-  for (std::size_t i = 0; i < PageForms.size();) {
-    const std::uint32_t id = PageForms[i].first;
-    std::size_t end = i;
-    while (end < PageForms.size() && PageForms[end].first == id) ++end;
-    const bool inTitle = PageForms[i].second < 0;
-    const std::size_t first = inTitle ? i + 1 : i;
+  for (std::uint32_t id : Touched) {
     Form& form = Forms[id];
     PutNumber(form.Postings, static_cast<std::uint64_t>(doc - form.LastPage));
-    PutNumber(form.Postings, (end - first) << 1 | (inTitle ? 1u : 0u));
+    PutNumber(form.Postings, form.Here.size() << 1 | (form.InTitle ? 1u : 0u));
     int last = 0;
-    for (std::size_t k = first; k < end; ++k) {
-      PutNumber(form.Postings, static_cast<std::uint64_t>(PageForms[k].second - last));
-      last = PageForms[k].second;
+    for (int position : form.Here) {
+      PutNumber(form.Postings, static_cast<std::uint64_t>(position - last));
+      last = position;
     }
     form.LastPage = doc;
     ++form.Pages;
-    i = end;
+    form.Here.clear();
+    form.InTitle = form.Touched = false;
   }
+  Touched.clear();
   PutText(Docs, page);
   PutText(Docs, caption);
   PutNumber(Docs, PageHash(bytes));

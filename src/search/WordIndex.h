@@ -39,6 +39,10 @@ class WordIndexBuilder {
     std::string Postings;
     int LastPage = -1;
     int Pages = 0;
+    // On the page being added.
+    std::vector<int> Here;
+    bool InTitle = false;
+    bool Touched = false;
   };
   const std::vector<std::uint32_t>& FormIds(std::string_view word);
 
@@ -50,7 +54,8 @@ class WordIndexBuilder {
   std::vector<std::string> FormTexts;
   std::vector<Form> Forms;
   TextMap<std::vector<std::uint32_t>> WordIds;
-  std::vector<std::pair<std::uint32_t, int>> PageForms;  // form, position (-1 in caption)
+  // The forms met on the page being added.
+  std::vector<std::uint32_t> Touched;
 };
 
 // The index of the entries (caption, page) of "file.ind", made on several threads, each

@@ -131,9 +131,18 @@ class StderrPrompts : public UserPrompts {
   }
 };
 
+// In one read of the file's size: an index reads every page of a large manual.
 std::optional<std::string> ReadNativeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size >= 0) {
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (in.seekg(0).read(bytes.data(), size)) return bytes;
+    return std::nullopt;
+  }
+  in.clear();
+  in.seekg(0);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
