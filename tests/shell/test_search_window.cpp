@@ -232,6 +232,17 @@ TEST_P(SearchLayout, ComesBackAfterTheCurrentPagesSearchHidTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(SearchWindowTest, SearchLayout, ::testing::Values("client", "bottom"));
 
+TEST_F(SearchWindowTest, ACaptionTooLongForTheListEndsInAnEllipsisAndShowsWholeOnHover) {
+  const std::string caption = "Замена ремня привода газораспределительного механизма и натяжного ролика";
+  Build({{"a.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#" + caption + "\r\n"}});
+  Find("масло");
+  ListBox& list = Control<ListBox>("list_rez");
+  EXPECT_EQ(list.textElideMode(), Qt::ElideRight);
+  const auto hint = list.FullLineHint(list.visualItemRect(list.item(0)).center());
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->Text.toStdString(), caption);
+}
+
 // ---- Chapters and the page shown -----------------------------------------------------
 
 TEST_F(SearchWindowTest, TheChapterSearchListsEveryMatchingCaptionSorted) {
