@@ -42,6 +42,17 @@ std::pair<int, int> NarrowestSpan(const std::vector<std::vector<int>>& positions
   return best;
 }
 
+// The query's words side by side in its order somewhere.
+bool HoldsThePhrase(const std::vector<std::vector<int>>& positions) {
+  for (int start : positions[0]) {
+    bool all = true;
+    for (std::size_t w = 1; all && w < positions.size(); ++w)
+      all = std::binary_search(positions[w].begin(), positions[w].end(), start + static_cast<int>(w));
+    if (all) return true;
+  }
+  return false;
+}
+
 int FirstPosition(const std::vector<std::vector<int>>& positions) {
   int first = INT_MAX;
   for (const auto& word : positions)
@@ -114,6 +125,7 @@ std::vector<RankedPage> RankPages(const std::vector<PageHits>& pages, int docCou
       r.TitleWords += page.InTitle[w] ? 1 : 0;
     }
     if (width != INT_MAX) r.Score += static_cast<double>(words) / width;
+    if (words > 1 && width == static_cast<int>(words) && HoldsThePhrase(page.Positions)) r.Score += 1;
     ranked.push_back(r);
   }
   std::vector<std::size_t> order(ranked.size());

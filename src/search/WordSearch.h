@@ -65,7 +65,8 @@ struct RankedPage {
 // The pages that hold every word of the query, in the caption or the text: those with
 // more of the words in the caption first, then those where the words stand together
 // (all of them within one more word than the query has), then by a BM25 score of how often
-// they stand with a bonus for how close, then by caption (case ignored).
+// they stand with a bonus for how close and one for the words in the query's order, then
+// by caption (case ignored).
 std::vector<RankedPage> RankPages(const std::vector<PageHits>& pages, int docCount, double averageLength,
                                   const std::function<const std::string&(int doc)>& caption);
 

@@ -121,6 +121,13 @@ TEST_F(WordPages, TheTitleRanksFirstThenTheWordsTogetherThenHowOftenTheyStand) {
   EXPECT_EQ(Ranked("свеча зажигание"), (std::vector<std::string>{"Свечи зажигания", "Часто", "Вместе", "Апарт"}));
 }
 
+TEST_F(WordPages, TheWordsInTheQuerysOrderRankBeforeTheWordsTurnedRound) {
+  Add("a.htm", "Альфа", "<p>ГРМ, ремень</p>");
+  Add("b.htm", "Бета", "<p>ремень ГРМ</p>");
+  EXPECT_EQ(Ranked("ремень ГРМ"), (std::vector<std::string>{"Бета", "Альфа"}));
+  EXPECT_EQ(Ranked("ГРМ ремень"), (std::vector<std::string>{"Альфа", "Бета"}));
+}
+
 TEST_F(WordPages, EqualRanksAreListedByCaptionAndHitsAreCounted) {
   Add("b.htm", "бета", "<p>масло</p>");
   Add("a.htm", "Альфа", "<p>масло</p>");
