@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iostream>
 #include <map>
 
 #include "common/Ansi.h"
@@ -24,35 +26,23 @@ bool SameWord(const std::string& queryWord, const std::string& pageWord) {
   return matcher.Match(A(pageWord)) != 0;
 }
 
-// A query word and a form of it that a page of the sample manual holds.
+// The pairs of word_pairs.txt: a query word and a form of it from the sample's pages.
 TEST(WordForms, AQueryWordFindsTheFormsTheSampleManualsPagesUse) {
   ASSERT_TRUE(Dictionary().HasDictionary());
-  const std::pair<const char*, const char*> pairs[] = {
-      {"ремень", "ремня"},         {"свеча", "свечей"},        {"свеча", "свечи"},
-      {"колодка", "колодок"},      {"масло", "масла"},         {"фильтр", "фильтра"},
-      {"тормоз", "тормозов"},      {"форсунка", "форсунок"},   {"термостат", "термостата"},
-      {"цилиндр", "цилиндров"},    {"клапан", "клапанов"},     {"зазор", "зазоров"},
-      {"жидкость", "жидкости"},    {"насос", "насоса"},        {"болт", "болтов"},
-      {"гайка", "гаек"},           {"привод", "приводе"},      {"давление", "давления"},
-      {"замок", "замка"},          {"колесо", "колёс"},        {"шина", "шины"},
-      {"дверь", "двери"},          {"рама", "раме"},           {"предохранитель", "предохранители"},
-      {"датчик", "датчиков"},      {"лампа", "лампы"},         {"генератор", "генератора"},
-      {"стартер", "стартера"},     {"батарея", "батареи"},     {"механизм", "механизма"},
-      {"подвеска", "подвески"},    {"сцепление", "сцепления"}, {"коробка", "коробки"},
-      {"мост", "моста"},           {"радиатор", "радиатора"},  {"шкив", "шкива"},
-      {"подшипник", "подшипника"}, {"прокладка", "прокладки"}, {"кольцо", "кольца"},
-      {"затяжка", "затяжки"},      {"заменить", "замените"},   {"проверить", "проверьте"},
-      {"ремня", "ремень"},         {"МАСЛА", "масло"},         {"ремень", "ремнём"},
-      {"ремень", "ремнем"},
-  };
-  int found = 0;
-  for (const auto& [query, form] : pairs) {
+  std::ifstream in(REMONT_WORD_PAIRS);
+  ASSERT_TRUE(in) << REMONT_WORD_PAIRS;
+  int found = 0, total = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t space = line.find(' ');
+    const std::string query = line.substr(0, space), form = line.substr(space + 1);
+    ++total;
     const bool same = SameWord(query, form);
     found += same ? 1 : 0;
     if (!same) std::cout << "  not joined: " << query << " / " << form << '\n';
   }
-  const int total = static_cast<int>(std::size(pairs));
   std::cout << "  word forms found: " << found << " of " << total << '\n';
+  EXPECT_GE(total, 30);
   EXPECT_GE(found * 100, total * 95);  // «колёс» stands alone in the dictionary
   EXPECT_TRUE(SameWord("ремень", "ремня"));
   EXPECT_TRUE(SameWord("головка", "головок"));
