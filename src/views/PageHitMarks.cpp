@@ -12,8 +12,11 @@ void PageHitMarks::Mark(QTextBrowser& view, std::vector<std::pair<int, int>> hit
   View = &view;
   Hits = std::move(hits);
   if (Hits.empty()) return;
-  // A page loaded afterwards replaces the document's text; its marks would point anywhere.
-  Watch = connect(view.document(), &QTextDocument::contentsChange, this, [this] { Clear(); });
+  // A page loaded afterwards replaces the document's text; the marks would point anywhere.
+  // Only noted here: the document is in the middle of its change, walking the cursors the
+  // marks hold, so they go at the next look (a change of format alone keeps them).
+  Watch = connect(view.document(), &QTextDocument::contentsChange, this,
+                  [this](int, int removed, int added) { Stale = Stale || removed != added; });
   Select(0);
 }
 
@@ -22,9 +25,16 @@ void PageHitMarks::Clear() {
   if (View) View->setExtraSelections({});
   Hits.clear();
   At = -1;
+  Stale = false;
+}
+
+bool PageHitMarks::Marks(const QTextBrowser& view) {
+  if (Stale) Clear();
+  return View == &view && !Hits.empty();
 }
 
 bool PageHitMarks::Step(bool forward) {
+  if (Stale) Clear();
   if (!View || Hits.empty()) return false;
   const int caret = View->textCursor().selectionStart();
   int next;

@@ -24,7 +24,8 @@ class PageHitMarks : public QObject {
   int Count() const { return static_cast<int>(Hits.size()); }
   // The hit selected: 0 for the first; -1 with none.
   int Current() const { return At; }
-  bool Marks(const QTextBrowser& view) const { return View == &view && !Hits.empty(); }
+  // The view shows marks of this search (none once its page changed).
+  bool Marks(const QTextBrowser& view);
 
  private:
   void Select(int hit);
@@ -33,6 +34,7 @@ class PageHitMarks : public QObject {
   QPointer<QTextBrowser> View;
   std::vector<std::pair<int, int>> Hits;
   int At = -1;
+  bool Stale = false;
   QMetaObject::Connection Watch;
 };
 
