@@ -398,6 +398,11 @@ TEST_P(WordSearchWindow, OpensAPageWithEveryHitMarkedAndF3StepsThroughThem) {
   PressF3(Qt::ShiftModifier);
   EXPECT_EQ(SelectedText(), "ГРМ");
   EXPECT_EQ(View().textCursor().selectionStart(), View().toPlainText().lastIndexOf("ГРМ"));
+  // The marks go with their page.
+  Main->ShowScreen->ExecuteActionText("html_load*html_see*a.htm");
+  PressF3();
+  EXPECT_TRUE(View().extraSelections().isEmpty());
+  EXPECT_FALSE(View().textCursor().hasSelection());
 }
 
 TEST_P(WordSearchWindow, TheCurrentPageScopeMarksAndStepsLikeF3) {
