@@ -11,6 +11,7 @@ PACKAGES=(
   libgl-dev libx11-dev libxkbcommon-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   libjpeg62-turbo-dev zlib1g-dev
+  libhunspell-dev hunspell-ru libstemmer-dev libxapian-dev ripgrep
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils

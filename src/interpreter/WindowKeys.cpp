@@ -63,7 +63,7 @@ struct WindowKey {
   KeyValue Value = KeyValue::Plain;
 };
 
-const std::array<WindowKey, 29> kWindowKeys{{
+const std::array<WindowKey, 30> kWindowKeys{{
     {"caption", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
     {"title",
      [](PropertyTarget&, SkinnedWindow&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
@@ -115,6 +115,9 @@ const std::array<WindowKey, 29> kWindowKeys{{
      [](PropertyTarget&, SkinnedWindow& w, const std::string& v) {
        if (ParseBool(v, true)) w.Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);
      }},
+    // Read by the search window alone: words in any form, ranked results with snippets.
+    {"word_search",
+     [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setProperty("wordSearch", ParseBool(v, false)); }},
 }};
 
 }  // namespace

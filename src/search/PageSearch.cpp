@@ -3,30 +3,54 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "search/PageText.h"
 #include "support/CodePage.h"
 #include "support/HtmlTokenizer.h"
 
 namespace remont {
 namespace {
 
-// The phrase against a text run as if the run were lower-cased, its line breaks removed
-// and its runs of spaces made single, without making that copy: runs are many and long,
-// and a phrase's first letter narrows them to a few places.
+// The phrase against raw page bytes as if they were lower-cased, without making that
+// copy: a phrase's first letter narrows a page to a few places.
+class BytesMatcher {
+ public:
+  explicit BytesMatcher(std::string_view lowerWord) : Word(lowerWord), Lower(AnsiLowerMap()) {
+    for (int b = 0; b < 256; ++b)
+      if (!Word.empty() && Lower[b] == Word[0]) Firsts.push_back(static_cast<char>(b));
+  }
+
+  bool Matches(std::string_view text) const {
+    if (text.size() < Word.size()) return false;
+    for (char first : Firsts)
+      for (std::size_t at = text.find(first); at != std::string_view::npos; at = text.find(first, at + 1))
+        if (MatchesAt(text, at)) return true;
+    return false;
+  }
+
+ private:
+  bool MatchesAt(std::string_view text, std::size_t at) const {
+    if (text.size() - at < Word.size()) return false;
+    for (std::size_t p = 1; p < Word.size(); ++p)
+      if (Lower[static_cast<unsigned char>(text[at + p])] != Word[p]) return false;
+    return true;
+  }
+
+  std::string_view Word;
+  const char* Lower;
+  std::string Firsts;
+};
+
+// The phrase against one run as if it were lower-cased with its line breaks and runs of
+// spaces made single spaces, without making that copy.
 class RunMatcher {
  public:
-  // No run keeps a line break, so a phrase with one matches nothing.
-  explicit RunMatcher(std::string_view lowerPhrase)
-      : Phrase(lowerPhrase),
-        Lower(AnsiLowerMap()),
-        Never(Phrase.empty() || Phrase.find_first_of("\r\n") != std::string_view::npos) {
+  explicit RunMatcher(std::string_view lowerPhrase) : Phrase(lowerPhrase), Lower(AnsiLowerMap()) {
     for (int b = 0; b < 256; ++b)
-      if (!Never && Lower[b] == Phrase[0]) Firsts.push_back(static_cast<char>(b));
+      if (!Phrase.empty() && Lower[b] == Phrase[0]) Firsts.push_back(static_cast<char>(b));
   }
 
   bool Matches(std::string_view run) const {
-    if (Never) return false;
-    // The normalised run is never longer than the run.
-    if (run.size() < Phrase.size()) return false;
+    if (Phrase.empty() || run.size() < Phrase.size()) return false;
     // A phrase with a leading space needs the run's spaces counted.
     if (Phrase[0] == ' ') return NormalizedMatches(run);
     for (char first : Firsts)
@@ -36,14 +60,16 @@ class RunMatcher {
   }
 
  private:
-  // run[at] matches the phrase's first letter and is kept, being no space or line break.
+  static char Spaced(char c) { return c == '\r' || c == '\n' ? ' ' : c; }
+
+  // run[at] matches the phrase's first letter, no space.
   bool MatchesAt(std::string_view run, std::size_t at) const {
     std::size_t p = 1;
     char last = run[at];
     for (std::size_t i = at + 1; p < Phrase.size(); ++i) {
       if (i == run.size()) return false;
-      const char c = run[i];
-      if (c == '\r' || c == '\n' || (c == ' ' && last == ' ')) continue;
+      const char c = Spaced(run[i]);
+      if (c == ' ' && last == ' ') continue;
       if (Lower[static_cast<unsigned char>(c)] != Phrase[p++]) return false;
       last = c;
     }
@@ -54,7 +80,8 @@ class RunMatcher {
     std::string text;
     text.reserve(run.size());
     for (char c : run) {
-      if (c == '\r' || c == '\n' || (c == ' ' && !text.empty() && text.back() == ' ')) continue;
+      c = Spaced(c);
+      if (c == ' ' && !text.empty() && text.back() == ' ') continue;
       text += Lower[static_cast<unsigned char>(c)];
     }
     return text.find(Phrase) != std::string::npos;
@@ -62,7 +89,6 @@ class RunMatcher {
 
   std::string_view Phrase;
   const char* Lower;
-  bool Never;
   std::string Firsts;
 };
 
@@ -79,25 +105,27 @@ std::string_view LongestWord(std::string_view phrase) {
   return longest;
 }
 
-// One page's scan with one tokenizer for every page. Most pages lack the phrase's longest
-// word altogether; a look for it over the page's bytes settles those without the tokenizer.
+// One page's scan with one reader for every page. Most pages lack the phrase's longest
+// word altogether; a look for it over the page's bytes settles those without the reader.
+// No block keeps a line break, and no block holds two spaces in a row.
 class PageMatcher {
  public:
   explicit PageMatcher(std::string_view lowerPhrase)
-      : Run(lowerPhrase), Word(LongestWord(lowerPhrase)), HasWord(!LongestWord(lowerPhrase).empty()) {
-    Parser.Translate = true;
-    Parser.OnText = [this](HtmlTokenizer& sender, std::string_view run) {
-      if (!Run.Matches(run)) return;
-      Found = true;
-      sender.StopParse();
-    };
+      : Phrase(lowerPhrase),
+        Word(LongestWord(lowerPhrase)),
+        HasWord(!LongestWord(lowerPhrase).empty()),
+        Never(lowerPhrase.empty() || lowerPhrase.find_first_of("\r\n") != std::string_view::npos ||
+              lowerPhrase.find("  ") != std::string_view::npos) {
+    // A block holds the phrase only if one of its runs holds the longest word; most
+    // blocks are one run, looked at in place.
+    if (HasWord) Reader.Holds = [this](std::string_view run) { return Word.Matches(run); };
+    Reader.OneRun = [this](std::string_view run) { return Found = Run.Matches(run); };
   }
 
   bool Contains(std::string_view page) {
     Found = false;
-    if (HasWord && !MayHold(page)) return false;
-    Parser.SetText(page);
-    Parser.Parse();
+    if (Never || (HasWord && !MayHold(page))) return false;
+    Reader.Read(page, [this](std::string_view block) { return Found = block.find(Phrase) != std::string_view::npos; });
     return Found;
   }
 
@@ -108,11 +136,13 @@ class PageMatcher {
     return Word.Matches(Decoded);
   }
 
-  RunMatcher Run;
-  RunMatcher Word;
+  std::string_view Phrase;
+  RunMatcher Run{Phrase};
+  BytesMatcher Word;
   bool HasWord;
+  bool Never;
   std::string Decoded;
-  HtmlTokenizer Parser;
+  PageTextReader Reader{true};
   bool Found = false;
 };
 

@@ -19,8 +19,8 @@ struct PageScan {
   std::function<bool()> Stopped;
 };
 
-// True when the lower-cased phrase stands inside one text run of the page, the run
-// lower-cased with its line breaks removed and its runs of spaces made single.
+// True when the lower-cased phrase stands inside one block of the page as a reader sees
+// it (PageTextReader), lower-cased.
 bool PageContains(std::string_view page, std::string_view lowerPhrase);
 
 // Visits the lines of the index "file.ind" from the last to the first; each line is the

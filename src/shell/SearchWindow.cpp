@@ -2,12 +2,16 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
 #include "archive/ResourceLoader.h"
 #include "controls/Button.h"
 #include "controls/ContentsTree.h"
+#include "controls/ControlPlacement.h"
 #include "controls/Label.h"
 #include "controls/LineEdit.h"
 #include "controls/ListBox.h"
@@ -19,9 +23,12 @@
 #include "interpreter/ScreenInterpreter.h"
 #include "platform/QtText.h"
 #include "search/PageSearch.h"
+#include "search/WordSearch.h"
 #include "shell/MainWindow.h"
 #include "shell/ScreenOpening.h"
+#include "shell/SearchResultDelegate.h"
 #include "shell/ShellTexts.h"
+#include "views/PageHitMarks.h"
 #include "views/PageView.h"
 
 namespace remont {
@@ -49,6 +56,16 @@ void SortResults(StringList& results) {
 // The scopes, in the order in which the first one ticked is taken.
 constexpr const char* kScopeNames[] = {"radio_all", "radio_chap", "radio_curent"};
 
+// The search index of words that bma index writes beside "file.ind".
+constexpr const char* kWordIndexName = "words.idx";
+// Results follow typing once the query has this many letters, after this pause.
+constexpr int kTypedLetters = 3;
+constexpr int kTypingPauseMs = 300;
+
+int Letters(const QString& text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }));
+}
+
 }  // namespace
 
 StringList SearchCommandNames() { return SearchCommands().Names(); }
@@ -70,6 +87,29 @@ void SearchWindow::FormCreate() {
   QObject::disconnect(list, &ListBox::DoubleClicked, screen, nullptr);
   connect(list, &QListWidget::itemClicked, screen, [this, screen] { screen->Guarded([this] { ResultClick(); }); });
   connect(list, &ListBox::DoubleClicked, screen, [this, screen] { screen->Guarded([this] { ResultDblClick(); }); });
+  // A caption too long for the list ends in "…"; the list's hint shows it whole.
+  list->setTextElideMode(Qt::ElideRight);
+  if (WordSearchOn()) SetUpWordSearch(*list);
+}
+
+bool SearchWindow::WordSearchOn() const { return property("wordSearch").toBool(); }
+
+void SearchWindow::SetUpWordSearch(ListBox& list) {
+  HitMarks = new PageHitMarks(this);
+  ScreenInterpreter* screen = SearchScreen.get();
+  for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(&Main)}) {
+    auto* next = new QShortcut(QKeySequence(Qt::Key_F3), window);
+    auto* back = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), window);
+    connect(next, &QShortcut::activated, screen, [this, screen] { screen->Guarded([this] { StepHits(true); }); });
+    connect(back, &QShortcut::activated, screen, [this, screen] { screen->Guarded([this] { StepHits(false); }); });
+  }
+  connect(list.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FillSnippets(); });
+  TypingPause = new QTimer(this);
+  TypingPause->setSingleShot(true);
+  TypingPause->setInterval(kTypingPauseMs);
+  connect(TypingPause, &QTimer::timeout, screen, [this, screen] { screen->Guarded([this] { TypedText(); }); });
+  if (LineEdit* edit = SearchScreen->Lookups().Get<LineEdit>("edit_find"))
+    connect(edit, &QLineEdit::textEdited, TypingPause, qOverload<>(&QTimer::start));
 }
 
 bool SearchWindow::HasScreen() const { return SearchScreen && SearchScreen->Page(); }
@@ -88,6 +128,8 @@ void SearchWindow::FormShow() {
 }
 
 void SearchWindow::ShowSearch() {
+  // A large index takes a moment to read: now, while the query is typed, not after Enter.
+  if (WordSearchOn()) LookForIndex();
   SetResultsPanel(!Results.empty());
   raise();
   activateWindow();
@@ -114,11 +156,16 @@ void SearchWindow::FindWord(const ParsedAction&) {
   Results.clear();
   SearchPhrase = phrase;
   const std::string scope = CheckedScope();
-  if (scope == "radio_all") {
+  Ranked = false;
+  if (scope == "radio_all" && WordSearchOn()) {
+    SearchWords(phrase);
+  } else if (scope == "radio_all") {
     SearchAllPages(phrase);
   } else if (scope == "radio_chap") {
     if (ScreenInterpreter* viewer = ViewingScreen())
       if (ContentsTree* tree = viewer->Lookups().Get<ContentsTree>("tree")) tree->SearchCaptions(phrase, Results);
+  } else if (scope == "radio_curent" && WordSearchOn()) {
+    StepCurrentPage(phrase);
   } else if (scope == "radio_curent") {
     SearchCurrentPage(phrase);
   }
@@ -164,6 +211,83 @@ void SearchWindow::SearchCurrentPage(const std::string& phrase) {
   if (html && !html->FindText(phrase)) SetStatus(shell::TextNotFoundStatus());
 }
 
+void SearchWindow::LookForIndex() {
+  if (IndexLooked) return;
+  IndexLooked = true;
+  if (!Context.Loader.ResourceExists(kWordIndexName)) return;
+  Index = WordIndex::Read(LoadedResource(Context.Loader, kWordIndexName).Bytes());
+  // An index made before "file.ind" changed would miss its new lines: the pages are read.
+  if (Index && Context.Loader.ResourceExists("file.ind") &&
+      !Index->MadeFrom(LoadedResource(Context.Loader, "file.ind").Bytes()))
+    Index.reset();
+}
+
+WordForms& SearchWindow::Dictionary() {
+  if (!Forms) Forms = std::make_unique<WordForms>();
+  return *Forms;
+}
+
+// With the index the results are there at once; without it every page is read, with the
+// progress and the stop of the phrase scan.
+void SearchWindow::SearchWords(const std::string& phrase) {
+  LookForIndex();
+  Query = ParseQuery(phrase, Dictionary());
+  if (Index) {
+    WordResults = Index->Search(Query);
+  } else {
+    SetButtonCaption(shell::StopButtonCaption());
+    SearchProgress = SearchScreen->Lookups().Get<ProgressBar>("progress");
+    PageScan scan;
+    scan.LoadPage = [this](const std::string& page) { return LoadedResource(Context.Loader, page).Bytes(); };
+    scan.Progress = [this](int done, int lines) {
+      if (SearchProgress) {
+        SearchProgress->setMaximum(lines);
+        SearchProgress->setValue(done);
+      }
+      QCoreApplication::processEvents();
+    };
+    scan.Stopped = [this] { return !Searching; };
+    const LoadedResource index(Context.Loader, "file.ind");
+    WordResults = ScanWordPages(index.Bytes(), Query, Dictionary(), scan);
+    if (SearchProgress) SearchProgress->setValue(0);
+    SetButtonCaption(shell::FindButtonCaption());
+  }
+  for (const WordResult& r : WordResults) Results.push_back(r.Caption + "=" + r.Page);
+  Ranked = true;
+}
+
+// Every hit of the words marked on the page shown; the same phrase again steps to the next.
+void SearchWindow::StepCurrentPage(const std::string& phrase) {
+  SetResultsPanel(false);
+  PageView* html = ShownPage();
+  if (!html) return;
+  if (phrase != MarkedPhrase || !HitMarks->Marks(*html)) {
+    Query = ParseQuery(phrase, Dictionary());
+    MarkHits(*html);
+    MarkedPhrase = phrase;
+  } else {
+    HitMarks->Step(true);
+  }
+  if (!HitMarks->Marks(*html)) SetStatus(shell::TextNotFoundStatus());
+}
+
+void SearchWindow::MarkHits(PageView& html) {
+  QueryMatcher matcher(Query, Dictionary());
+  HitMarks->Mark(html, FindWordHits(ToAnsi(html.document()->toPlainText()), matcher));
+}
+
+void SearchWindow::StepHits(bool forward) {
+  if (PageView* html = ShownPage(); html && HitMarks->Marks(*html)) HitMarks->Step(forward);
+}
+
+void SearchWindow::TypedText() {
+  LineEdit* edit = SearchScreen->Lookups().Get<LineEdit>("edit_find");
+  if (Running || !edit || Letters(edit->text()) < kTypedLetters || CheckedScope() != "radio_all") return;
+  // Without the index each search reads every page: typing would wait for it.
+  LookForIndex();
+  if (Index) FindWord({});
+}
+
 void SearchWindow::ShowResults() {
   ListBox* list = SearchScreen->Lookups().Get<ListBox>("list_rez");
   if (Results.empty()) {
@@ -172,7 +296,7 @@ void SearchWindow::ShowResults() {
     return;
   }
   SetStatus("");
-  SortResults(Results);
+  if (!Ranked) SortResults(Results);
   if (list) {
     list->Clear();
     for (const std::string& entry : Results) {
@@ -180,8 +304,46 @@ void SearchWindow::ShowResults() {
       const std::string caption = CutToken(page, "=");
       list->AddItem(caption, page);
     }
+    if (WordSearchOn()) DescribeResults(*list);
   }
   SetResultsPanel(true);
+  if (Ranked) FillSnippets();
+}
+
+// Ranked lines show their hits and snippet; others, the chapters', their caption alone.
+void SearchWindow::DescribeResults(ListBox& list) {
+  if (!Ranked) {
+    if (qobject_cast<SearchResultDelegate*>(list.itemDelegate())) {
+      list.itemDelegate()->deleteLater();
+      list.setItemDelegate(new QStyledItemDelegate(&list));
+    }
+    return;
+  }
+  if (!qobject_cast<SearchResultDelegate*>(list.itemDelegate())) list.setItemDelegate(new SearchResultDelegate(&list));
+  for (int row = 0; row < list.count() && row < static_cast<int>(WordResults.size()); ++row)
+    list.item(row)->setData(SearchResultDelegate::kHitsRole, WordResults[std::size_t(row)].Hits);
+}
+
+// Snippets need their page read: only the lines in view get theirs, as they come in view.
+void SearchWindow::FillSnippets() {
+  ListBox* list = SearchScreen->Lookups().Get<ListBox>("list_rez");
+  if (!Ranked || !list || list->count() == 0) return;
+  const QModelIndex top = list->indexAt(QPoint(1, 1));
+  const QModelIndex bottom = list->indexAt(QPoint(1, list->viewport()->height() - 1));
+  const int first = top.isValid() ? top.row() : 0;
+  const int last = std::min(bottom.isValid() ? bottom.row() : first + 30, list->count() - 1);
+  QueryMatcher matcher(Query, Dictionary());
+  for (int row = first; row <= last && row < static_cast<int>(WordResults.size()); ++row) {
+    QListWidgetItem* item = list->item(row);
+    if (item->data(SearchResultDelegate::kSnippetRole).isValid()) continue;
+    const WordResult& result = WordResults[std::size_t(row)];
+    const Snippet snippet = MakeSnippet(LoadedResource(Context.Loader, result.Page).Bytes(), result.Best, matcher);
+    QVariantList marks;
+    for (const auto& [at, length] : snippet.Marks) marks.push_back(QPoint(at, length));
+    item->setData(SearchResultDelegate::kSnippetRole, ToWide(snippet.Text));
+    item->setData(SearchResultDelegate::kMarksRole, marks);
+    item->setToolTip(ToWide(result.Caption + "\n" + snippet.Text));
+  }
 }
 
 void SearchWindow::SetResultsPanel(bool visible) {
@@ -196,6 +358,8 @@ void SearchWindow::SetResultsPanel(bool visible) {
       SetSizeable(false);
     }
     panel->setVisible(visible);
+    // The room it takes or gives back is laid out now, not at the next resize.
+    Realign(panel->parentWidget());
   }
   show();
   update();
@@ -212,7 +376,12 @@ void SearchWindow::ResultClick() {
   if (!html) return;
   const std::string page = TextAfter(Results[static_cast<std::size_t>(row)], "=");
   html->LoadPage(page);
-  html->FindText(SearchPhrase);
+  if (Ranked) {
+    MarkHits(*html);
+    MarkedPhrase = SearchPhrase;
+  } else {
+    html->FindText(SearchPhrase);
+  }
   html->SyncTree(page);
 }
 
@@ -240,5 +409,10 @@ std::string SearchWindow::CheckedScope() {
 }
 
 ScreenInterpreter* SearchWindow::ViewingScreen() const { return Main.ShowScreen.get(); }
+
+PageView* SearchWindow::ShownPage() const {
+  ScreenInterpreter* viewer = ViewingScreen();
+  return viewer ? viewer->Lookups().Get<PageView>("html_see") : nullptr;
+}
 
 }  // namespace remont

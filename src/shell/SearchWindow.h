@@ -4,18 +4,25 @@
 // tree's captions or in the page shown, and opens a result in the viewing screen.
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/SkinnedWindow.h"
+#include "search/WordIndex.h"
 #include "support/ActionParser.h"
 #include "support/Text.h"
 
 class QProgressBar;
+class QTimer;
 
 namespace remont {
 
-class ScreenInterpreter;
+class ListBox;
 class MainWindow;
+class PageHitMarks;
+class PageView;
+class ScreenInterpreter;
 struct InterpreterContext;
 
 // The commands the search window's owner knows.
@@ -44,6 +51,10 @@ class SearchWindow : public SkinnedWindow {
   void ResultDblClick();
   // A search over all pages ends after the page it is at, keeping what it found.
   void StopSearch();
+  // The window's structure file asks for words in any form and ranked results.
+  bool WordSearchOn() const;
+  // The next or the previous hit marked on the page shown (F3, Shift+F3).
+  void StepHits(bool forward);
 
   // The search screen's interpreter; none until the manual has a search screen.
   std::unique_ptr<ScreenInterpreter> SearchScreen;
@@ -54,6 +65,15 @@ class SearchWindow : public SkinnedWindow {
   StringList Results;
   std::string SearchPhrase;
   QPointer<QProgressBar> SearchProgress;
+  // The word search's query and its results, entry i of Results being result i; ranked
+  // results are listed as they come, not sorted.
+  std::vector<QueryWord> Query;
+  std::vector<WordResult> WordResults;
+  bool Ranked = false;
+  // Read on the first word search; none when the manual has no search index of words.
+  std::optional<WordIndex> Index;
+  PageHitMarks* HitMarks = nullptr;
+  QTimer* TypingPause = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -61,6 +81,16 @@ class SearchWindow : public SkinnedWindow {
  private:
   void SearchAllPages(const std::string& phrase);
   void SearchCurrentPage(const std::string& phrase);
+  void SearchWords(const std::string& phrase);
+  void StepCurrentPage(const std::string& phrase);
+  void SetUpWordSearch(ListBox& list);
+  void DescribeResults(ListBox& list);
+  void FillSnippets();
+  void MarkHits(PageView& html);
+  void TypedText();
+  WordForms& Dictionary();
+  void LookForIndex();
+  PageView* ShownPage() const;
   void SetStatus(const std::string& text);
   void SetButtonCaption(const std::string& caption);
   // The first scope ticked; empty with none.
@@ -71,6 +101,10 @@ class SearchWindow : public SkinnedWindow {
   InterpreterContext& Context;
   // A search is on the stack: after a stop press until its scan has wound down.
   bool Running = false;
+  bool IndexLooked = false;
+  std::unique_ptr<WordForms> Forms;
+  // The phrase whose hits the page shows.
+  std::string MarkedPhrase;
 };
 
 }  // namespace remont

@@ -55,6 +55,9 @@ class HtmlTokenizer {
   void Parse();
   // From any event handler: Parse returns once the current token's events are delivered.
   void StopParse();
+  // The text being parsed, valid during the events: every token is a view into it, so a
+  // handler can look at the bytes round a token.
+  std::string_view Document() const { return doc_; }
 
   // Character references decoded as in every reported text, whatever Translate says.
   static std::string Decode(std::string_view text);

@@ -10,7 +10,7 @@
 namespace remont {
 namespace {
 
-TEST(PageSearch, APhraseIsFoundInsideOneTextRunOnly) {
+TEST(PageSearch, APhraseIsFoundInsideOneBlockAsAReaderSeesIt) {
   struct Case {
     const char* name;
     std::string page;
@@ -20,9 +20,16 @@ TEST(PageSearch, APhraseIsFoundInsideOneTextRunOnly) {
       {"plain", "<p>Snimite kryshku</p>", "kryshku", true},
       {"case of the page and of the phrase", "<p>HELLO World</p>", "hello WORLD", true},
       {"Cyrillic case", "<p>" + test::A("Снимите КРЫШКУ") + "</p>", test::A("снимите крышку"), true},
-      {"across a tag", "hello <b>world</b>", "hello world", false},
-      {"a line break is removed without a space", "<p>hello\r\nworld</p>", "helloworld", true},
-      {"a line break does not match a space", "<p>hello\r\nworld</p>", "hello world", false},
+      {"across an inline tag, as a reader sees it", "hello <b>world</b>", "hello world", true},
+      {"a line break before a tag is a space", "<p>hello\r\n<b>world</b></p>", "hello world", true},
+      {"a line break is a space", "<p>hello\r\nworld</p>", "hello world", true},
+      {"a line break joins no words", "<p>hello\r\nworld</p>", "helloworld", false},
+      {"paragraphs are apart", "<p>hello</p><p>world</p>", "hello world", false},
+      {"table cells are apart", "<table><tr><td>hello</td><td>world</td></tr></table>", "hello world", false},
+      {"a line break tag is a boundary", "<p>hello<br>world</p>", "hello world", false},
+      {"a heading ends before the text", "<h2>hello</h2>world", "hello world", false},
+      {"a comment joins", "<p>hello<!-- x --> world</p>", "hello world", true},
+      {"a phrase with a line break never matches", "<p>hello\r\nworld</p>", "hello\nworld", false},
       {"runs of spaces in the page made single", "<p>a    b</p>", "a b", true},
       {"two spaces in the phrase never match", "<p>a  b</p>", "a  b", false},
       {"an entity matches its character", "<p>5 &lt; 7</p>", "5 < 7", true},

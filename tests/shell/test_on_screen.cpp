@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QListWidget>
 
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include "interpreter/ScreenFixture.h"
 #include "shell/AboutWindow.h"
 
+#include "common/TypeText.h"
 #include "printing/HtmlPrintService.h"
 #include "printing/PrintPreviewWindow.h"
 #include "shell/MainWindow.h"
@@ -221,6 +223,20 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   Check("the search window with its results");
   ClickAt(*Search, *list->viewport(), list->visualItemRect(list->item(0)).center());
   Check("a result opened in the viewing screen");
+  // The sample asks for word search: the natural query finds the timing-belt page first.
+  auto* edit = Search->findChild<QLineEdit*>("edit_find");
+  ASSERT_TRUE(edit);
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  edit->setFocus();
+  test::TypeText(edit, QString::fromUtf8("ремень ГРМ"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  ASSERT_GT(list->count(), 0);
+  EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("Замена ремня привода газораспределительного механизма"));
+  Check("the word search's ranked results with snippets");
+  ClickAt(*Search, *list->viewport(), list->visualItemRect(list->item(0)).center());
+  EXPECT_FALSE(Main->findChild<PageView*>("html_see")->extraSelections().isEmpty());
+  Check("the timing-belt page with every hit marked");
   InModal<ThesaurusWindow>([&] { Key(*Main, Qt::Key_T, Qt::ControlModifier); },
                            [this](ThesaurusWindow& w) {
                              Check("the thesaurus window");

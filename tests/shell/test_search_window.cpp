@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 
 #include "common/TypeText.h"
 #include "controls/Button.h"
@@ -17,7 +18,9 @@
 #include "controls/RadioButton.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
+#include "search/WordIndex.h"
 #include "shell/MainWindow.h"
+#include "shell/SearchResultDelegate.h"
 #include "shell/SearchWindow.h"
 #include "views/PageView.h"
 
@@ -52,10 +55,13 @@ class SearchWindowTest : public ScreenFixture {
     files.push_back({"struct_show.txt",
                      "[frmShow]\ntype=form\n[tree]\ntype=tree\nalign=left\nload=contents.txt\n"
                      "action=html_load*html_see*insert\n[html_see]\ntype=html\nalign=client\nlink_tree=tree\n"});
-    files.push_back({"struct_search.txt", kSearchStruct});
+    files.push_back({"struct_search.txt", SearchStruct});
     if (std::none_of(files.begin(), files.end(), [](const auto& f) { return f.first == "contents.txt"; }))
       files.push_back({"contents.txt", "Страница;a.htm\r\n"});
-    Archive(files);
+    std::vector<ArchiveItem> items;
+    for (const auto& [name, text] : files) items.push_back({name, Ansi(text.c_str()), 0});
+    for (const auto& [name, bytes] : RawFiles) items.push_back({name, bytes, 0});
+    ASSERT_TRUE(Pack.OpenArchive(Folder.Write("interface.dat", BuildArchive(items))));
     Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
     Search = std::make_unique<SearchWindow>(*Main, Context);
@@ -100,6 +106,9 @@ class SearchWindowTest : public ScreenFixture {
 
   std::unique_ptr<MainWindow> Main;
   std::unique_ptr<SearchWindow> Search;
+  std::string SearchStruct = kSearchStruct;
+  // Stored as they are, not as UTF-8 text.
+  PageFiles RawFiles;
 };
 
 // ---- Over all pages: what is found and how it is listed -------------------------------
@@ -137,16 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {kTwice[0], {"file.ind", "a.htm#:#Колодки\r\na.htm#:#Тормоза\r\n"}},
                      "колодки",
                      {"Колодки", "Тормоза"}},
-        AllPagesCase{"APhraseAcrossATagIsNotFound",
-                     {{"a.htm", Page("hello <b>world</b>")}, {"file.ind", "a.htm#:#A\r\n"}},
+        AllPagesCase{"APhraseAcrossAnInlineTagIsFound",
+                     {{"a.htm", Page("hello <b>world</b>")},
+                      {"b.htm", Page("<p>hello</p><p>world</p>")},
+                      {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\n"}},
                      "hello world",
-                     {}},
-        AllPagesCase{"ALineBreakInsideARunIsRemovedWithoutASpace",
+                     {"A"}},
+        AllPagesCase{"ALineBreakInsideARunIsASpace",
                      {{"a.htm", Page("<p>hello\r\nworld</p>")},
                       {"b.htm", Page("<p>hello world</p>")},
-                      {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\n"}},
-                     "helloworld",
-                     {"A"}},
+                      {"c.htm", Page("<p>helloworld</p>")},
+                      {"file.ind", "a.htm#:#A\r\nb.htm#:#B\r\nc.htm#:#C\r\n"}},
+                     "hello world",
+                     {"A", "B"}},
         AllPagesCase{"CaseDoesNotMatterInCyrillicEither",
                      {{"a.htm", Page("<p>СНЯТИЕ Головки</p>")}, {"file.ind", "a.htm#:#Головка\r\n"}},
                      "сНЯТИЕ гОЛОВКИ",
@@ -185,6 +197,50 @@ TEST_F(SearchWindowTest, TheWindowIsCompactUntilThereIsSomethingToList) {
   EXPECT_EQ(Search->height(), compact + Search->PanelHeight);
   Find("нет такого");
   EXPECT_EQ(Search->height(), compact);
+}
+
+// Where every control of the window stands, in the window's coordinates.
+std::map<std::string, QRect> Layout(QWidget& window) {
+  std::map<std::string, QRect> places;
+  for (QWidget* w : window.findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && !w->isHidden())
+      places[w->objectName().toStdString()] = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+  return places;
+}
+
+class SearchLayout : public SearchWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// A search of the page shown hides the results; the next one over all pages shows them
+// where they were, and so does the window shown again.
+TEST_P(SearchLayout, ComesBackAfterTheCurrentPagesSearchHidTheResults) {
+  const std::string client = "[panel_results]\ntype=panel\nalign=client\n";
+  SearchStruct.replace(SearchStruct.find(client), client.size(),
+                       "[panel_results]\ntype=panel\nheight=120\nalign=" + std::string(GetParam()) + "\n");
+  Build({{"a.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#A\r\n"}});
+  Main->ShowScreen->ExecuteActionText("html_load*html_see*a.htm");
+  Find("масло");
+  const auto first = Layout(*Search);
+  ASSERT_TRUE(first.count("list_rez"));
+  Find("масло", "radio_curent");
+  EXPECT_FALSE(ResultsShown());
+  Find("масло");
+  EXPECT_EQ(Layout(*Search), first);
+  Search->close();
+  Main->ShowScreen->ExecuteActionText("go_find");
+  EXPECT_EQ(Layout(*Search), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchWindowTest, SearchLayout, ::testing::Values("client", "bottom"));
+
+TEST_F(SearchWindowTest, ACaptionTooLongForTheListEndsInAnEllipsisAndShowsWholeOnHover) {
+  const std::string caption = "Замена ремня привода газораспределительного механизма и натяжного ролика";
+  Build({{"a.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#" + caption + "\r\n"}});
+  Find("масло");
+  ListBox& list = Control<ListBox>("list_rez");
+  EXPECT_EQ(list.textElideMode(), Qt::ElideRight);
+  const auto hint = list.FullLineHint(list.visualItemRect(list.item(0)).center());
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->Text.toStdString(), caption);
 }
 
 // ---- Chapters and the page shown -----------------------------------------------------
@@ -285,6 +341,94 @@ TEST_F(RunningSearch, ClosingTheMainWindowStopsTheScanFirst) {
   EXPECT_EQ(Listed(), (std::vector<std::string>{"C"}));  // no page read from the closed archive
   EXPECT_TRUE(Prompts.Log.empty());
 }
+
+// ---- Words in any form, ranked ------------------------------------------------------
+
+// The sample's way: the window asks for word search; with a parameter, the manual holds
+// the index of words too.
+class WordSearchWindow : public SearchWindowTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    SearchStruct.replace(SearchStruct.find("height=342\n"), 11, "height=342\nword_search=1\n");
+    PageFiles files = {{"contents.txt", "Насос;a.htm\r\nРемень;b.htm\r\n"},
+                       {"a.htm", Page("<p>Снимите ремень ГРМ.</p>")},
+                       {"b.htm", Page("<p>Ремень привода ГРМ.</p><p>Натяжение ремня.</p><p>Метки ГРМ.</p>")},
+                       {"file.ind", "a.htm#:#Насос охлаждающей жидкости\r\nb.htm#:#Замена ремня ГРМ\r\n"}};
+    if (GetParam()) {
+      WordForms forms;
+      WordIndexBuilder builder(forms);
+      for (const auto& [caption, page] : IndexEntries(Ansi(files[3].second.c_str())))
+        builder.AddPage(page, caption, Ansi((page == "a.htm" ? files[1].second : files[2].second).c_str()));
+      RawFiles.push_back({"words.idx", builder.Finish(PageHash(Ansi(files[3].second.c_str())))});
+    }
+    Build(files);
+  }
+  QListWidgetItem& Item(int row) { return *Control<ListBox>("list_rez").item(row); }
+  std::string SelectedText() { return View().textCursor().selectedText().toStdString(); }
+  // In the main window, as a reader reading the page presses it.
+  void PressF3(Qt::KeyboardModifiers modifiers = {}) {
+    Main->show();
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    QTest::keyClick(&View(), Qt::Key_F3, modifiers);
+  }
+};
+
+TEST_P(WordSearchWindow, ListsPagesRankedWithTheirHitsAndASnippet) {
+  Find("ремень ГРМ");
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Замена ремня ГРМ", "Насос охлаждающей жидкости"}));
+  EXPECT_EQ(Item(0).data(SearchResultDelegate::kHitsRole).toInt(), 4);
+  EXPECT_EQ(Item(1).data(SearchResultDelegate::kHitsRole).toInt(), 2);
+  EXPECT_EQ(Item(1).data(SearchResultDelegate::kSnippetRole).toString().toStdString(), "Снимите ремень ГРМ.");
+  EXPECT_EQ(Item(1).data(SearchResultDelegate::kMarksRole).toList(), (QVariantList{QPoint(8, 6), QPoint(15, 3)}));
+  EXPECT_NE(Item(0).toolTip().toStdString().find("Замена ремня ГРМ"), std::string::npos);
+  EXPECT_TRUE(Prompts.Log.empty());
+}
+
+TEST_P(WordSearchWindow, OpensAPageWithEveryHitMarkedAndF3StepsThroughThem) {
+  Find("ремень ГРМ");
+  ClickResult(0);
+  EXPECT_EQ(View().extraSelections().size(), 4);
+  std::vector<std::string> stepped{SelectedText()};
+  for (int i = 0; i < 4; ++i) {
+    PressF3();
+    stepped.push_back(SelectedText());
+  }
+  EXPECT_EQ(stepped, (std::vector<std::string>{"Ремень", "ГРМ", "ремня", "ГРМ", "Ремень"}));  // round the end
+  PressF3(Qt::ShiftModifier);
+  EXPECT_EQ(SelectedText(), "ГРМ");
+  EXPECT_EQ(View().textCursor().selectionStart(), View().toPlainText().lastIndexOf("ГРМ"));
+  // The marks go with their page.
+  Main->ShowScreen->ExecuteActionText("html_load*html_see*a.htm");
+  PressF3();
+  EXPECT_TRUE(View().extraSelections().isEmpty());
+  EXPECT_FALSE(View().textCursor().hasSelection());
+}
+
+TEST_P(WordSearchWindow, TheCurrentPageScopeMarksAndStepsLikeF3) {
+  Main->ShowScreen->ExecuteActionText("html_load*html_see*b.htm");
+  Find("ремни", "radio_curent");
+  EXPECT_EQ(View().extraSelections().size(), 2);
+  EXPECT_EQ(SelectedText(), "Ремень");
+  Find("ремни", "radio_curent");
+  EXPECT_EQ(SelectedText(), "ремня");
+  Find("тосол", "radio_curent");
+  EXPECT_EQ(Status(), "Текст не найден");
+}
+
+TEST_P(WordSearchWindow, ResultsFollowTypingOnceThereAreThreeLetters) {
+  LineEdit& edit = Control<LineEdit>("edit_find");
+  TypeText(&edit, "ре");
+  QTest::qWait(500);
+  EXPECT_TRUE(Listed().empty());
+  TypeText(&edit, "мень");
+  QTest::qWait(500);
+  // Without the index a pause would start a scan of every page: typing waits for Enter.
+  EXPECT_EQ(Listed().size(), GetParam() ? 2u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchWindowTest, WordSearchWindow, ::testing::Values(false, true),
+                         [](const auto& row) { return std::string(row.param ? "WithIndex" : "Scanned"); });
 
 }  // namespace
 }  // namespace remont::test

@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "WordSearchTool.h"
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
 #include "search/SearchIndex.h"
@@ -55,7 +56,8 @@ constexpr const char* kUsageText = R"(usage: bma pack FOLDER ARCHIVE [--scramble
        bma cat ARCHIVE NAME
        bma extract ARCHIVE FOLDER
        bma verify ARCHIVE
-       bma index FOLDER|ARCHIVE [--contents NAME] [--output FILE]
+       bma index FOLDER|ARCHIVE [--contents NAME] [--output FILE] [--words FILE]
+       bma search FOLDER|ARCHIVE QUERY
        bma check FOLDER|ARCHIVE [--beside FOLDER]
        bma keys
 
@@ -84,6 +86,15 @@ index    Writes a search index ("file.ind"): one line per HTML page (.htm,
          contents list in its order; otherwise every page in name order. To
          standard output, or to FILE with --output. A page the contents list
          names but the manual lacks is reported and left out (status 1).
+         --words FILE  also writes the search index of words ("words.idx" in
+         the manual, stored scrambled like the pages): each word's base forms
+         with the pages and positions that hold them, for the search window's
+         "word_search". Progress goes to the terminal.
+search   Prints the results of QUERY as the search window lists them, one a
+         line. With "word_search" on in struct_search.txt: ranked, caption,
+         number of hits and snippet separated by tabs, the words found in
+         [brackets], from "words.idx" or, without it, from every page of
+         "file.ind". Otherwise the captions of the pages that hold the phrase.
 check    Builds every structure file as the viewer would and prints one line
          for each fault: "file: [section] key: error: message" (or
          "warning:"). Errors are what the viewer would reject or never find;
@@ -91,7 +102,8 @@ check    Builds every structure file as the viewer would and prints one line
          object that is never made). Files the viewer reads from disk are
          looked for beside the archive, in the checked folder itself, or, with
          --beside, in FOLDER (where the program and its archive will stand).
-         Status 1 when there is an error.
+         A "words.idx" that no longer matches "file.ind" or its pages is an
+         error. Status 1 when there is an error.
 keys     Prints the authors' reference in Markdown: every object type with the
          keys it takes and what their values name, and every command, read
          from the viewer's own tables (docs/authors-reference.md is its output).
@@ -121,9 +133,18 @@ class StderrPrompts : public UserPrompts {
   }
 };
 
+// In one read of the file's size: an index reads every page of a large manual.
 std::optional<std::string> ReadNativeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size >= 0) {
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (in.seekg(0).read(bytes.data(), size)) return bytes;
+    return std::nullopt;
+  }
+  in.clear();
+  in.seekg(0);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return bytes;
@@ -537,12 +558,41 @@ std::size_t DropMultiLineNames(StringList& pages) {
   });
 }
 
+std::optional<PageSource> OpenSource(const std::string& from, ArchiveReader& pack) {
+  std::error_code ec;
+  if (fs::is_directory(from, ec)) return FolderSource(from);
+  if (OpenArchive(pack, from)) return ArchiveSource(pack);
+  return std::nullopt;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) return true;
+  Error(path + ": cannot write");
+  return false;
+}
+
+// A line now and then on the terminal; large manuals take a while.
+void ShowProgress(int done, int pages) {
+  constexpr int kStep = 1000;
+  if (done % kStep == 0 || done == pages) {
+    if (pages < kStep) return;
+    std::cerr << "words: " << done << " of " << pages << " pages" << (done == pages ? "\n" : "\r") << std::flush;
+  }
+}
+
+bool WriteWordIndex(const std::string& path, const std::string& fileInd, const PageSource& source) {
+  if (!WriteFile(path, MakeWordIndex(fileInd, source.Read, ShowProgress))) return false;
+  std::cout << "indexed the words into " << path << '\n';
+  return true;
+}
+
 int Index(const std::vector<std::string>& args) {
-  std::string from, contents, output;
+  std::string from, contents, output, words;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const bool option = args[i] == "--contents" || args[i] == "--output";
+    const bool option = args[i] == "--contents" || args[i] == "--output" || args[i] == "--words";
     if (option && i + 1 < args.size()) {
-      std::string& value = args[i] == "--contents" ? contents : output;
+      std::string& value = args[i] == "--contents" ? contents : args[i] == "--output" ? output : words;
       value = args[++i];
     } else if (option) {
       return kUsage;
@@ -554,12 +604,7 @@ int Index(const std::vector<std::string>& args) {
   if (from.empty()) return kUsage;
   StderrPrompts prompts;
   ArchiveReader pack(prompts);
-  std::error_code ec;
-  std::optional<PageSource> source;
-  if (fs::is_directory(from, ec))
-    source = FolderSource(from);
-  else if (OpenArchive(pack, from))
-    source = ArchiveSource(pack);
+  const std::optional<PageSource> source = OpenSource(from, pack);
   if (!source) return kFailed;
   StringList pages;
   if (contents.empty()) {
@@ -579,14 +624,30 @@ int Index(const std::vector<std::string>& args) {
   for (const std::string& missing : index.Missing) Error(DisplayName(missing) + ": no such page, left out");
   if (output.empty()) {
     std::cout << index.Index;
-  } else if (std::ofstream out(output, std::ios::binary | std::ios::trunc);
-             !out.write(index.Index.data(), static_cast<std::streamsize>(index.Index.size())).flush()) {
-    Error(output + ": cannot write");
+  } else if (!WriteFile(output, index.Index)) {
     return kFailed;
   } else {
     std::cout << "indexed " << pages.size() - index.Missing.size() << " pages into " << output << '\n';
   }
+  if (!words.empty() && !WriteWordIndex(words, index.Index, *source)) return kFailed;
   return index.Missing.empty() && refused == 0 ? kOk : kFailed;
+}
+
+// ---- search
+
+int Search(const std::vector<std::string>& args) {
+  if (args.size() != 2) return kUsage;
+  const auto query = Utf8ToAnsi(args[1]);
+  if (!query) {
+    Error(args[1] + ": the query cannot be written in code page 1251");
+    return kFailed;
+  }
+  StderrPrompts prompts;
+  ArchiveReader pack(prompts);
+  const std::optional<PageSource> source = OpenSource(args[0], pack);
+  if (!source) return kFailed;
+  for (const std::string& line : SearchLines(source->Read, *query)) std::cout << AnsiToUtf8(line) << '\n';
+  return kOk;
 }
 
 // ---- check
@@ -667,6 +728,10 @@ int Check(const std::vector<std::string>& args) {
     std::cout << AnsiToUtf8(FormatFinding(f)) << '\n';
     ++(f.Error ? errors : warnings);
   }
+  for (const std::string& finding : WordIndexFindings(ArchiveSource(pack).Read)) {
+    std::cout << AnsiToUtf8(finding) << '\n';
+    ++errors;
+  }
   std::cout << errors << " errors, " << warnings << " warnings\n";
   return errors == 0 ? kOk : kFailed;
 }
@@ -692,6 +757,7 @@ int Run(const std::vector<std::string>& args) {
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "pack") return Pack(rest);
   if (command == "index") return Index(rest);
+  if (command == "search") return Search(rest);
   if (command == "check") return Check(rest);
   if (command == "keys") return Keys(rest);
   const std::size_t want = command == "list" || command == "verify"   ? 1

@@ -1,0 +1,108 @@
+#pragma once
+// The search index of words ("words.idx"): for every base form, the pages that hold it,
+// whether their caption does, and the positions of its words in their text. bma index
+// writes it beside "file.ind"; the search window reads it on its first word search.
+//
+// Layout, every number a little-endian base-128 varint, every text its length then its
+// bytes (code page 1251):
+//   "RWI1", FNV-1a hash of the "file.ind" it was made from, pages, then per page: page
+//   name, caption, hash of its bytes, words;
+//   forms, then per form in byte order: form, length of its postings, postings:
+//   pages, then per page: page number less the last, (positions << 1 | in caption),
+//   each position less the last.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "search/WordSearch.h"
+
+namespace remont {
+
+std::uint32_t PageHash(std::string_view bytes);
+
+class WordIndexBuilder {
+ public:
+  explicit WordIndexBuilder(WordForms& forms);
+  // Pages are numbered in the order added.
+  void AddPage(const std::string& page, const std::string& caption, std::string_view bytes);
+  // listHash: PageHash of the "file.ind" the pages come from.
+  std::string Finish(std::uint32_t listHash = 0);
+  // The index of the pages of every part, the parts' pages one after the other.
+  static std::string Join(const std::vector<const WordIndexBuilder*>& parts, std::uint32_t listHash);
+
+ private:
+  struct Form {
+    std::string Postings;
+    int LastPage = -1;
+    int Pages = 0;
+    // On the page being added.
+    std::vector<int> Here;
+    bool InTitle = false;
+    bool Touched = false;
+  };
+  const std::vector<std::uint32_t>& FormIds(std::string_view word);
+
+  WordForms& Dictionary;
+  PageTextReader Reader{false};
+  std::string Docs;
+  int DocCount = 0;
+  TextMap<std::uint32_t> FormNumbers;
+  std::vector<std::string> FormTexts;
+  std::vector<Form> Forms;
+  TextMap<std::vector<std::uint32_t>> WordIds;
+  // The forms met on the page being added.
+  std::vector<std::uint32_t> Touched;
+};
+
+// The index of the entries (caption, page) of "file.ind", made on several threads, each
+// with a dictionary of its own. read is called one page at a time; so is progress, with
+// the pages done and the pages in all.
+std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>>& entries,
+                           const std::function<std::string(const std::string& page)>& read,
+                           const std::function<void(int done, int pages)>& progress, unsigned threads,
+                           std::uint32_t listHash);
+
+class WordIndex {
+ public:
+  struct Doc {
+    std::string Page;
+    std::string Caption;
+    std::uint32_t Hash = 0;
+    int Words = 0;
+  };
+
+  // Nothing when the bytes are not an index.
+  static std::optional<WordIndex> Read(std::string bytes);
+
+  const std::vector<Doc>& Docs() const { return Pages; }
+  // False when "file.ind" changed after the index was made: the viewer then scans.
+  bool MadeFrom(std::string_view fileInd) const { return PageHash(fileInd) == ListHash; }
+  // Ranked as ScanWordPages ranks.
+  std::vector<WordResult> Search(const std::vector<QueryWord>& query) const;
+
+ private:
+  struct Posting {
+    int Doc;
+    bool InTitle;
+    std::vector<int> Positions;
+  };
+  template <class Visit>
+  void ForEachPosting(const std::string& form, Visit visit) const;
+
+  std::string Bytes;
+  std::vector<Doc> Pages;
+  std::unordered_map<std::string_view, std::string_view> Forms;
+  double AverageWords = 0;
+  std::uint32_t ListHash = 0;
+};
+
+// The words index and the pages it was made from: an entry of "file.ind" it lacks or holds
+// in excess, a page whose bytes changed. Empty when it is up to date.
+StringList StaleIndexFaults(const WordIndex& index, std::string_view fileInd,
+                            const std::function<std::optional<std::string>(const std::string& page)>& read);
+
+}  // namespace remont
