@@ -129,6 +129,8 @@ class PicturePrinting : public PreviewFixture {
     Disk.Write("beside.jpg", PictureBytes("JPG", Qt::red, 960, 120));
   }
   TestFolder Disk;
+  // A file on disk is found only inside the manual's folder: the program's.
+  ProgramFolder Program{Disk};
 };
 
 // The companion's print request, by each name a picture may have: the picture is on the
