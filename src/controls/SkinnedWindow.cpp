@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
+#include "controls/ControlPlacement.h"
 #include "controls/KeyGuard.h"
 #include "controls/PageStack.h"
 #include "controls/ThemeLink.h"
@@ -48,6 +50,7 @@ SkinnedWindow::SkinnedWindow(QWidget* owner) : QWidget(owner, Qt::Window | Qt::F
     r.moveCenter(screen->availableGeometry().center());
     move(r.topLeft());
   }
+  UnplacedAt = pos();
   SkinFrame->Loaded();
   WatchKeys();
   KeepKeysInTheirWindow();
@@ -176,7 +179,19 @@ void SkinnedWindow::SetBorderWidth(int w) {
   update();
 }
 
+// Opened the first time, a window nobody placed is centred for its own size, and any
+// window is kept inside the work area of its screen.
+void SkinnedWindow::OpenInWorkArea() {
+  if (std::exchange(Opened, true) || SkinFrame->WindowState() != FrameWindowState::Normal) return;
+  QRect bounds = geometry();
+  if (pos() == UnplacedAt)
+    if (const QScreen* on = screen()) bounds.moveCenter(on->availableGeometry().center());
+  bounds = FitInWorkArea(bounds);
+  if (bounds != geometry()) SetBounds(this, bounds);
+}
+
 void SkinnedWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) OpenInWorkArea();
   QWidget::showEvent(event);
   PlayShowEffect(this);
 }
