@@ -11,6 +11,7 @@
 #include <QTextFormat>
 
 #include "archive/ResourceLoader.h"
+#include "controls/ControlLook.h"
 #include "pages/PageHead.h"
 #include "pages/PageNames.h"
 #include "pages/PagePreparation.h"
@@ -502,6 +503,27 @@ void PageBrowser::SetDefFontSize(int points) {
   QFont face = font();
   face.setPointSize(points);
   setFont(face);
+}
+
+void PageBrowser::paintEvent(QPaintEvent* event) {
+  QTextBrowser::paintEvent(event);
+  if (hasFocus()) PaintFocusRim(viewport(), palette());
+}
+
+void PageBrowser::focusInEvent(QFocusEvent* event) {
+  QTextBrowser::focusInEvent(event);
+  viewport()->update();
+}
+
+void PageBrowser::focusOutEvent(QFocusEvent* event) {
+  QTextBrowser::focusOutEvent(event);
+  viewport()->update();
+}
+
+// Scrolling moves the pixels on the screen, the rim with them: it is drawn again.
+void PageBrowser::scrollContentsBy(int dx, int dy) {
+  QTextBrowser::scrollContentsBy(dx, dy);
+  if (hasFocus()) viewport()->update();
 }
 
 }  // namespace remont

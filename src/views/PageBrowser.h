@@ -117,6 +117,11 @@ class PageBrowser : public QTextBrowser {
  protected:
   QVariant loadResource(int type, const QUrl& url) override;
   bool event(QEvent* event) override;
+  // The keyboard focus shows as a rim inside the page's edge.
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
   ResourceLoader& Loader;
 
