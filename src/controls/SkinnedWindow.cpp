@@ -1,5 +1,6 @@
 #include "controls/SkinnedWindow.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,6 +22,16 @@ namespace remont {
 namespace {
 
 constexpr int kVkEscape = 27;
+constexpr int kVkReturn = 13;
+constexpr int kVkSpace = 32;
+
+// Enter and Space belong to a focused button, as a user expects of it: they press it,
+// whatever hot key they also are.
+bool ForTheFocusedButton(int key, Qt::KeyboardModifiers shift, const QWidget* window) {
+  const QWidget* focused = window->focusWidget();
+  return (key == kVkReturn || key == kVkSpace) && !(shift & (Qt::ControlModifier | Qt::AltModifier)) &&
+         qobject_cast<const QAbstractButton*>(focused) && focused->isVisible();
+}
 constexpr int kVkQ = 81;
 
 ParsedAction ActionAt(const std::string& action, const QPoint& pos) {
@@ -121,7 +132,7 @@ int SkinnedWindow::CurrentPageIndex() const { return PageBook ? PageBook->PageIn
 void SkinnedWindow::AddHotKey(const std::string& text) { Shortcuts.Add(text, CurrentPageIndex()); }
 
 void SkinnedWindow::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
-  int hit = Shortcuts.Find(ShortCutOf(key, shift), CurrentPageIndex());
+  int hit = ForTheFocusedButton(key, shift, this) ? -1 : Shortcuts.Find(ShortCutOf(key, shift), CurrentPageIndex());
   if (hit >= 0) RunAction(ParsedAction{Shortcuts.ActionOf(hit), 0, 0, 0});
   if (key == kVkEscape && EscClose) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   Qt::KeyboardModifiers mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
