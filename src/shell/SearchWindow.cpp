@@ -2,12 +2,14 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 
 #include "archive/ResourceLoader.h"
 #include "controls/Button.h"
 #include "controls/ContentsTree.h"
+#include "controls/ControlPlacement.h"
 #include "controls/Label.h"
 #include "controls/LineEdit.h"
 #include "controls/ListBox.h"
@@ -26,6 +28,9 @@
 
 namespace remont {
 namespace {
+
+// Between the search window and the main window's edge when it lies over the page.
+constexpr int kPageMargin = 12;
 
 const OwnerCommands<SearchWindow>& SearchCommands() {
   static const OwnerCommands<SearchWindow> table{{"find_slovo", &SearchWindow::FindWord}};
@@ -74,7 +79,18 @@ void SearchWindow::FormCreate() {
 
 bool SearchWindow::HasScreen() const { return SearchScreen && SearchScreen->Page(); }
 
+// Opened the first time, beside the main window where the screen has room, else over
+// the foot of its page: never over the tool bar and the contents the user works from.
+void SearchWindow::PlaceBesideMain() {
+  const QRect main = Main.frameGeometry();
+  const QRect area = Main.screen()->availableGeometry();
+  QRect place(QPoint(main.right() + 1, main.top()), size());
+  if (!area.contains(place)) place.moveBottomRight(main.bottomRight() - QPoint(kPageMargin, kPageMargin));
+  move(FitInWorkArea(place).topLeft());
+}
+
 void SearchWindow::showEvent(QShowEvent* event) {
+  if (!std::exchange(Placed, true)) PlaceBesideMain();
   SkinnedWindow::showEvent(event);
   FormShow();
 }
@@ -189,7 +205,10 @@ void SearchWindow::SetResultsPanel(bool visible) {
   if (panel) {
     if (visible) {
       SetSizeable(true);
-      if (panel->isHidden()) resize(width(), height() + PanelHeight);
+      if (panel->isHidden()) {
+        resize(width(), height() + PanelHeight);
+        move(FitInWorkArea(geometry()).topLeft());  // grown, still whole on the screen
+      }
     } else if (!panel->isHidden()) {
       PanelHeight = panel->height();
       resize(width(), height() - PanelHeight);

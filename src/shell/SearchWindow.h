@@ -59,6 +59,7 @@ class SearchWindow : public SkinnedWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void PlaceBesideMain();
   void SearchAllPages(const std::string& phrase);
   void SearchCurrentPage(const std::string& phrase);
   void SetStatus(const std::string& text);
@@ -71,6 +72,7 @@ class SearchWindow : public SkinnedWindow {
   InterpreterContext& Context;
   // A search is on the stack: after a stop press until its scan has wound down.
   bool Running = false;
+  bool Placed = false;
 };
 
 }  // namespace remont
