@@ -484,7 +484,18 @@ bool PageBrowser::FindText(const std::string& text) {
     verticalScrollBar()->setValue(vert);
   }
   UpdateScrollBars();
+  if (found) ShowFoundWithWhatFollows();
   return found;
+}
+
+// A found word brought to the last visible line would hide what is said of it below:
+// it is shown a quarter down the view instead, unless it already stands above there.
+void PageBrowser::ShowFoundWithWhatFollows() {
+  const int height = viewport()->height();
+  const QRect found = cursorRect();
+  if (found.top() >= 0 && found.bottom() < height / 2) return;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->value() + found.top() - height / 4);
 }
 
 void PageBrowser::SetNoSelect(bool on) {

@@ -138,6 +138,7 @@ class PageBrowser : public QTextBrowser {
   void StopAnimations();
   std::string Resolve(const std::string& reference) const;
   bool ScrollToAnchor(const std::string& anchor);
+  void ShowFoundWithWhatFollows();
   void ScrollToOrigin();
   void LayOut();
   void RememberPosition();
