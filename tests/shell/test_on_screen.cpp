@@ -197,9 +197,36 @@ TEST_F(OnScreen, MainMenuAndViewingScreenBothWaysMaximizedAndRestored) {
   Check("back on the main menu with Esc");
   OpenContents(true);
   MaximizeAndRestore(*Main, "the viewing screen");
+  // At the window's smallest every button of the bar is still on it.
+  const QSize normal = Main->size();
+  Main->resize(Main->minimumSize());
+  const QWidget* bar = Main->ShowScreen->Lookups().GetControl("pnlBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->width() < normal.width() - 100; }));
+  for (const QWidget* button : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!button->isVisible()) continue;
+    EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->objectName().toStdString();
+  }
+  Check("the viewing screen at its smallest");
+  Main->resize(normal);
   Click(*Main, "butMenu");
   Check("back on the main menu with a click");
   MaximizeAndRestore(*Main, "the main menu");
+}
+
+// Saved at scale 1 on a large screen, the main window comes back inside this one (the
+// checks see to that), and what the user left stays saved for the next run.
+TEST_F(OnScreen, APositionSavedAtAnotherScaleComesBackInsideAndStaysSaved) {
+  const char* key = "Software\\Svetlobor\\Manual";
+  const std::string saved = "50;100;975;613;0";
+  Settings.Write(key, "pos_frmMain", saved);
+  Open(SampleArchive());
+  OpenContents(false);
+  // The screens save the position as they go.
+  Main->SearchForm = nullptr;
+  Search.reset();
+  Main.reset();
+  EXPECT_EQ(Settings.Read(key, "pos_frmMain").value_or(""), saved);
 }
 
 // The reference screen is a modal window: it is looked at from inside its own loop.
