@@ -21,6 +21,7 @@
 
 #include "controls/Button.h"
 #include "controls/Label.h"
+#include "platform/QtColor.h"
 
 namespace remont::test {
 namespace {
@@ -165,14 +166,6 @@ std::string UnfitHeaderSections(const QHeaderView* header) {
   return text;
 }
 
-double Luminance(QRgb rgb) {
-  auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
 bool Near(QRgb a, QRgb b) {
   return std::abs(qRed(a) - qRed(b)) <= kChannelTolerance && std::abs(qGreen(a) - qGreen(b)) <= kChannelTolerance &&
          std::abs(qBlue(a) - qBlue(b)) <= kChannelTolerance;
@@ -205,7 +198,7 @@ TextContrast MeasureContrast(const QImage& pixels) {
   std::vector<std::pair<double, QRgb>> strokes;
   for (const auto& [rgb, count] : counts)
     if (!Near(rgb, result.Background))
-      strokes.insert(strokes.end(), count, {ContrastRatio(rgb, result.Background), rgb});
+      strokes.insert(strokes.end(), count, {ContrastRatio(QColor(rgb), QColor(result.Background)), rgb});
   if (static_cast<int>(strokes.size()) < kFewestTextPixels) return result;
   std::sort(strokes.begin(), strokes.end(), [](auto& a, auto& b) { return a.first > b.first; });
   const auto& core = strokes[static_cast<std::size_t>(kTextCoreShare * static_cast<double>(strokes.size()))];
@@ -249,11 +242,6 @@ void LetItPaint() {
 }
 
 }  // namespace
-
-double ContrastRatio(unsigned rgbA, unsigned rgbB) {
-  const double a = Luminance(rgbA), b = Luminance(rgbB);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 std::string UnfitTexts() {
   std::string text;

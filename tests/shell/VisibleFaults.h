@@ -23,7 +23,4 @@ std::string UnreadableSelections();
 // elsewhere; a window with controls to focus and none focused.
 std::string UnmarkedFocus();
 
-// WCAG contrast ratio of two colours, 1 to 21.
-double ContrastRatio(unsigned rgbA, unsigned rgbB);
-
 }  // namespace remont::test
