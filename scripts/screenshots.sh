@@ -180,3 +180,21 @@ done
 xdotool windowmove --sync "$dark" 220 233
 settle
 shot "$dark" skinned-windows.png 1024x700+0+0
+
+# --- the viewing screen on a 1920x1080 screen at scale 2: half as many places, each
+# twice the pixels, so clicks go to twice the places above -----------------------------
+large=$((display + 10))
+while [ -e "/tmp/.X$large-lock" ] || [ -e "/tmp/.X11-unix/X$large" ]; do large=$((large + 1)); done
+Xvfb ":$large" -screen 0 1920x1080x24 -nolisten tcp -noreset </dev/null >"$work/xvfb-large.log" 2>&1 &
+pids+=($!)
+export DISPLAY=:$large
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+QT_SCALE_FACTOR=2 "$build/bin/remont" >"$work/remont-large.log" 2>&1 &
+pids+=($!)
+main=$(window 'Светлобор-2415 — руководство')
+settle
+click "$main" 774 426    # «Содержание»
+click "$main" 160 188    # the contents node «Двигатель»
+settle
+shot "$main" main-scale2.png
+key "$main" alt+x

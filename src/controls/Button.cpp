@@ -1,5 +1,6 @@
 #include "controls/Button.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -36,6 +37,15 @@ void Button::SetTextAlign(TextAlignment align) {
 void Button::SetWordWrap(bool on) {
   Wrap = on;
   update();
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void Button::paintEvent(QPaintEvent*) {

@@ -23,6 +23,8 @@ class Button : public QPushButton {
  protected:
   // The caption is drawn by us: the platform's button can neither wrap nor align it.
   void paintEvent(QPaintEvent* event) override;
+  // Enter presses the focused button as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TextAlignment Align = TextAlignment::Center;

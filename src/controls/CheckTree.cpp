@@ -203,7 +203,15 @@ void CheckTree::mouseDoubleClickEvent(QMouseEvent* event) {
   ToggleFocusedCheck();
 }
 
-void CheckTree::drawBranches(QPainter*, const QRect&, const QModelIndex&) const {}
+void CheckTree::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+  if (ExpandMarks) QTreeWidget::drawBranches(painter, rect, index);
+}
+
+void CheckTree::SetExpandMarks(bool on) {
+  ExpandMarks = on;
+  setRootIsDecorated(on);
+  viewport()->update();
+}
 
 void CheckTree::SetColor(QPalette::ColorRole role, const QColor& color, bool activeOnly) {
   QPalette colours = palette();

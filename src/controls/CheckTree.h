@@ -55,6 +55,8 @@ class CheckTree : public QTreeWidget, public PageTree {
   void SetSelectTextColor(const QColor& color);
   void SetScrollColor(const QColor& color);
   void SetBordered(bool on);
+  // Off by default: the tree draws no expand marks before its branches.
+  void SetExpandMarks(bool on);
   // The row under the mouse is drawn on this colour; invalid: as the other rows.
   QColor TrackColor;
 
@@ -74,6 +76,7 @@ class CheckTree : public QTreeWidget, public PageTree {
 
  private:
   void OneOpenBranch(QTreeWidgetItem* item);
+  bool ExpandMarks = false;
   void Focused(QTreeWidgetItem* item);
   void SelectionChanged();
   void Move(QTreeWidgetItem* to);

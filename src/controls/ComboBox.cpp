@@ -2,6 +2,7 @@
 
 #include <QWheelEvent>
 
+#include "controls/ControlLook.h"
 #include "controls/ListResource.h"
 #include "platform/QtText.h"
 
@@ -52,6 +53,11 @@ void ComboBox::LoadList(ResourceLoader& loader, const std::string& name) {
 void ComboBox::wheelEvent(QWheelEvent* event) {
   // Taken and dropped: neither the selection nor a scrolling parent moves.
   event->accept();
+}
+
+void ComboBox::paintEvent(QPaintEvent* event) {
+  QComboBox::paintEvent(event);
+  if (hasFocus() && !isEditable()) PaintFocusRim(this, palette());
 }
 
 }  // namespace remont

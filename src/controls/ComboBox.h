@@ -38,6 +38,8 @@ class ComboBox : public QComboBox {
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  // The platform's look marks no focus on a combo box that cannot be typed in.
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace remont

@@ -11,6 +11,7 @@
 #include "archive/ResourceLoader.h"
 #include "controls/ControlLook.h"
 #include "pictures/LoadPicture.h"
+#include "platform/QtColor.h"
 #include "platform/QtText.h"
 #include "support/CodePage.h"
 #include "support/UserPrompts.h"
@@ -353,9 +354,13 @@ void ContentsTree::UpdateNavButtons() {
 void ContentsTree::SetSelectColor(const QColor& color) {
   SelectCol = color;
   QPalette colours = palette();
-  // The selection stays visible while the tree does not have the focus.
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+  // The selection stays visible while the tree does not have the focus, its text in the
+  // tree's text or background colour, whichever reads on the colour chosen.
+  const QColor text = ReadableOn(color, colours.color(QPalette::Text), colours.color(QPalette::Base));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     colours.setColor(group, QPalette::Highlight, color);
+    colours.setColor(group, QPalette::HighlightedText, text);
+  }
   setPalette(colours);
 }
 

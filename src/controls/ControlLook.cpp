@@ -1,5 +1,6 @@
 #include "controls/ControlLook.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QVariant>
 
@@ -27,6 +28,13 @@ void WithoutPainting(QWidget* control, const std::function<void()>& change) {
   control->setUpdatesEnabled(false);
   change();
   if (!offOfItsOwn) control->setUpdatesEnabled(true);
+}
+
+void PaintFocusRim(QWidget* surface, const QPalette& palette) {
+  constexpr qreal kRim = 2;
+  QPainter painter(surface);
+  painter.setPen(QPen(palette.color(QPalette::Highlight), kRim));
+  painter.drawRect(QRectF(surface->rect()).adjusted(kRim / 2, kRim / 2, -kRim / 2, -kRim / 2));
 }
 
 }  // namespace remont

@@ -20,4 +20,8 @@ bool IsTransparent(const QWidget* control);
 // inherited from a window being built into the control's own, unpainted for good.
 void WithoutPainting(QWidget* control, const std::function<void()>& change);
 
+// The keyboard focus of a control whose platform look shows none: a rim in the palette's
+// highlight colour inside the surface's edge, painted over what the control drew.
+void PaintFocusRim(QWidget* surface, const QPalette& palette);
+
 }  // namespace remont

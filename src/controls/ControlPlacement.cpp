@@ -222,6 +222,34 @@ QRect FitOnScreens(const QRect& bounds, const QPoint& fallback) {
   return fitted;
 }
 
+namespace {
+
+const QScreen* ScreenHolding(const QRect& bounds) {
+  const QScreen* best = QGuiApplication::primaryScreen();
+  long long most = 0;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect common = screen->availableGeometry() & bounds;
+    const long long area = static_cast<long long>(common.width()) * common.height();
+    if (area > most) {
+      most = area;
+      best = screen;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+QRect FitInWorkArea(const QRect& bounds) {
+  const QScreen* screen = ScreenHolding(bounds);
+  if (!screen) return bounds;
+  const QRect area = screen->availableGeometry();
+  QRect fitted(bounds.topLeft(), bounds.size().boundedTo(area.size()));
+  fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.right() + 1 - fitted.width()));
+  fitted.moveTop(std::clamp(fitted.top(), area.top(), area.bottom() + 1 - fitted.height()));
+  return fitted;
+}
+
 void SetBounds(QWidget* control, int left, int top, int width, int height) {
   QRect bounds(ClampPosition(left), ClampPosition(top), ClampExtent(width), ClampExtent(height));
   if (control->isWindow()) bounds = FitOnScreens(bounds, control->pos());

@@ -33,6 +33,9 @@ int ClampPosition(int position);
 // The bounds a window may take: no larger than the screens together, on one of them.
 QRect FitOnScreens(const QRect& bounds, const QPoint& fallback);
 bool OnSomeScreen(const QRect& bounds);
+// The bounds moved, and cut only when larger, into the work area of the screen that
+// holds most of them: a window opened there is whole, its caption buttons in reach.
+QRect FitInWorkArea(const QRect& bounds);
 
 // Moves and sizes a control (a window: on the screen) and lays its own children out
 // again at once, also while it is hidden.

@@ -12,10 +12,15 @@ class Label : public QLabel {
  public:
   explicit Label(QWidget* parent);
 
-  // Code page 1251 text; the size follows it while AutoSize is on.
+  // Code page 1251 text; the size follows it while AutoSize is on. A single line too
+  // wide for a label of fixed size is drawn cut with "…" and shown whole in the tooltip
+  // when the label has none of its own; the text itself stays whole.
   void SetCaption(const std::string& caption);
   std::string Caption() const;
+  // What the label draws of its text.
+  QString ShownText() const;
   void SetAutoSize(bool on);
+  void SetWordWrap(bool on);
   bool AutoSize() const { return Auto; }
   void SetTextAlign(TextAlignment align);
   // On: underlined, blue, hand cursor. Off: no font styles, the window-text colour of the
@@ -27,9 +32,16 @@ class Label : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect TextRoom() const;
+  void UpdateElidedTip();
+
   bool Auto = false;
+  QString ElidedTip;
 };
 
 }  // namespace remont

@@ -45,6 +45,20 @@ void PageStack::SetPageIndex(int index) {
   if (index < 0 || index >= PageCount()) return;
   Current = index;
   for (int i = 0; i < PageCount(); ++i) PageList[size_t(i)]->setVisible(i == Current);
+  KeepFocusIn(PageList[size_t(Current)]);
+}
+
+// The focus of a page hidden with it goes to the first control of the page shown, in
+// the order Tab goes: the keyboard goes on working, and the focus mark shows where.
+void PageStack::KeepFocusIn(StackPage* page) {
+  const QWidget* focused = window()->focusWidget();
+  if (!page->isVisible() || (focused && focused->isVisible())) return;
+  for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+    if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 StackPage* PageStack::AddPage(const QString& name) {

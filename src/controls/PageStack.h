@@ -53,6 +53,7 @@ class PageStack : public QWidget, public CustomLayout {
 
  private:
   friend class StackPage;
+  void KeepFocusIn(StackPage* page);
   std::vector<StackPage*> PageList;
   int Current = -1;
 };

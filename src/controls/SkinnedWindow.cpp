@@ -1,5 +1,6 @@
 #include "controls/SkinnedWindow.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,7 +8,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
+#include "controls/ControlPlacement.h"
 #include "controls/KeyGuard.h"
 #include "controls/PageStack.h"
 #include "controls/ThemeLink.h"
@@ -19,6 +22,16 @@ namespace remont {
 namespace {
 
 constexpr int kVkEscape = 27;
+constexpr int kVkReturn = 13;
+constexpr int kVkSpace = 32;
+
+// Enter and Space belong to a focused button, as a user expects of it: they press it,
+// whatever hot key they also are.
+bool ForTheFocusedButton(int key, Qt::KeyboardModifiers shift, const QWidget* window) {
+  const QWidget* focused = window->focusWidget();
+  return (key == kVkReturn || key == kVkSpace) && !(shift & (Qt::ControlModifier | Qt::AltModifier)) &&
+         qobject_cast<const QAbstractButton*>(focused) && focused->isVisible();
+}
 constexpr int kVkQ = 81;
 
 ParsedAction ActionAt(const std::string& action, const QPoint& pos) {
@@ -48,6 +61,7 @@ SkinnedWindow::SkinnedWindow(QWidget* owner) : QWidget(owner, Qt::Window | Qt::F
     r.moveCenter(screen->availableGeometry().center());
     move(r.topLeft());
   }
+  UnplacedAt = pos();
   SkinFrame->Loaded();
   WatchKeys();
   KeepKeysInTheirWindow();
@@ -121,7 +135,7 @@ int SkinnedWindow::CurrentPageIndex() const { return PageBook ? PageBook->PageIn
 void SkinnedWindow::AddHotKey(const std::string& text) { Shortcuts.Add(text, CurrentPageIndex()); }
 
 void SkinnedWindow::FormKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
-  int hit = Shortcuts.Find(ShortCutOf(key, shift), CurrentPageIndex());
+  int hit = ForTheFocusedButton(key, shift, this) ? -1 : Shortcuts.Find(ShortCutOf(key, shift), CurrentPageIndex());
   if (hit >= 0) RunAction(ParsedAction{Shortcuts.ActionOf(hit), 0, 0, 0});
   if (key == kVkEscape && EscClose) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   Qt::KeyboardModifiers mods = shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -179,7 +193,19 @@ void SkinnedWindow::SetBorderWidth(int w) {
   update();
 }
 
+// Opened the first time, a window nobody placed is centred for its own size, and any
+// window is kept inside the work area of its screen.
+void SkinnedWindow::OpenInWorkArea() {
+  if (std::exchange(Opened, true) || SkinFrame->WindowState() != FrameWindowState::Normal) return;
+  QRect bounds = geometry();
+  if (pos() == UnplacedAt)
+    if (const QScreen* on = screen()) bounds.moveCenter(on->availableGeometry().center());
+  bounds = FitInWorkArea(bounds);
+  if (bounds != geometry()) SetBounds(this, bounds);
+}
+
 void SkinnedWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) OpenInWorkArea();
   QWidget::showEvent(event);
   PlayShowEffect(this);
 }

@@ -106,6 +106,7 @@ class SkinnedWindow : public QWidget, public CustomLayout {
 
  private:
   void WatchKeys();
+  void OpenInWorkArea();
 
   std::string EffectName;
   bool EscClose = false;
@@ -128,6 +129,9 @@ class SkinnedWindow : public QWidget, public CustomLayout {
   QColor FrameColor{64, 64, 64};
   int FrameWidth = 4;
   QObject* KeySource = nullptr;
+  // Where the window was put before its size was known: centred for the size it had.
+  QPoint UnplacedAt;
+  bool Opened = false;
 };
 
 }  // namespace remont

@@ -141,6 +141,9 @@ void WindowFrame::SetWindowState(FrameWindowState state) {
       Window->showMinimized();
       break;
   }
+  // The border comes and goes with the state even where the bounds stay the same: a
+  // window as large as the work area is maximized in place.
+  Window->update();
   CaptionBar->update();
 }
 

@@ -8,6 +8,8 @@
 #include "interpreter/ScreenMenus.h"
 #include "views/PageView.h"
 
+#include <set>
+
 namespace remont {
 namespace {
 
@@ -37,13 +39,16 @@ void FillFromView(PopupMenu& menu, const PageView& html) {
   });
 }
 
+// The full list names a page once, where it was newest: a page gone back to again is
+// one recent page, not several, and the one checked is the current one.
 void FillFromTree(PopupMenu& menu, const ContentsTree& tree) {
   const StringList& captions = tree.HistoryCaptionList();
   const std::string selected = tree.SelectedAction();
   ForEachShown(menu, tree.HistoryPos(), int(captions.size()), [&](Range r, bool full) {
+    std::set<std::string> listed;
     for (int k = r.First; k <= r.Last; ++k) {
       const std::string action = tree.HistoryAction(k);
-      if (action.empty()) continue;
+      if (action.empty() || (full && !listed.insert(action).second)) continue;
       PopupMenuItem* item =
           menu.AddItem(captions[size_t(k)], "tree_go_history*" + menu.HistoryTarget + "*" + std::to_string(k), "");
       if (full && action == selected) item->SetChecked(true);

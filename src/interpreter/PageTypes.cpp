@@ -168,6 +168,8 @@ ObjectType TreeExType() {
       {"color_scroll", TreeExColorKey<&CheckTree::SetScrollColor>},
       {"check", [](PropertyTarget& t, CheckTree& tree, const std::string& v) { tree.CheckBoxes = t.Bool(v, true); }},
       {"bordur", [](PropertyTarget& t, CheckTree& tree, const std::string& v) { tree.SetBordered(t.Bool(v, true)); }},
+      {"buttons",
+       [](PropertyTarget& t, CheckTree& tree, const std::string& v) { tree.SetExpandMarks(t.Bool(v, true)); }},
       {"link_html",
        [](PropertyTarget& t, CheckTree& tree, const std::string& v) {
          if (PageView* html = t.Interpreter.Lookups().Get<PageView>(v)) html->LinkedTreeEx = &tree;

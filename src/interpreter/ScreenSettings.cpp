@@ -39,13 +39,15 @@ void ScreenSettings::SavePosition() {
   SkinnedWindow* window = Window.data();
   // A window off every screen would come back out of reach: its last good place stays.
   if (!window || !OnSomeScreen(window->geometry())) return;
-  bool maximized = window->Skin()->WindowState() == FrameWindowState::Maximized;
-  WriteReg(PositionName(*window), std::to_string(window->y()) + ";" + std::to_string(window->x()) + ";" +
-                                      std::to_string(window->width()) + ";" + std::to_string(window->height()) + ";" +
+  const bool maximized = window->Skin()->WindowState() == FrameWindowState::Maximized;
+  const QRect b = !maximized && window->geometry() == FittedBounds ? SavedBounds : window->geometry();
+  WriteReg(PositionName(*window), std::to_string(b.y()) + ";" + std::to_string(b.x()) + ";" +
+                                      std::to_string(b.width()) + ";" + std::to_string(b.height()) + ";" +
                                       (maximized ? "1" : "0"));
 }
 
-// The window comes back where it was, as large as it was, maximized when it was.
+// The window comes back where it was, as large as it was, maximized when it was; inside
+// the work area of the screen it comes back on, which may be smaller or scaled.
 void ScreenSettings::RestorePosition() {
   SkinnedWindow* window = Window.data();
   if (!window) return;
@@ -62,7 +64,10 @@ void ScreenSettings::RestorePosition() {
     // A position saved on a screen that is gone would put the window out of reach.
     QRect bounds(ClampPosition(left), ClampPosition(top), ClampExtent(width), ClampExtent(height));
     if (!OnSomeScreen(bounds)) bounds.moveTopLeft(window->pos());
-    SetBounds(window, bounds);
+    SavedBounds = bounds;
+    FittedBounds = FitInWorkArea(bounds);
+    SetBounds(window, FittedBounds);
+    FittedBounds = window->geometry();
   }
   if (parts[4] == "1") window->Skin()->SetWindowState(FrameWindowState::Maximized);
 }

@@ -3,6 +3,7 @@
 // window's position and its favourites; and the window's keys that say so, with its
 // help topic.
 #include <QPointer>
+#include <QRect>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,6 +67,10 @@ class ScreenSettings {
   bool PlaceRestored = false;
   std::optional<StringList> Favorites;
   std::string FavoriteMenus;
+  // The bounds the settings held, and what the screen it came back on left of them:
+  // while the window keeps the fitted bounds, the user's own stay saved.
+  QRect SavedBounds;
+  QRect FittedBounds;
 };
 
 }  // namespace remont

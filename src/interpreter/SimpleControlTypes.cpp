@@ -35,7 +35,7 @@ ObjectType LabelType() {
       {"html_title", [](PropertyTarget& t, Label& l, const std::string& v) {
          if (PageView* html = t.Interpreter.Lookups().Get<PageView>(v)) html->TitleLabel = &l;
        }},
-      {"word_wrap", [](PropertyTarget& t, Label& l, const std::string& v) { l.setWordWrap(t.Bool(v, false)); }},
+      {"word_wrap", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetWordWrap(t.Bool(v, false)); }},
       {"auto_size", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetAutoSize(t.Bool(v, false)); }},
   });
   row.AfterKeys = DragsWindow<Label>;

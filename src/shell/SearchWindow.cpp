@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QScreen>
 #include <algorithm>
 #include <utility>
 
@@ -33,6 +34,9 @@
 
 namespace remont {
 namespace {
+
+// Between the search window and the main window's edge when it lies over the page.
+constexpr int kPageMargin = 12;
 
 const OwnerCommands<SearchWindow>& SearchCommands() {
   static const OwnerCommands<SearchWindow> table{{"find_slovo", &SearchWindow::FindWord}};
@@ -114,7 +118,18 @@ void SearchWindow::SetUpWordSearch(ListBox& list) {
 
 bool SearchWindow::HasScreen() const { return SearchScreen && SearchScreen->Page(); }
 
+// Opened the first time, beside the main window where the screen has room, else over
+// the foot of its page: never over the tool bar and the contents the user works from.
+void SearchWindow::PlaceBesideMain() {
+  const QRect main = Main.frameGeometry();
+  const QRect area = Main.screen()->availableGeometry();
+  QRect place(QPoint(main.right() + 1, main.top()), size());
+  if (!area.contains(place)) place.moveBottomRight(main.bottomRight() - QPoint(kPageMargin, kPageMargin));
+  move(FitInWorkArea(place).topLeft());
+}
+
 void SearchWindow::showEvent(QShowEvent* event) {
+  if (!std::exchange(Placed, true)) PlaceBesideMain();
   SkinnedWindow::showEvent(event);
   FormShow();
 }
@@ -351,7 +366,10 @@ void SearchWindow::SetResultsPanel(bool visible) {
   if (panel) {
     if (visible) {
       SetSizeable(true);
-      if (panel->isHidden()) resize(width(), height() + PanelHeight);
+      if (panel->isHidden()) {
+        resize(width(), height() + PanelHeight);
+        move(FitInWorkArea(geometry()).topLeft());  // grown, still whole on the screen
+      }
     } else if (!panel->isHidden()) {
       PanelHeight = panel->height();
       resize(width(), height() - PanelHeight);

@@ -79,6 +79,7 @@ class SearchWindow : public SkinnedWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void PlaceBesideMain();
   void SearchAllPages(const std::string& phrase);
   void SearchCurrentPage(const std::string& phrase);
   void SearchWords(const std::string& phrase);
@@ -105,6 +106,7 @@ class SearchWindow : public SkinnedWindow {
   std::unique_ptr<WordForms> Forms;
   // The phrase whose hits the page shows.
   std::string MarkedPhrase;
+  bool Placed = false;
 };
 
 }  // namespace remont

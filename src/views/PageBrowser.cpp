@@ -11,6 +11,7 @@
 #include <QTextFormat>
 
 #include "archive/ResourceLoader.h"
+#include "controls/ControlLook.h"
 #include "pages/PageHead.h"
 #include "pages/PageNames.h"
 #include "pages/PagePreparation.h"
@@ -586,7 +587,18 @@ bool PageBrowser::FindText(const std::string& text) {
     verticalScrollBar()->setValue(vert);
   }
   UpdateScrollBars();
+  if (found) ShowFoundWithWhatFollows();
   return found;
+}
+
+// A found word brought to the last visible line would hide what is said of it below:
+// it is shown a quarter down the view instead, unless it already stands above there.
+void PageBrowser::ShowFoundWithWhatFollows() {
+  const int height = viewport()->height();
+  const QRect found = cursorRect();
+  if (found.top() >= 0 && found.bottom() < height / 2) return;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->value() + found.top() - height / 4);
 }
 
 void PageBrowser::SetNoSelect(bool on) {
@@ -605,6 +617,27 @@ void PageBrowser::SetDefFontSize(int points) {
   QFont face = font();
   face.setPointSize(points);
   setFont(face);
+}
+
+void PageBrowser::paintEvent(QPaintEvent* event) {
+  QTextBrowser::paintEvent(event);
+  if (hasFocus()) PaintFocusRim(viewport(), palette());
+}
+
+void PageBrowser::focusInEvent(QFocusEvent* event) {
+  QTextBrowser::focusInEvent(event);
+  viewport()->update();
+}
+
+void PageBrowser::focusOutEvent(QFocusEvent* event) {
+  QTextBrowser::focusOutEvent(event);
+  viewport()->update();
+}
+
+// Scrolling moves the pixels on the screen, the rim with them: it is drawn again.
+void PageBrowser::scrollContentsBy(int dx, int dy) {
+  QTextBrowser::scrollContentsBy(dx, dy);
+  if (hasFocus()) viewport()->update();
 }
 
 }  // namespace remont

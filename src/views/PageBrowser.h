@@ -136,6 +136,11 @@ class PageBrowser : public QTextBrowser {
  protected:
   QVariant loadResource(int type, const QUrl& url) override;
   bool event(QEvent* event) override;
+  // The keyboard focus shows as a rim inside the page's edge.
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
   ResourceLoader& Loader;
 
@@ -154,6 +159,7 @@ class PageBrowser : public QTextBrowser {
   void StopAnimations();
   std::string Resolve(const std::string& reference) const;
   bool ScrollToAnchor(const std::string& anchor);
+  void ShowFoundWithWhatFollows();
   void ScrollToOrigin();
   void LayOut();
   void RememberPosition();

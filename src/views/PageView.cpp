@@ -117,7 +117,7 @@ void PageView::SyncTree(const std::string& name) {
 }
 
 void PageView::UpdateTitle() {
-  if (TitleLabel) TitleLabel->setText(ToWide(HistoryTitle(HistoryPos())));
+  if (TitleLabel) TitleLabel->SetCaption(HistoryTitle(HistoryPos()));
   UpdateScrollBars();
 }
 

@@ -2,13 +2,13 @@
 // The page view that structure files place ("html"): links become actions, shell
 // calls or page loads; a contents tree and a title label follow the page; dragging the
 // page can scroll it.
-#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <functional>
 #include <string>
 
 #include "controls/ContentsTree.h"
+#include "controls/Label.h"
 #include "support/ActionParser.h"
 #include "views/PageBrowser.h"
 
@@ -39,7 +39,7 @@ class PageView : public PageBrowser {
   // At most one tree is kept in step; the extended one wins. Both may go before the view.
   QPointer<ContentsTree> LinkedTree;
   QPointer<QWidget> LinkedTreeEx;  // a PageTree
-  QPointer<QLabel> TitleLabel;
+  QPointer<Label> TitleLabel;
 
   // Dragging the page scrolls it; the page then selects no text.
   void SetDragScroll(bool on);

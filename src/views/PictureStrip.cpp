@@ -47,16 +47,17 @@ void PictureStrip::SelectIndex(int index) {
   SelectName(StripTarget(Strip.Items[index]));
 }
 
+// A clicked link comes back with its drive letter upper case: names match in any case.
 int PictureStrip::FindItem(const std::string& target) const {
   for (int i = LastIndex(); i >= 0; --i)
-    if (StripTarget(Strip.Items[i]) == target) return i;
+    if (SameText(StripTarget(Strip.Items[i]), target)) return i;
   return -1;
 }
 
 void PictureStrip::SelectName(const std::string& target) {
   const int index = FindItem(target);
   if (index < 0) return;
-  Strip.CurrentName = target;
+  Strip.CurrentName = StripTarget(Strip.Items[index]);
   Strip.CurrentIndex = index;
   const int position = Html->HorzPosition();
   BuildStrip();
@@ -75,6 +76,8 @@ void PictureStrip::StripAction(const ParsedAction& action) {
     SelectIndex(Strip.CurrentIndex + (target == "next" ? 1 : -1));
     target = Strip.CurrentName;
   }
+  // The entry's own spelling goes on, not the clicked link's.
+  if (const int index = FindItem(target); index >= 0) target = StripTarget(Strip.Items[index]);
   std::string out = ActionPrefix.empty() ? std::string() : ActionPrefix + "*";
   // The page is rebuilt under the pointer; no second click may reach it meanwhile.
   Html->setEnabled(false);

@@ -82,6 +82,20 @@ TEST_F(HistoryMenusTest, TreeMenusListOlderNewerOrAllEntriesWithTheCurrentOneChe
   EXPECT_EQ(Errors(), Strings{});
 }
 
+// Going back and forth between two pages makes two recent pages, not five; the back
+// list keeps every step, since each is a place to go back to.
+TEST_F(HistoryMenusTest, TheFullTreeListNamesAPageOnceAndChecksOnlyTheCurrentOne) {
+  auto s =
+      OpenScreen(test::ViewingScreen("[full]\ntype=pop_menu\nhistory_full=tree\nglob_action=nil\n"
+                                     "[back]\ntype=pop_menu\nhistory_back=tree\nglob_action=nil\n"));
+  for (const char* page : {"p1.htm", "p2.htm", "p1.htm", "p2.htm", "p1.htm"}) Run(std::string("tree_go*tree*") + page);
+  const std::string go = "tree_go_history*tree*";
+  EXPECT_EQ(Filled("full"), (Strings{"Chapter one|" + go + "0|checked", "Page two|" + go + "1"}));
+  EXPECT_EQ(Filled("back").size(), 4u);
+  Run("tree_back*tree");
+  EXPECT_EQ(Filled("full"), (Strings{"Chapter one|" + go + "0", "Page two|" + go + "1|checked"}));
+}
+
 TEST_F(HistoryMenusTest, OnlyHistoryMenusAreRefilledAndMenuShowRefillsThem) {
   auto s =
       OpenScreen(test::ViewingScreen("[plain]\ntype=pop_menu\ncaption=A\naction=nil\n"

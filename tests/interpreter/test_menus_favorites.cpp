@@ -260,16 +260,16 @@ TEST_F(SavedPositionTest, TheWindowComesBackWhereItWas) {
 }
 
 TEST_F(SavedPositionTest, APositionOffEveryScreenIsNeitherRestoredNorSaved) {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   struct Case {
     const char* Name;
     const char* Saved;
     QRect Expected;
   };
   const Case cases[] = {
-      {"huge numbers", "2000000000;2000000000;2000000000;2000000000;0", QRect(QPoint(1, 2), screen.size())},
+      {"huge numbers", "2000000000;2000000000;2000000000;2000000000;0", area},
       {"a screen that is gone", "-5000;-9000;300;200;0", QRect(1, 2, 300, 200)},
-      {"larger than the screens", "10;20;100000;100000;0", QRect(QPoint(20, 10), screen.size())},
+      {"larger than the screens", "10;20;100000;100000;0", area},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -285,6 +285,29 @@ TEST_F(SavedPositionTest, APositionOffEveryScreenIsNeitherRestoredNorSaved) {
     Window.setGeometry(-9000, -9000, 300, 200);
   }
   EXPECT_EQ(Settings.Read(kRegPath, "pos_frmMain"), "50;40;300;200;0");
+}
+
+// Saved at scale 1 on a large screen, a window can be larger than this screen, or this
+// scale: it comes back inside the work area, and while the user leaves it so, the size
+// the user chose stays saved for the screen it fits on.
+TEST_F(SavedPositionTest, APositionFromALargerScreenComesBackInsideAndStaysSaved) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const std::string saved =
+      "50;100;" + std::to_string(area.width() + 175) + ";" + std::to_string(area.height() + 13) + ";0";
+  Settings.Write(kRegPath, "pos_frmMain", saved);
+  for (int run = 0; run < 2; ++run) {
+    {
+      auto s = Open({{"s.txt", PositionScreen}});
+      EXPECT_EQ(Window.geometry(), area) << "run " << run;
+    }
+    EXPECT_EQ(Settings.Read(kRegPath, "pos_frmMain"), saved) << "run " << run;
+  }
+  {
+    auto s = Open({{"s.txt", PositionScreen}});
+    Window.setGeometry(area.left() + 30, area.top() + 40, 300, 200);
+  }
+  EXPECT_EQ(Settings.Read(kRegPath, "pos_frmMain"),
+            std::to_string(area.top() + 40) + ";" + std::to_string(area.left() + 30) + ";300;200;0");
 }
 
 // A whole-number key that is no number ends the building; what the user saved before

@@ -95,6 +95,17 @@ TEST_F(PictureStripTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
     bool handled = false;
     strip->View().LinkClick(target, handled);
   };
+  // As the mouse clicks it: the link comes back with its drive letter upper case.
+  auto click = [&](int n) {
+    QWidget* area = strip->View().viewport();
+    for (int y = 2; y < area->height(); y += 4)
+      for (int x = 2; x < area->width(); x += 4)
+        if (strip->View().anchorAt({x, y}).endsWith(QString::fromStdString("p" + std::to_string(n) + ".png"))) {
+          QTest::mouseClick(area, Qt::LeftButton, {}, {x, y});
+          return;
+        }
+    ADD_FAILURE() << "no thumbnail " << n;
+  };
   struct Step {
     const char* Name;
     std::function<void()> Do;
@@ -103,6 +114,7 @@ TEST_F(PictureStripTypeTest, EveryWayOfChoosingRaisesTheEntrysAction) {
     bool NextOn;
   };
   const std::vector<Step> steps = {
+      {"thumbnail clicked", [&] { click(2); }, 1, true, true},
       {"thumbnail", [&] { link(Target(3)); }, 2, true, false},
       {"left key", [&] { QTest::keyClick(&strip->View(), Qt::Key_Left); }, 1, true, true},
       {"prev button", [&] { QTest::mouseClick(prev, Qt::LeftButton); }, 0, false, true},

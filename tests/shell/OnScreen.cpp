@@ -98,14 +98,20 @@ QString PathOf(const QWidget* control) {
   return path;
 }
 
-// The control's rectangle in its window, cut by every parent's.
+// On a scaled screen the pictures hold device pixels: rectangles of the program's
+// coordinates are scaled to them.
+QRect ToDevice(const QRect& r, qreal ratio) {
+  return QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
+}
+
+// The control's rectangle in its window, cut by every parent's, in device pixels.
 QRect ClippedRect(const QWidget* control, const QWidget* window) {
   QRect r(control->mapTo(window, QPoint()), control->size());
   for (const QWidget* p = control; p != window;) {
     p = p->parentWidget();
     r &= QRect(p->mapTo(window, QPoint()), p->size());
   }
-  return r;
+  return ToDevice(r, window->devicePixelRatioF());
 }
 
 struct Mismatch {
@@ -124,7 +130,9 @@ void Dump(QWidget* window, const QImage& expected, const QImage& shown) {
 // What the window draws now. A control that paints nothing leaves the colour below, never
 // left-over memory that might match the screen by chance.
 QImage Drawn(QWidget* window) {
-  QImage image(window->size(), QImage::Format_RGB32);
+  const qreal ratio = window->devicePixelRatioF();
+  QImage image((QSizeF(window->size()) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(QColor(255, 0, 255));
   window->render(&image);
   return image;
@@ -132,7 +140,7 @@ QImage Drawn(QWidget* window) {
 
 std::vector<Mismatch> Compare(QWidget* window, const std::vector<QWidget*>& controls, const QImage& screenShot,
                               const QRect& screen, const QRegion& masked) {
-  const QRect onScreen(window->mapToGlobal(QPoint()), window->size());
+  const QRect onScreen = ToDevice(QRect(window->mapToGlobal(QPoint()), window->size()), window->devicePixelRatioF());
   const QImage expected = Drawn(window);
   const QImage shown = screenShot.copy(onScreen).convertToFormat(QImage::Format_RGB32);
   const QRegion uncovered = Uncovered(window, onScreen, screen) - masked;
@@ -202,7 +210,8 @@ std::string CompareAll(const std::vector<const QWidget*>& masked) {
     }
     const std::vector<QWidget*> controls = VisibleControls(window);
     text += PaintingOff(controls) +
-            Report(Compare(window, controls, screenShot, screen->geometry(), MaskedIn(window, masked)));
+            Report(Compare(window, controls, screenShot, ToDevice(screen->geometry(), screen->devicePixelRatio()),
+                           MaskedIn(window, masked)));
   }
   return text;
 }

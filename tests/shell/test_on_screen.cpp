@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "OnScreen.h"
+#include "VisibleFaults.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/BarDiagram.h"
 #include "controls/CheckTree.h"
@@ -64,9 +65,19 @@ class OnScreen : public ScreenFixture {
     Check("the main menu built");
   }
 
+  // What each control draws is on the screen, and what the screen shows can be read.
+  // The focus is looked at last: it is moved away and back to see its mark.
   void Check(const std::string& when) const {
     const std::string mismatches = OnScreenMismatches(3000, Masked);
     EXPECT_TRUE(mismatches.empty()) << when << ":\n" << mismatches;
+    const std::string unfit = UnfitTexts();
+    EXPECT_TRUE(unfit.empty()) << when << ", texts that do not fit:\n" << unfit;
+    const std::string off = WindowsOffWorkArea();
+    EXPECT_TRUE(off.empty()) << when << ", windows off the work area:\n" << off;
+    const std::string unreadable = UnreadableSelections();
+    EXPECT_TRUE(unreadable.empty()) << when << ", selections nobody can read:\n" << unreadable;
+    const std::string unmarked = UnmarkedFocus();
+    EXPECT_TRUE(unmarked.empty()) << when << ", focus with no mark:\n" << unmarked;
   }
 
   static void ClickAt(QWidget& window, const QWidget& control, QPoint at) {
@@ -108,12 +119,15 @@ class OnScreen : public ScreenFixture {
 
   // The caption's maximize button, once to maximize and once to restore.
   void MaximizeAndRestore(SkinnedWindow& window, const std::string& screen) const {
+    // On a small screen the normal bounds may be the work area's already.
+    const QRect normal = window.geometry();
     WindowCaption* caption = window.Skin()->Caption();
     ClickAt(window, *caption, caption->ButtonRect(MaximizeIcon).center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == window.screen()->availableGeometry(); }));
     Check(screen + " maximized");
     ClickAt(window, *caption, caption->ButtonRect(MaximizeIcon).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() != window.screen()->availableGeometry(); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.Skin()->WindowState() == FrameWindowState::Normal && window.geometry() == normal; }));
     Check(screen + " restored");
   }
 
@@ -185,9 +199,36 @@ TEST_F(OnScreen, MainMenuAndViewingScreenBothWaysMaximizedAndRestored) {
   Check("back on the main menu with Esc");
   OpenContents(true);
   MaximizeAndRestore(*Main, "the viewing screen");
+  // At the window's smallest every button of the bar is still on it.
+  const QSize normal = Main->size();
+  Main->resize(Main->minimumSize());
+  const QWidget* bar = Main->ShowScreen->Lookups().GetControl("pnlBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->width() < normal.width() - 100; }));
+  for (const QWidget* button : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!button->isVisible()) continue;
+    EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->objectName().toStdString();
+  }
+  Check("the viewing screen at its smallest");
+  Main->resize(normal);
   Click(*Main, "butMenu");
   Check("back on the main menu with a click");
   MaximizeAndRestore(*Main, "the main menu");
+}
+
+// Saved at scale 1 on a large screen, the main window comes back inside this one (the
+// checks see to that), and what the user left stays saved for the next run.
+TEST_F(OnScreen, APositionSavedAtAnotherScaleComesBackInsideAndStaysSaved) {
+  const char* key = "Software\\Svetlobor\\Manual";
+  const std::string saved = "50;100;975;613;0";
+  Settings.Write(key, "pos_frmMain", saved);
+  Open(SampleArchive());
+  OpenContents(false);
+  // The screens save the position as they go.
+  Main->SearchForm = nullptr;
+  Search.reset();
+  Main.reset();
+  EXPECT_EQ(Settings.Read(key, "pos_frmMain").value_or(""), saved);
 }
 
 // The reference screen is a modal window: it is looked at from inside its own loop.
@@ -216,6 +257,12 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   Key(*Main, Qt::Key_F, Qt::ControlModifier);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Search.get()));
   Check("the search window shown compact with Ctrl+F");
+  // Not over what the user searches from: the tool bar and the contents.
+  for (const char* name : {"pnlBar", "tree"}) {
+    const QWidget* part = Main->ShowScreen->Lookups().GetControl(name);
+    ASSERT_NE(part, nullptr) << name;
+    EXPECT_FALSE(Search->frameGeometry().intersects(QRect(part->mapToGlobal(QPoint()), part->size()))) << name;
+  }
   Type(*Search, "VIN");
   Key(*Search, Qt::Key_Return);
   auto* list = Search->findChild<QListWidget*>("list_rez");
@@ -248,6 +295,13 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   Click(*Main, "butMenu");
   InModal<AboutWindow>([&] { Click(*Main, "butAbout"); },
                        [this](AboutWindow&) { Check("the about window from the main menu"); });
+  // Enter and Space press the focused button, though Enter is the menu's hot key too.
+  Main->findChild<QWidget*>("butContents")->setFocus(Qt::TabFocusReason);
+  Key(*Main, Qt::Key_Tab);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+    InModal<AboutWindow>([&] { Key(*Main, key); }, [](AboutWindow&) {});
+    EXPECT_EQ(Main->CurrentPageIndex(), Main->MainScreen->PageIndex()) << "key " << key;
+  }
 }
 
 void OnScreen::LookAtMediaScreen(SkinnedWindow& media) {

@@ -4,7 +4,9 @@
 // silently unstyling a screen.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMetaObject>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +21,7 @@
 #include "common/DeferredDeletes.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
+#include "platform/QtColor.h"
 #include "platform/QtText.h"
 #include "printing/HtmlPrintService.h"
 #include "shell/MainWindow.h"
@@ -320,6 +323,31 @@ TEST_F(SampleTheme, EverySelectorOfTheSheetSelectsAWidgetOfTheScreens) {
   GiveEveryWindow("dark");
   coverage.Look();
   EXPECT_EQ(coverage.Unselected(), std::vector<std::string>{});
+}
+
+// Readable text needs a contrast of 4.5:1; a selection's text is read whether or not its
+// window is the active one.
+TEST_F(SampleTheme, SelectedItemsReadInEveryLook) {
+  BuildTheMainWindow();
+  BuildTheOtherScreens();
+  std::vector<QWidget*> windows{Main.get()};
+  for (const auto& window : OtherWindows) windows.push_back(window.get());
+  for (const char* look : {"default", "dark"}) {
+    GiveEveryWindow(look);
+    for (QWidget* window : windows) {
+      for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (qobject_cast<const QHeaderView*>(view)) continue;  // selects nothing
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+          const QPalette& p = view->palette();
+          EXPECT_GE(ContrastRatio(p.color(group, QPalette::Highlight), p.color(group, QPalette::HighlightedText)), 4.5)
+              << look << " look, " << window->objectName().toStdString() << "/" << view->objectName().toStdString()
+              << " " << view->metaObject()->className() << (group == QPalette::Active ? ", active: " : ", inactive: ")
+              << p.color(group, QPalette::HighlightedText).name().toStdString() << " on "
+              << p.color(group, QPalette::Highlight).name().toStdString();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "common/TypeText.h"
@@ -19,6 +20,15 @@
 
 namespace remont::test {
 namespace {
+
+// Forty terms, each followed by three lines that explain it.
+std::string LongGlossary() {
+  std::string page = "<html><body>";
+  for (int i = 1; i <= 40; ++i)
+    page += "<p><b>Термин" + std::to_string(i) + "</b></p><p>Пояснение, строка 1<br>строка 2<br>конец" +
+            std::to_string(i) + "</p>";
+  return page + "</body></html>";
+}
 
 class ModalWindows : public ScreenFixture {
  protected:
@@ -42,7 +52,8 @@ class ModalWindows : public ScreenFixture {
              "[lblName]\ntype=label\ncaption=Светлобор-2415\n[butOk]\ntype=button\naction=form_close\n"},
             {"g.htm",
              "<html><body><p>ВМТ: верхняя мёртвая точка.</p><p>НМТ, или нижняя мёртвая "
-             "точка, ниже ВМТ.</p></body></html>"}};
+             "точка, ниже ВМТ.</p></body></html>"},
+            {"long.htm", LongGlossary()}};
   }
 
   // Runs command on a screen and, inside the modal loop it opens, work on the window; then
@@ -67,6 +78,31 @@ class ModalWindows : public ScreenFixture {
 };
 
 std::string Status(ThesaurusWindow& w) { return w.findChild<Label*>("label_status")->text().toStdString(); }
+
+// A term found far down the page shows with its explanation below it, not on the last
+// line of the view.
+TEST_F(ModalWindows, TheThesaurusShowsAFoundTermWithItsExplanation) {
+  std::vector<std::string> hidden;
+  const bool opened = WithModal<ThesaurusWindow>(*Main->ShowScreen, "go_tesaurus", [&](ThesaurusWindow& w) {
+    auto* edit = w.findChild<LineEdit*>("edit_find");
+    auto* html = w.findChild<PageView*>("html_see");
+    html->LoadPage("long.htm");
+    for (const char* term : {"Термин25", "Термин38", "Термин40", "Термин3"}) {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      TypeText(edit, term);
+      QTest::keyClick(edit, Qt::Key_Return);
+      const QTextCursor end =
+          html->document()->find(QString(term).replace(QStringLiteral("Термин"), QStringLiteral("конец")));
+      const QRect last = html->cursorRect(end);
+      if (!html->textCursor().hasSelection() || last.bottom() > html->viewport()->height() ||
+          html->cursorRect().top() < 0)
+        hidden.push_back(term);
+    }
+  });
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(hidden, std::vector<std::string>{});
+}
 
 TEST_F(ModalWindows, TheThesaurusFindsTheNextOccurrenceWrapsAroundAndSaysWhatIsMissing) {
   std::vector<int> starts;

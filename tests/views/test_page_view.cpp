@@ -352,7 +352,7 @@ TEST_F(PageViewTest, GoingBackTwiceThenLoadingDropsTheNewerPages) {
 }
 
 TEST_F(PageViewTest, TheTitleLabelShowsThePageAtTheHistoryPosition) {
-  QLabel title;
+  Label title(nullptr);
   View->TitleLabel = &title;
   LoadHistoryPages(2);
   EXPECT_EQ(title.text(), "T2");
