@@ -3,12 +3,14 @@
 #include "archive/ResourceLoader.h"
 #include "controls/CheckTree.h"
 #include "controls/ContentsTree.h"
+#include "interpreter/CommandMessages.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ScreenLookups.h"
 #include "interpreter/ScreenSettings.h"
 #include "pages/PageNames.h"
 #include "platform/QtText.h"
+#include "support/UserPrompts.h"
 #include "views/ViewServices.h"
 
 #include "views/PageView.h"
@@ -76,12 +78,21 @@ void HtmlGoHistory(CommandCall& c, PageView& html) { html.SetHistoryPos(StrToInt
 void TreeGoHistory(CommandCall& c, ContentsTree& tree) { tree.GoHistory(StrToInt(c.A2)); }
 
 // A node without a page is no favourite.
+// The favourites change out of sight, in a menu: a note says what became of the page.
+void AddFavoriteNoted(CommandCall& c, const std::string& caption, const std::string& target) {
+  if (c.Screen.Settings.AddFavorite(caption + "=" + target))
+    c.Screen.Services.Prompts.ShowNote(messages::FavoriteAdded(caption));
+}
+
 void TreeAddFavorite(CommandCall& c, ContentsTree& tree) {
-  if (!tree.SelectedPage().empty()) c.Screen.Settings.AddFavorite(tree.SelectedCaption() + "=" + tree.SelectedAction());
+  if (!tree.SelectedPage().empty()) AddFavoriteNoted(c, tree.SelectedCaption(), tree.SelectedAction());
 }
 
 void TreeDeleteFavorite(CommandCall& c, ContentsTree& tree) {
-  if (!tree.SelectedPage().empty()) c.Screen.Settings.DeleteFavorite(tree.SelectedAction());
+  if (tree.SelectedPage().empty()) return;
+  const bool deleted = c.Screen.Settings.DeleteFavorite(tree.SelectedAction());
+  const std::string caption = tree.SelectedCaption();
+  c.Screen.Services.Prompts.ShowNote(deleted ? messages::FavoriteDeleted(caption) : messages::NotAFavorite(caption));
 }
 
 void TreeGo(CommandCall& c, ContentsTree& tree) {
@@ -98,7 +109,7 @@ void TreeCollapse(CommandCall&, ContentsTree& tree) { tree.CollapseAllNodes(); }
 // The extended tree keeps pages, not actions: the favourite opens the page itself.
 void TreeExAddFavorite(CommandCall& c, CheckTree& tree) {
   const std::string page = tree.SelectedPage();
-  if (!page.empty()) c.Screen.Settings.AddFavorite(ToAnsi(tree.currentItem()->text(0)) + "=" + page);
+  if (!page.empty()) AddFavoriteNoted(c, ToAnsi(tree.currentItem()->text(0)), page);
 }
 
 void TreeExGo(CommandCall& c, CheckTree& tree) {

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   CursorTable cursors;
   DesktopServices desktop(&settings);
-  SystemMedia media;
+  SystemMedia media(&prompts);
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
   context.Shell = &desktop;
   context.Media = &media;
