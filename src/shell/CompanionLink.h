@@ -33,6 +33,10 @@ class CompanionLink : public QObject {
   bool Listen(const QString& socketName = DefaultSocketName());
   QString SocketName() const { return Server.fullServerName(); }
 
+  // From a second start: the running copy opens page (none: the page it shows stays) and
+  // brings its window forward. False when no copy answered within a few seconds.
+  static bool AskRunningCopy(const std::string& page, const QString& socketName = DefaultSocketName());
+
   // Only this user's programs are served; tests set another to be refused.
   unsigned AllowedUser;
   // The sender's window while a picture prints; tests record it instead.
@@ -54,6 +58,7 @@ class CompanionLink : public QObject {
   void Serve(Peer& peer, const CompanionMessage& message);
   void ShowPage(const std::string& name);
   void PrintPicture(uint64_t sender, const std::string& name);
+  void ComeForward(const std::string& page);
 
   MainWindow& Main;
   InterpreterContext& Context;

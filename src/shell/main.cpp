@@ -1,5 +1,5 @@
 // The program entry: one copy at a time, the three windows that live for the whole run,
-// and the event loop. No command line is read.
+// and the event loop.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +19,7 @@
 #include "printing/GoToPageDialog.h"
 #include "printing/HtmlPrintService.h"
 #include "printing/PrintPreviewWindow.h"
+#include "shell/CommandLine.h"
 #include "shell/CompanionLink.h"
 #include "shell/MainWindow.h"
 #include "shell/SearchWindow.h"
@@ -38,13 +39,24 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
   using namespace remont;
+  const CommandLine line = ParseCommandLine(argc, argv);
+  if (line.Help || !line.Error.empty()) {
+    if (!line.Error.empty()) std::fprintf(stderr, "remont: %s\n", line.Error.c_str());
+    std::fputs(CommandLineHelp().c_str(), line.Help ? stdout : stderr);
+    return line.Error.empty() ? 0 : 2;
+  }
   if (!HasDisplay()) {
     std::fprintf(stderr, "remont: no display to show the viewer on (DISPLAY is not set).\n");
     return 1;
   }
   SingleInstanceLock lock(shell::InstanceLockName());
   const LockResult locked = lock.TryAcquire();
-  if (locked == LockResult::HeldByAnother) return 0;  // another copy runs: end silently
+  if (locked == LockResult::HeldByAnother) {
+    // The running copy comes forward; this one ends either way, as it always has.
+    QCoreApplication asking(argc, argv);
+    CompanionLink::AskRunningCopy(line.Page);
+    return 0;
+  }
 
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
@@ -84,6 +96,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(CompanionLink::DefaultSocketName()));
   if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);
   mainWindow.show();
+  if (!line.Page.empty()) mainWindow.OpenPage(line.Page);
   quitSignals.Listen([&mainWindow](int) {
     mainWindow.close();
     QCoreApplication::quit();  // a hidden main window may have had no close to run
