@@ -131,6 +131,8 @@ ObjectType TreeType() {
        [](PropertyTarget&, ContentsTree& tree, const std::string& v) { tree.SetSelectColor(ToQColor(ParseColor(v))); }},
       {"but_next", NavButtonKey<&ContentsTree::SetNextButton>},
       {"but_prev", NavButtonKey<&ContentsTree::SetPrevButton>},
+      {"menu", [](PropertyTarget& t, ContentsTree& tree,
+                  const std::string& v) { tree.SetPopupMenu(t.Interpreter.Lookups().Get<PopupMenu>(v)); }},
   });
   row.Click = ClickOf<ContentsTree>([](ScreenInterpreter&, ContentsTree& t) {
     const std::string page = t.SelectedPage();

@@ -101,6 +101,7 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* owner, PageBrowser& viewer, Inte
   MakePages();
   cancelled = FormatPages();
   FindControls();
+  if (viewer.NumberPages && !cancelled) TogglePageNumbers();
   PrintZoomMode = false;
   SetMoving(true);
   LayoutPages();

@@ -102,6 +102,8 @@ class PageBrowser : public QTextBrowser {
   // Called for every printed page, in printer pixels, over the page's printable width
   // and its top margin.
   std::function<void(QPainter& canvas, int page, int width, int height)> OnPrintHeader;
+  // The print preview of this document opens with its page numbers on.
+  bool NumberPages = false;
   // Called with 0 before pages are laid out, then with each page done; stop ends the work.
   std::function<void(int page, bool& stop)> OnPageEvent;
 
