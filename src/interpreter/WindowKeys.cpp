@@ -53,7 +53,7 @@ void ApplySkin(PropertyTarget& t, SkinnedWindow& w, const std::string& value) {
     s.Theme()->SetThemeFile(*link);
   }
   const std::string object = StarField(value, 2);
-  if (!object.empty()) w.Skin()->SetThemeObject(object);
+  if (!object.empty()) w.SetDaySkin(object);
 }
 
 struct WindowKey {
@@ -62,7 +62,7 @@ struct WindowKey {
   KeyValue Value = KeyValue::Plain;
 };
 
-const std::array<WindowKey, 28> kWindowKeys{{
+const std::array<WindowKey, 29> kWindowKeys{{
     {"caption", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
     {"title",
      [](PropertyTarget&, SkinnedWindow&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
@@ -108,6 +108,7 @@ const std::array<WindowKey, 28> kWindowKeys{{
                    const std::string& v) { w.AddStateButtons(StarField(v, 1), StarField(v, 2)); }},
     {"ico", [](PropertyTarget&, SkinnedWindow&, const std::string& v) { LoadIcon(v); }},
     {"skin", ApplySkin},
+    {"night_skin", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetNightSkin(v); }},
     {"hide_caption",
      [](PropertyTarget&, SkinnedWindow& w, const std::string& v) {
        if (ParseBool(v, true)) w.Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);

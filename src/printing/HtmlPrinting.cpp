@@ -37,7 +37,7 @@ PrintLayout::PrintLayout(PageBrowser& viewer, const QPrinter& printer) : Viewer(
   Printable = printer.pageRect(QPrinter::DevicePixel).size().toSize();
   Scale = printerDpi / double(DocumentDpi()) / scale;
   // Parented to the viewer, the copy asks the viewer for its pictures and style sheets.
-  Doc.reset(viewer.document()->clone(&viewer));
+  Doc.reset(viewer.DocumentForPaper().clone(&viewer));
   const double margin = kMarginInches * DocumentDpi();
   QTextFrameFormat frame = Doc->rootFrame()->frameFormat();
   frame.setMargin(margin);

@@ -6,10 +6,12 @@
 
 #include "archive/ArchiveReader.h"
 #include "archive/ResourceLoader.h"
+#include "controls/NightLook.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
 #include "platform/CursorTable.h"
 #include "platform/DesktopServices.h"
+#include "platform/NightPreference.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtText.h"
 #include "platform/QuitSignals.h"
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
   ArchiveReader pack(prompts);
   ResourceLoader loader(pack, prompts);
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
+  SetNightLook(StartNightLook(settings));
   CursorTable cursors;
   DesktopServices desktop(&settings);
   SystemMedia media(&prompts);

@@ -11,6 +11,7 @@
 #include <QTextFormat>
 
 #include "archive/ResourceLoader.h"
+#include "controls/NightLook.h"
 #include "pages/PageHead.h"
 #include "pages/PageNames.h"
 #include "pages/PagePreparation.h"
@@ -20,6 +21,7 @@
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "views/NightPage.h"
 
 namespace remont {
 namespace {
@@ -196,8 +198,27 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   BaseFolder = head.BaseHref.empty() ? baseFolder : FileFolder(JoinPath(head.BaseHref, baseFolder));
   ApplyStyleSheets(head.StyleSheets);
   Shown = shown;
+  DisplayedHtml = html;
+  DisplayedBase = baseFolder;
   setHtml(ToWide(PreparePage(html)));
+  DayDocument.reset();
+  if (NightLookOn()) {
+    DayDocument.reset(document()->clone(this));
+    PaintPageForNight(*document());
+  }
   ResolvePictures();
+}
+
+// The page is laid out again from its text, at the place it was read.
+void PageBrowser::ShowInLook() {
+  QPalette colours = viewport()->palette();
+  colours.setColor(QPalette::Base, NightLookOn() ? NightPageGround() : palette().color(QPalette::Base));
+  viewport()->setPalette(colours);
+  if (DisplayedHtml.empty()) return;
+  const int position = verticalScrollBar()->value();
+  Display(std::string(DisplayedHtml), std::string(DisplayedBase), std::string(Shown));
+  verticalScrollBar()->setValue(position);
+  UpdateScrollBars();
 }
 
 // Qt asks for a picture only when it lays the page out, which a hidden view never does:
@@ -456,6 +477,7 @@ void PageBrowser::PlaceBars() {
 }
 
 bool PageBrowser::event(QEvent* e) {
+  if (e->type() == NightLookChanged()) ShowInLook();
   const bool result = QTextBrowser::event(e);
   if (e->type() == QEvent::Resize || e->type() == QEvent::StyleChange) {
     {

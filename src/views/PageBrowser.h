@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QTextBrowser>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -102,6 +103,8 @@ class PageBrowser : public QTextBrowser {
   // Called for every printed page, in printer pixels, over the page's printable width
   // and its top margin.
   std::function<void(QPainter& canvas, int page, int width, int height)> OnPrintHeader;
+  // Paper takes the day colours whatever the screen shows.
+  const QTextDocument& DocumentForPaper() const { return DayDocument ? *DayDocument : *document(); }
   // The print preview of this document opens with its page numbers on.
   bool NumberPages = false;
   // Called with 0 before pages are laid out, then with each page done; stop ends the work.
@@ -144,6 +147,12 @@ class PageBrowser : public QTextBrowser {
 
   std::string Shown;
   std::string BaseFolder;
+  // What Display was given last, shown again when the look changes.
+  std::string DisplayedHtml;
+  std::string DisplayedBase;
+  // The page as laid out by day, kept while the night look shows it.
+  std::unique_ptr<QTextDocument> DayDocument;
+  void ShowInLook();
   StringList AppliedSheets;
   std::vector<PageHistoryEntry> History;
   int HistoryIndex = 0;
