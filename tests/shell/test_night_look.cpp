@@ -10,14 +10,18 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeView>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "archive/ArchiveReader.h"
 #include "common/DeferredDeletes.h"
 #include "controls/NightLook.h"
 #include "interpreter/ScreenFixture.h"
+#include "interpreter/ScreenInterpreter.h"
 #include "platform/NightPreference.h"
 #include "shell/MainWindow.h"
+#include "shell/ProgramScreens.h"
 #include "shell/SearchWindow.h"
 #include "support/Paths.h"
 #include "views/PageView.h"
@@ -80,7 +84,7 @@ class NightLookTest : public ScreenFixture {
   // Every visible widget with text on it, and the views of the page and the tree, cut
   // from the window as it is drawn, whatever lies under a transparent one. A disabled
   // control is exempt, as it is from the contrast rule for text.
-  void ExpectReadable(QWidget& window, const char* screen) {
+  void ExpectReadable(QWidget& window, const char* screen, int atLeast = 4) {
     const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     int looked = 0;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -88,11 +92,13 @@ class NightLookTest : public ScreenFixture {
       const bool view = qobject_cast<PageView*>(widget) || qobject_cast<QTreeView*>(widget);
       if (!view && !ShowsText(*widget)) continue;
       ++looked;
-      const QRect place(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+      // A control laid out past the window's edge shows nothing to read.
+      const QRect place = QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()) & drawn.rect();
+      if (place.width() * 2 < widget->width() || place.height() * 2 < widget->height()) continue;
       EXPECT_GE(TextContrast(drawn.copy(place)), 4.5)
           << screen << ": " << widget->objectName().toStdString() << " " << widget->metaObject()->className();
     }
-    EXPECT_GT(looked, 3) << screen;
+    EXPECT_GE(looked, atLeast) << screen;
   }
 
   std::unique_ptr<MainWindow> Main;
@@ -108,6 +114,20 @@ TEST_F(NightLookTest, TextStandsOutOnEveryScreen) {
   Search->ShowSearch();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Search.get()));
   ExpectReadable(*Search, "search window");
+  // The manual's other screens (search included again), each built on a window of its
+  // own as the theme test builds them.
+  const StringList onMain = ProgramScreens().MainWindowFiles;
+  for (const ArchiveEntry& entry : Pack.Entries()) {
+    const std::string& name = entry.EntryName;
+    if (name.rfind("struct_", 0) != 0 || std::find(onMain.begin(), onMain.end(), name) != onMain.end()) continue;
+    SkinnedWindow window;
+    ScreenInterpreter screen(&window, name, Context);
+    screen.LoadStructure();
+    screen.Activate();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ExpectReadable(window, name.c_str(), 0);
+  }
 }
 
 // The page is dark, its pictures are not, and paper keeps the day colours; by day again
