@@ -101,8 +101,18 @@ else
   fail "remont PAGE in the running copy: the tree shows '$(selected_node "$first")'"
 fi
 if wait_for 5 focus_is "$main"; then pass "... and brings it forward"; else fail "remont PAGE left the focus on $(focused)"; fi
+# The night look from the keyboard, on the viewing screen and on the main menu, kept
+# for the next run under the program's own settings.
+viewer_settings=$XDG_CONFIG_HOME/remont/Software/remont/Viewer.ini
+keys "$first" ctrl+shift+n
+if grep -q '^night_look=1' "$viewer_settings" 2>/dev/null; then pass "Ctrl+Shift+N turns the night look on and keeps it"; else
+  fail "the night look was not kept: $(cat "$viewer_settings" 2>&1)"
+fi
 # Esc leaves the viewing screen for the main menu, where Alt+X ends the program.
-keys "$first" Escape
+keys "$first" Escape ctrl+shift+n
+if grep -q '^night_look=0' "$viewer_settings" 2>/dev/null; then pass "... and off again from the main menu"; else
+  fail "the main menu's Ctrl+Shift+N kept: $(cat "$viewer_settings" 2>&1)"
+fi
 close_viewer "$first"
 
 # --- remont PAGE with no copy running -------------------------------------------------
