@@ -202,6 +202,7 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   DisplayedBase = baseFolder;
   setHtml(ToWide(PreparePage(html)));
   DayDocument.reset();
+  PaintGround();
   if (NightLookOn()) {
     DayDocument.reset(document()->clone(this));
     PaintPageForNight(*document());
@@ -209,11 +210,16 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   ResolvePictures();
 }
 
-// The page is laid out again from its text, at the place it was read.
-void PageBrowser::ShowInLook() {
+// Below a short page too.
+void PageBrowser::PaintGround() {
   QPalette colours = viewport()->palette();
   colours.setColor(QPalette::Base, NightLookOn() ? NightPageGround() : palette().color(QPalette::Base));
   viewport()->setPalette(colours);
+}
+
+// The page is laid out again from its text, at the place it was read.
+void PageBrowser::ShowInLook() {
+  PaintGround();
   if (DisplayedHtml.empty()) return;
   const int position = verticalScrollBar()->value();
   Display(std::string(DisplayedHtml), std::string(DisplayedBase), std::string(Shown));

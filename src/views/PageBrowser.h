@@ -153,6 +153,7 @@ class PageBrowser : public QTextBrowser {
   // The page as laid out by day, kept while the night look shows it.
   std::unique_ptr<QTextDocument> DayDocument;
   void ShowInLook();
+  void PaintGround();
   StringList AppliedSheets;
   std::vector<PageHistoryEntry> History;
   int HistoryIndex = 0;
