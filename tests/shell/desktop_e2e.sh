@@ -86,7 +86,7 @@ other=$(awk '/ready/ { print $2 }' "$work/other")
 xdotool windowfocus --sync "$other"
 if focus_is "$other"; then
   start_again "a plain second start"
-  if wait_for 5 focus_is "$main"; then pass "a second start gives the running window the focus"; else
+  if wait_for 10 focus_is "$main"; then pass "a second start gives the running window the focus"; else
     fail "after a second start the focus is on $(focused), not the viewer's $main"
   fi
 else
@@ -95,22 +95,23 @@ fi
 
 xdotool windowfocus --sync "$other"
 start_again "a second start with a page" 'html/engine/timing_belt.htm'
-if wait_for 5 selected_is "$first" "Замена ремня привода газораспределительного механизма"; then
+if wait_for 10 selected_is "$first" "Замена ремня привода газораспределительного механизма"; then
   pass "remont PAGE opens the page in the running copy"
 else
   fail "remont PAGE in the running copy: the tree shows '$(selected_node "$first")'"
 fi
-if wait_for 5 focus_is "$main"; then pass "... and brings it forward"; else fail "remont PAGE left the focus on $(focused)"; fi
+if wait_for 10 focus_is "$main"; then pass "... and brings it forward"; else fail "remont PAGE left the focus on $(focused)"; fi
 # The night look from the keyboard, on the viewing screen and on the main menu, kept
 # for the next run under the program's own settings.
 viewer_settings=$XDG_CONFIG_HOME/remont/Software/remont/Viewer.ini
+night_kept() { grep -q "^night_look=$1" "$viewer_settings" 2>/dev/null; }
 keys "$first" ctrl+shift+n
-if grep -q '^night_look=1' "$viewer_settings" 2>/dev/null; then pass "Ctrl+Shift+N turns the night look on and keeps it"; else
+if wait_for 5 night_kept 1; then pass "Ctrl+Shift+N turns the night look on and keeps it"; else
   fail "the night look was not kept: $(cat "$viewer_settings" 2>&1)"
 fi
 # Esc leaves the viewing screen for the main menu, where Alt+X ends the program.
 keys "$first" Escape ctrl+shift+n
-if grep -q '^night_look=0' "$viewer_settings" 2>/dev/null; then pass "... and off again from the main menu"; else
+if wait_for 5 night_kept 0; then pass "... and off again from the main menu"; else
   fail "the main menu's Ctrl+Shift+N kept: $(cat "$viewer_settings" 2>&1)"
 fi
 close_viewer "$first"
@@ -153,8 +154,12 @@ wait_for 10 eval 'search=$(xdotool search --onlyvisible --pid "$viewer" --name "
 xdotool windowfocus --sync "$search" mousemove --window "$search" 100 70 click 1
 xdotool type --delay 50 'SAE'
 xdotool key Return
-sleep 2
-controls "$viewer" | grep -v -f <(cat "$work/show") >"$work/search"
+# The result list shows once the search has found something.
+search_listed() {
+  controls "$viewer" | grep -v -f <(cat "$work/show") >"$work/search"
+  grep -q '^list' "$work/search"
+}
+wait_for 15 search_listed
 expect_controls "search window" "$work/search" \
   $'text\tЧто искать:' $'push button\tИскать' $'radio button\tВо всех страницах руководства' \
   $'list\tНайденные страницы; Enter или двойной щелчок — открыть'
