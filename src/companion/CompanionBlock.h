@@ -19,7 +19,9 @@ inline constexpr size_t kCompanionFrameHead = 24;
 inline constexpr size_t kCompanionDataMax = 65536;
 inline constexpr size_t kCompanionFrameMax = kCompanionFrameHead + kCompanionDataMax;
 
-enum class CompanionCommand : uint16_t { ShowPage = 0, PrintPicture = 1 };
+// ComeForward is ours, not the viewer's, and far from its numbers: a second start of the
+// program hands over its page, if it names one, and the running copy comes forward.
+enum class CompanionCommand : uint16_t { ShowPage = 0, PrintPicture = 1, ComeForward = 0x0100 };
 
 struct CompanionRequest {
   uint16_t Command = 0;

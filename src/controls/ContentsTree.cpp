@@ -1,7 +1,9 @@
 #include "controls/ContentsTree.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -386,6 +388,13 @@ void ContentsTree::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
 void ContentsTree::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
   // Always-expanded mode shows no expand buttons.
   if (!OpenBlockOn) QTreeView::drawBranches(painter, rect, index);
+}
+
+void ContentsTree::SetPopupMenu(QMenu* menu) { ContextMenu = menu; }
+
+void ContentsTree::contextMenuEvent(QContextMenuEvent* event) {
+  if (ContextMenu) ContextMenu->popup(event->globalPos());
+  event->accept();
 }
 
 }  // namespace remont

@@ -16,6 +16,8 @@
 #include "controls/PageTree.h"
 #include "support/Text.h"
 
+class QMenu;
+
 namespace remont {
 
 class ResourceLoader;
@@ -94,6 +96,8 @@ class ContentsTree : public QTreeView, public PageTree {
   void SetSelectColor(const QColor& color);
   QColor SelectColor() const { return SelectCol; }
   void SetBordered(bool on);
+  // Opened by the context-menu click or key, over the node it selects.
+  void SetPopupMenu(QMenu* menu);
 
   // The template run for a node; "insert" in it stands for the node's page.
   std::string ActionTemplate;
@@ -117,6 +121,7 @@ class ContentsTree : public QTreeView, public PageTree {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void Rebuild(std::string_view contents);
@@ -137,6 +142,7 @@ class ContentsTree : public QTreeView, public PageTree {
   QColor SelectCol;
   QPointer<QWidget> NextBtn;
   QPointer<QWidget> PrevBtn;
+  QPointer<QMenu> ContextMenu;
 };
 
 }  // namespace remont

@@ -21,6 +21,8 @@ std::string MovieRejected(const std::string& name, const std::string& reason) {
   return prefix + ShownName(name) + "\r\n" + reason;
 }
 
+std::string NoSoundOutput() { return Ansi("Звук не слышен: в системе нет звукового вывода"); }
+
 std::string MediaNotOpened(const std::string& name, const std::string& serviceError) {
   static const std::string prefix = Ansi("Не удалось открыть файл мультимедиа: ");
   return prefix + ShownName(name) + "\r\n" + serviceError;

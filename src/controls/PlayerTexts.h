@@ -10,6 +10,8 @@ std::string MovieNotFound(const std::string& name);
 std::string MovieRejected(const std::string& name, const std::string& reason);
 // The media service's own error for a clip it cannot open.
 std::string MediaNotOpened(const std::string& name, const std::string& serviceError);
+// A clip with sound plays while the system has no sound output (no sound server).
+std::string NoSoundOutput();
 // The Flash panel's lines: the movie's frame, or that there is no movie.
 std::string FrameLine(int frame, int total);
 std::string NoMovieLine();

@@ -12,6 +12,7 @@
 
 #include "controls/ControlPlacement.h"
 #include "controls/KeyGuard.h"
+#include "controls/NightLook.h"
 #include "controls/PageStack.h"
 #include "controls/ThemeLink.h"
 #include "controls/WindowCaption.h"
@@ -99,7 +100,23 @@ bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void SkinnedWindow::SetDaySkin(const std::string& object) {
+  DaySkin = object;
+  WearSkin();
+}
+
+void SkinnedWindow::SetNightSkin(const std::string& object) {
+  NightSkin = object;
+  WearSkin();
+}
+
+void SkinnedWindow::WearSkin() {
+  const std::string& object = NightLookOn() && !NightSkin.empty() ? NightSkin : DaySkin;
+  if (!object.empty()) SkinFrame->SetThemeObject(object);
+}
+
 bool SkinnedWindow::event(QEvent* event) {
+  if (event->type() == NightLookChanged()) WearSkin();
   if (event->type() == QEvent::WinIdChange) WatchKeys();
   return QWidget::event(event);
 }

@@ -50,6 +50,9 @@ class SkinnedWindow : public QWidget, public CustomLayout {
 
   const std::string& StructName() const { return StructFile; }
   void SetStructName(const std::string& name) { StructFile = name; }
+  // The theme objects the window wears by day and, when it names one, by night.
+  void SetDaySkin(const std::string& object);
+  void SetNightSkin(const std::string& object);
   // The structure file's load action, run once its objects are made.
   const std::string& LoadAction() const { return LoadActionText; }
   void SetLoadAction(const std::string& action) { LoadActionText = action; }
@@ -112,6 +115,9 @@ class SkinnedWindow : public QWidget, public CustomLayout {
   bool EscClose = false;
   bool MovesByBody = false;
   std::string StructFile;
+  std::string DaySkin;
+  std::string NightSkin;
+  void WearSkin();
   std::string LoadActionText;
   bool HelpButton = false;
   std::function<void(const ParsedAction&)> OnAction;

@@ -29,4 +29,8 @@ std::string MenuAnchorNotFound(const std::string& name) { return Ansi("menu_show
 
 std::string FileNotFound(const std::string& path) { return Ansi("Не найден файл ") + "\r\n" + ShownName(path); }
 
+std::string FavoriteAdded(const std::string& caption) { return Ansi("В избранном: ") + caption; }
+std::string FavoriteDeleted(const std::string& caption) { return Ansi("Удалено из избранного: ") + caption; }
+std::string NotAFavorite(const std::string& caption) { return Ansi("Нет в избранном: ") + caption; }
+
 }  // namespace remont::messages

@@ -11,5 +11,9 @@ std::string NoRegPathToRead();
 std::string NoRegPathToWrite();
 std::string MenuAnchorNotFound(const std::string& name);
 std::string FileNotFound(const std::string& path);
+// The notes that follow a change of the favourites.
+std::string FavoriteAdded(const std::string& caption);
+std::string FavoriteDeleted(const std::string& caption);
+std::string NotAFavorite(const std::string& caption);
 
 }  // namespace remont::messages

@@ -90,8 +90,11 @@ bool AddEntry(ScreenLookups& lookups, ScreenReports& reports, std::optional<Stri
 
 }  // namespace
 
-void ScreenSettings::AddFavorite(const std::string& entry) {
-  if (AddEntry(Lookups, Reports, Favorites, FavoriteMenus, entry) && !RegPath.empty()) SaveFavorites(false);
+bool ScreenSettings::AddFavorite(const std::string& entry) {
+  if (Favorites && FindEntry(*Favorites, entry) >= 0) return true;
+  if (!AddEntry(Lookups, Reports, Favorites, FavoriteMenus, entry)) return false;
+  if (!RegPath.empty()) SaveFavorites(false);
+  return true;
 }
 
 void ScreenSettings::AddFavoriteMenu(const std::string& menu) {
@@ -99,16 +102,17 @@ void ScreenSettings::AddFavoriteMenu(const std::string& menu) {
   FavoriteMenus += menu;
 }
 
-void ScreenSettings::DeleteFavorite(const std::string& target) {
-  if (!Favorites) return;
+bool ScreenSettings::DeleteFavorite(const std::string& target) {
+  if (!Favorites) return false;
   int index = FindByTarget(*Favorites, target);
-  if (index < 0) return;
+  if (index < 0) return false;
   Favorites->erase(Favorites->begin() + index);
   ForEachMenu(FavoriteMenus, [&](const std::string& name) {
     if (PopupMenu* menu = Lookups.Get<PopupMenu>(name)) menu->DeleteByTarget(target);
     return true;
   });
   if (!RegPath.empty()) SaveFavorites(false);
+  return true;
 }
 
 // From the oldest to the newest, so the newest ends at the top again.

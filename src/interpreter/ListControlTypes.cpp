@@ -14,7 +14,7 @@ namespace {
 ObjectType ListBoxType() {
   ObjectType row = ControlRow<ListBox>("list_box", ObjectList::ListBox);
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<ListBox, WithAnchor | WithSkinObject>({
+  row.SetKey = KeyBranch<ListBox, WithAnchor | WithHint | WithSkinObject | WithLabel>({
       {"action", TextKey<ListBox, &ListBox::ActionTemplate>, KeyValue::Action},
       {"load",
        [](PropertyTarget& t, ListBox& l, const std::string& v) { l.LoadList(t.Interpreter.Context().Loader, v); }},
@@ -31,7 +31,7 @@ ObjectType ListBoxType() {
 ObjectType ComboBoxType() {
   ObjectType row = ControlRow<ComboBox>("combo_box", ObjectList::ComboBox);
   row.Bind = ClicksRun<ComboBox, &ComboBox::Changed>;
-  row.SetKey = KeyBranch<ComboBox, WithAnchor | WithSkinFile>({
+  row.SetKey = KeyBranch<ComboBox, WithAnchor | WithHint | WithSkinFile | WithLabel>({
       {"action", TextKey<ComboBox, &ComboBox::ActionTemplate>, KeyValue::Action},
       {"count_line", [](PropertyTarget& t, ComboBox& c, const std::string& v) { c.setMaxVisibleItems(t.Int(v)); }},
       {"load",

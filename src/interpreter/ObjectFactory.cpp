@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "controls/ScreenReaderNames.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/ThemeLink.h"
 #include "ini/IniReader.h"
@@ -138,6 +139,7 @@ QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& na
     SetProperty(control, name, keyword);
   }
   if (row->AfterKeys) row->AfterKeys(*this, control);
+  NameForScreenReader(*control);
   Made.Add(control, row->List);
   if (!row->Container) return nullptr;
   return row->ChildParent ? row->ChildParent(control) : control;

@@ -1,15 +1,23 @@
 // Commands on the page views and contents trees: opening pages, moving through their
 // histories, favourites of the selected node, and moving through and folding the tree.
+#include <algorithm>
 #include "archive/ResourceLoader.h"
 #include "controls/CheckTree.h"
+
 #include "controls/ContentsTree.h"
+#include "interpreter/CommandMessages.h"
 #include "interpreter/CommandTable.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ReadingPlace.h"
 #include "interpreter/ScreenLookups.h"
 #include "interpreter/ScreenSettings.h"
+#include "pages/ChapterDocument.h"
 #include "pages/PageNames.h"
 #include "platform/QtText.h"
+#include "support/CodePage.h"
+#include "support/NoShell.h"
+#include "support/Paths.h"
+#include "support/UserPrompts.h"
 #include "views/ViewServices.h"
 
 #include "views/PageView.h"
@@ -83,17 +91,62 @@ void HtmlPreview(CommandCall& c, PageView& html) {
   if (PrintService* printing = c.Screen.Services.Printing) printing->PreviewHtml(c.Screen.Window(), html);
 }
 
+// The selected node's page and those of every node under it, in the tree's order, each
+// once (a node may open a place inside a page another node opened).
+void CollectChapterPages(const ContentsTree& tree, const QModelIndex& node, StringList& pages) {
+  if (const ContentsRecord* record = tree.RecordOf(node)) {
+    const std::string page = SplitFragment(record->Page).Name;
+    const bool seen = std::any_of(pages.begin(), pages.end(), [&](const std::string& p) { return SameText(p, page); });
+    if (!page.empty() && !seen) pages.push_back(page);
+  }
+  for (int row = 0; row < tree.model()->rowCount(node); ++row)
+    CollectChapterPages(tree, tree.model()->index(row, 0, node), pages);
+}
+
+// The chapter goes to the preview as one document on a view of its own, so the page
+// shown and its history stay; a page missing from the manual is left out. A2 names the
+// view whose fonts the paper takes.
+void TreePrintChapter(CommandCall& c, ContentsTree& tree) {
+  PrintService* printing = c.Screen.Services.Printing;
+  if (!printing || !tree.SelectedNode().isValid()) return;
+  StringList names, pages;
+  CollectChapterPages(tree, tree.SelectedNode(), names);
+  std::string first;
+  for (const std::string& name : names) {
+    std::string html;
+    if (!c.Screen.Services.Loader.TryLoadResource(html, name)) continue;
+    if (first.empty()) first = name;
+    pages.push_back(std::move(html));
+  }
+  if (pages.empty()) return;
+  PageView paper(c.Screen.Services.Loader, ShellOrNone(c.Screen.Services.Shell), c.Screen.Window());
+  paper.hide();
+  if (PageView* shown = c.A2.empty() ? nullptr : c.Screen.Lookups.Get<PageView>(c.A2)) paper.setFont(shown->font());
+  paper.NumberPages = true;
+  paper.LoadHtmlText(JoinChapterPages(pages, JoinPath(first, AppDir())));
+  printing->PreviewHtml(c.Screen.Window(), paper);
+}
+
 void HtmlGoHistory(CommandCall& c, PageView& html) { html.SetHistoryPos(StrToInt(c.A2)); }
 
 void TreeGoHistory(CommandCall& c, ContentsTree& tree) { tree.GoHistory(StrToInt(c.A2)); }
 
 // A node without a page is no favourite.
+// The favourites change out of sight, in a menu: a note says what became of the page.
+void AddFavoriteNoted(CommandCall& c, const std::string& caption, const std::string& target) {
+  if (c.Screen.Settings.AddFavorite(caption + "=" + target))
+    c.Screen.Services.Prompts.ShowNote(messages::FavoriteAdded(caption));
+}
+
 void TreeAddFavorite(CommandCall& c, ContentsTree& tree) {
-  if (!tree.SelectedPage().empty()) c.Screen.Settings.AddFavorite(tree.SelectedCaption() + "=" + tree.SelectedAction());
+  if (!tree.SelectedPage().empty()) AddFavoriteNoted(c, tree.SelectedCaption(), tree.SelectedAction());
 }
 
 void TreeDeleteFavorite(CommandCall& c, ContentsTree& tree) {
-  if (!tree.SelectedPage().empty()) c.Screen.Settings.DeleteFavorite(tree.SelectedAction());
+  if (tree.SelectedPage().empty()) return;
+  const bool deleted = c.Screen.Settings.DeleteFavorite(tree.SelectedAction());
+  const std::string caption = tree.SelectedCaption();
+  c.Screen.Services.Prompts.ShowNote(deleted ? messages::FavoriteDeleted(caption) : messages::NotAFavorite(caption));
 }
 
 void TreeGo(CommandCall& c, ContentsTree& tree) {
@@ -110,7 +163,7 @@ void TreeCollapse(CommandCall&, ContentsTree& tree) { tree.CollapseAllNodes(); }
 // The extended tree keeps pages, not actions: the favourite opens the page itself.
 void TreeExAddFavorite(CommandCall& c, CheckTree& tree) {
   const std::string page = tree.SelectedPage();
-  if (!page.empty()) c.Screen.Settings.AddFavorite(ToAnsi(tree.currentItem()->text(0)) + "=" + page);
+  if (!page.empty()) AddFavoriteNoted(c, ToAnsi(tree.currentItem()->text(0)), page);
 }
 
 void TreeExGo(CommandCall& c, CheckTree& tree) {
@@ -161,6 +214,7 @@ void AddPageCommands(CommandTable& table) {
   table.Add({"tree_next", OnTree<TreeNext>});
   table.Add({"tree_prev", OnTree<TreePrev>});
   table.Add({"tree_expand", OnTree<TreeExpand>});
+  table.Add({"tree_print_chapter", OnTree<TreePrintChapter>});
   table.Add({"tree_collapse", OnTree<TreeCollapse>});
 }
 

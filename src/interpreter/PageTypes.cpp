@@ -8,6 +8,7 @@
 #include "controls/Label.h"
 #include "controls/PageTree.h"
 #include "controls/PopupMenu.h"
+#include "controls/ScreenReaderNames.h"
 #include "controls/ToolButton.h"
 #include "interpreter/ControlEvents.h"
 #include "interpreter/ControlTypes.h"
@@ -36,6 +37,12 @@ void SetTreeColor(ContentsTree& tree, const std::string& value) {
 }
 
 // The named view selects this tree's node for every page it shows.
+// The page's title names the page view to a screen reader too.
+void TitleLabelKey(PropertyTarget& t, PageView& view, const std::string& name) {
+  view.TitleLabel = t.Interpreter.Lookups().Get<Label>(name);
+  if (view.TitleLabel) TieLabel(*view.TitleLabel, view);
+}
+
 void LinkView(PropertyTarget& t, ContentsTree& tree, const std::string& name) {
   if (PageView* html = t.Interpreter.Lookups().Get<PageView>(name)) html->LinkedTree = &tree;
 }
@@ -120,7 +127,7 @@ ObjectType TreeType() {
   };
   row.Bind = ClicksRun<ContentsTree, &ContentsTree::Clicked>;
   row.DefaultTheme = true;
-  row.SetKey = KeyBranch<ContentsTree, WithAnchor | WithSkinObject>({
+  row.SetKey = KeyBranch<ContentsTree, WithAnchor | WithHint | WithSkinObject | WithLabel>({
       {"min_width", MinWidthKey<ContentsTree>},
       {"min_height", MinHeightKey<ContentsTree>},
       {"max_width", MaxWidthKey<ContentsTree>},
@@ -139,6 +146,8 @@ ObjectType TreeType() {
        [](PropertyTarget&, ContentsTree& tree, const std::string& v) { tree.SetSelectColor(ToQColor(ParseColor(v))); }},
       {"but_next", NavButtonKey<&ContentsTree::SetNextButton>},
       {"but_prev", NavButtonKey<&ContentsTree::SetPrevButton>},
+      {"menu", [](PropertyTarget& t, ContentsTree& tree,
+                  const std::string& v) { tree.SetPopupMenu(t.Interpreter.Lookups().Get<PopupMenu>(v)); }},
   });
   row.Click = ClickOf<ContentsTree>([](ScreenInterpreter&, ContentsTree& t) {
     const std::string page = t.SelectedPage();
@@ -203,8 +212,7 @@ ObjectType HtmlType() {
       {"link_tree_ex", LinkTreeExKey},
       {"link_tree", [](PropertyTarget& t, PageView& h,
                        const std::string& v) { h.LinkedTree = t.Interpreter.Lookups().Get<ContentsTree>(v); }},
-      {"label_title", [](PropertyTarget& t, PageView& h,
-                         const std::string& v) { h.TitleLabel = t.Interpreter.Lookups().Get<Label>(v); }},
+      {"label_title", [](PropertyTarget& t, PageView& h, const std::string& v) { TitleLabelKey(t, h, v); }},
       {"font_name", [](PropertyTarget&, PageView& h, const std::string& v) { h.SetDefFontName(v); }},
       {"font_size", [](PropertyTarget& t, PageView& h, const std::string& v) { h.SetDefFontSize(t.Int(v)); }},
       {"min_width", [](PropertyTarget& t, PageView& h, const std::string& v) { h.MinWidth = t.Extent(v); }},

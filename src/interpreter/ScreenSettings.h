@@ -34,9 +34,11 @@ class ScreenSettings {
   // Several values at once, as one write of the store; nothing without a path.
   void WriteRegs(const std::vector<SettingsChange>& changes);
 
-  // A favourite entry is caption "=" target.
-  void AddFavorite(const std::string& entry);
-  void DeleteFavorite(const std::string& target);
+  // A favourite entry is caption "=" target. True when the entry is among the
+  // favourites now, added or there already; false when it was refused (and reported).
+  bool AddFavorite(const std::string& entry);
+  // True when a favourite of that target was there and went.
+  bool DeleteFavorite(const std::string& target);
   // A pop menu that lists the favourites.
   void AddFavoriteMenu(const std::string& menu);
   const std::string& FavoriteMenuNames() const { return FavoriteMenus; }

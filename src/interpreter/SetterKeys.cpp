@@ -1,6 +1,8 @@
 #include "interpreter/SetterKeys.h"
 
+#include "controls/Label.h"
 #include "controls/LoadedThemes.h"
+#include "controls/ScreenReaderNames.h"
 #include "controls/ThemeLink.h"
 #include "interpreter/InterpreterMessages.h"
 #include "interpreter/ScreenInterpreter.h"
@@ -38,6 +40,10 @@ void SetControlFont(QWidget& control, QPalette::ColorRole role, const std::strin
   QPalette palette = control.palette();
   palette.setColor(role, font.Color);
   control.setPalette(palette);
+}
+
+void LabelKey(PropertyTarget& t, QWidget& control, const std::string& label) {
+  if (Label* named = t.Interpreter.Lookups().Get<Label>(label)) TieLabel(*named, control);
 }
 
 }  // namespace remont

@@ -66,6 +66,12 @@ template <class T>
 void HintKey(PropertyTarget&, T& c, const std::string& v) {
   c.setToolTip(ToWide(v));
 }
+// A label made before this control names it to a screen reader.
+void LabelKey(PropertyTarget& t, QWidget& control, const std::string& label);
+template <class T>
+void TiedLabelKey(PropertyTarget& t, T& c, const std::string& v) {
+  LabelKey(t, c, v);
+}
 template <class T>
 void CaptionKey(PropertyTarget&, T& c, const std::string& v) {
   c.setText(ToWide(v));
@@ -102,6 +108,7 @@ enum SharedKeys : unsigned {
   WithCaption = 1u << 2,     // "caption": its text
   WithSkinObject = 1u << 3,  // "skin": its theme object
   WithSkinFile = 1u << 4,    // "skin": its theme object and a theme file of its own
+  WithLabel = 1u << 5,       // "label": the label that names it to a screen reader
 };
 
 // The branch of a type with the shared keys it takes besides its own; an own key of the
@@ -113,6 +120,7 @@ auto KeyBranch(std::vector<ControlKey<T>> own) {
   if constexpr ((Shared & WithCaption) != 0) own.push_back({"caption", CaptionKey<T>});
   if constexpr ((Shared & WithSkinObject) != 0) own.push_back({"skin", SkinObjectKey<T>});
   if constexpr ((Shared & WithSkinFile) != 0) own.push_back({"skin", SkinFileKey<T>});
+  if constexpr ((Shared & WithLabel) != 0) own.push_back({"label", TiedLabelKey<T>});
   return KeyBranch<T>(std::move(own));
 }
 

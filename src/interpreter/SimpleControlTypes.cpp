@@ -3,6 +3,7 @@
 #include "controls/LineEdit.h"
 #include "controls/PictureBox.h"
 #include "controls/ProgressBar.h"
+#include "controls/ScreenReaderNames.h"
 #include "controls/SpinBox.h"
 #include "controls/Splitter.h"
 #include "controls/TrackBar.h"
@@ -33,7 +34,10 @@ ObjectType LabelType() {
       {"font", FontKey<Label, QPalette::WindowText>},
       {"text_align", [](PropertyTarget&, Label& l, const std::string& v) { l.SetTextAlign(ParseTextAlign(v)); }},
       {"html_title", [](PropertyTarget& t, Label& l, const std::string& v) {
-         if (PageView* html = t.Interpreter.Lookups().Get<PageView>(v)) html->TitleLabel = &l;
+         if (PageView* html = t.Interpreter.Lookups().Get<PageView>(v)) {
+           html->TitleLabel = &l;
+           TieLabel(l, *html);
+         }
        }},
       {"word_wrap", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetWordWrap(t.Bool(v, false)); }},
       {"auto_size", [](PropertyTarget& t, Label& l, const std::string& v) { l.SetAutoSize(t.Bool(v, false)); }},
@@ -58,7 +62,7 @@ ObjectType EditBoxType() {
     box->clear();
     BindKeyDown(s, box);
   };
-  row.SetKey = KeyBranch<LineEdit, WithAnchor | WithHint>({
+  row.SetKey = KeyBranch<LineEdit, WithAnchor | WithHint | WithLabel>({
       {"action", TextKey<LineEdit, &LineEdit::EnterAction>, KeyValue::Action},
       {"only_number", [](PropertyTarget& t, LineEdit& e, const std::string& v) { e.OnlyNumber = t.Bool(v, false); }},
       {"min_link", [](PropertyTarget& t, LineEdit& e,
@@ -84,7 +88,7 @@ ObjectType PicType() {
 
 ObjectType SpinEditType() {
   ObjectType row = ControlRow<SpinBox>("spin_edit", ObjectList::SpinEdit);
-  row.SetKey = KeyBranch<SpinBox, WithAnchor | WithHint>({
+  row.SetKey = KeyBranch<SpinBox, WithAnchor | WithHint | WithLabel>({
       {"max", [](PropertyTarget& t, SpinBox& e, const std::string& v) { e.SetMaxLimit(t.Int(v)); }},
       {"min", [](PropertyTarget& t, SpinBox& e, const std::string& v) { e.SetMinLimit(t.Int(v)); }},
   });

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "controls/ModalScreenWindow.h"
+#include "controls/NightLook.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/CommandMessages.h"
 #include "interpreter/CommandTable.h"
@@ -11,6 +12,7 @@
 #include "interpreter/ModalRun.h"
 #include "interpreter/ScreenInterpreter.h"
 #include "interpreter/WindowGlue.h"
+#include "platform/NightPreference.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
 #include "support/ShellServices.h"
@@ -114,6 +116,14 @@ void Help(CommandCall& c) {
 
 }  // namespace
 
+// No argument switches the look over; "1" or "0" sets it. The user's choice is kept for
+// the next run.
+void NightLookCommand(CommandCall& c) {
+  const bool on = c.A1.empty() ? !NightLookOn() : c.A1 == "1";
+  SetNightLook(on);
+  SaveNightLook(c.Screen.Services.Settings, on);
+}
+
 void AddWindowCommands(CommandTable& table) {
   table.Add({"form_close", FormClose});
   table.Add({"form_mini", FormMinimize});
@@ -124,6 +134,7 @@ void AddWindowCommands(CommandTable& table) {
   table.Add({"help", Help});
   table.Add({"test", [](CommandCall& c) { c.Screen.Services.Prompts.ShowMessage(c.A1 + "*" + c.A2); }});
   table.Add({"nil", [](CommandCall&) {}});
+  table.Add({"night_look", NightLookCommand});
 }
 
 }  // namespace remont

@@ -54,7 +54,7 @@ void ApplySkin(PropertyTarget& t, SkinnedWindow& w, const std::string& value) {
     s.Theme()->SetThemeFile(*link);
   }
   const std::string object = StarField(value, 2);
-  if (!object.empty()) w.Skin()->SetThemeObject(object);
+  if (!object.empty()) w.SetDaySkin(object);
 }
 
 struct WindowKey {
@@ -63,7 +63,7 @@ struct WindowKey {
   KeyValue Value = KeyValue::Plain;
 };
 
-const std::array<WindowKey, 30> kWindowKeys{{
+const std::array<WindowKey, 31> kWindowKeys{{
     {"caption", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.setWindowTitle(ToWide(v)); }},
     {"title",
      [](PropertyTarget&, SkinnedWindow&, const std::string& v) { QApplication::setApplicationDisplayName(ToWide(v)); }},
@@ -111,6 +111,7 @@ const std::array<WindowKey, 30> kWindowKeys{{
     {"skin", ApplySkin},
     // The loader reads it itself, as the page colour, before the form is made.
     {"color", [](PropertyTarget&, SkinnedWindow&, const std::string&) {}},
+    {"night_skin", [](PropertyTarget&, SkinnedWindow& w, const std::string& v) { w.SetNightSkin(v); }},
     {"hide_caption",
      [](PropertyTarget&, SkinnedWindow& w, const std::string& v) {
        if (ParseBool(v, true)) w.Skin()->SetBorderStyle(FrameBorderStyle::NoBorder);

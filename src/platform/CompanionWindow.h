@@ -13,5 +13,9 @@ int AskWindowsToClose(const std::string& title);
 // or for a window that is gone.
 void HideForeignWindow(unsigned long window);
 void ShowForeignWindowInFront(unsigned long window);
+// Our own top-level window raised and given the keyboard focus at once: a window
+// manager is asked as a pager would; without one the focus is set as of now, since the
+// time of the last event this program saw may be older than the last change of focus.
+void BringWindowForward(unsigned long window);
 
 }  // namespace remont

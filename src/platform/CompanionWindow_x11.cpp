@@ -143,7 +143,31 @@ void Activate(Display* d, Window w) {
   XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
+bool HasWindowManager(Display* d) {
+  Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                        &after, &data) == Success &&
+                     data && count == 1;
+  if (data) XFree(data);
+  return found;
+}
+
 }  // namespace
+
+void BringWindowForward(unsigned long window) {
+  Connection x;
+  if (!x.D || !window) return;
+  XRaiseWindow(x.D, window);
+  if (HasWindowManager(x.D))
+    Activate(x.D, window);
+  else
+    XSetInputFocus(x.D, window, RevertToParent, CurrentTime);
+}
 
 void HideForeignWindow(unsigned long window) {
   Connection x;

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <cstdio>
 
+#include "platform/PassingNote.h"
 #include "platform/QtText.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
@@ -82,6 +83,12 @@ bool QtPrompts::Present(QMessageBox::Icon icon, const QString& title, const QStr
   if (offerSkip) box.setCheckBox(new QCheckBox(SkipRepeatsText(), &box));
   box.exec();
   return box.checkBox() && box.checkBox()->isChecked();
+}
+
+// Where the user looks: the active window, else the one boxes are centred on.
+void QtPrompts::ShowNote(const std::string& text) {
+  QWidget* window = QApplication::activeWindow() ? QApplication::activeWindow() : Parent.data();
+  if (window && window->window()->isVisible()) ShowPassingNote(*window->window(), ToWide(text), kNoteMilliseconds);
 }
 
 std::string QtPrompts::AskOpenFile(const std::string& filter) {

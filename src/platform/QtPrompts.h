@@ -21,6 +21,8 @@ class QtPrompts : public UserPrompts {
   // The system's print dialog on the default printer.
   bool AskPrint(PrintRequest& request) override;
   std::optional<int> AskPageNumber(int value, int maximum) override;
+  // Along the bottom of the active window for a few seconds; a newer note replaces it.
+  void ShowNote(const std::string& text) override;
 
   // The go-to-page dialog is the printing layer's own window; it is put here at start-up.
   // Unset, the question is cancelled.
@@ -47,6 +49,8 @@ QString DialogFilter(const std::string& filter);
 inline constexpr qsizetype kLongestShownWord = 80;
 inline constexpr qsizetype kLongestShownLine = 400;
 QString ReadableText(const QString& text);
+// How long a note stays.
+inline constexpr int kNoteMilliseconds = 3000;
 
 // The check box of a repeated message's box that ends the flood.
 QString SkipRepeatsText();

@@ -56,10 +56,9 @@ void HtmlPrintService::PrintHtml(PageBrowser& viewer) {
     if (!request.PrinterName.empty() && (!printer || ToAnsi(printer->printerName()) != request.PrinterName))
       printer = OpenSystemPrinter(request.PrinterName);
     if (!printer) return;
-    if (request.AllPages)
-      PrintPageRange(viewer, *printer, 1, 9999);
-    else
-      PrintPageRange(viewer, *printer, request.FromPage, request.ToPage);
+    const bool all = request.AllPages;
+    if (PrintPageRange(viewer, *printer, all ? 1 : request.FromPage, all ? 9999 : request.ToPage))
+      Context.Prompts.ShowNote(print::SentToPrinter(PrinterShownName(*printer)));
   } catch (...) {
     // The user asked for paper, not for a report of why none came.
     BusyCursor(false);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/QtText.h"
 #include "printing/RecordedPages.h"
 #include "views/PageBrowser.h"
 
@@ -89,6 +90,11 @@ void FormatForPreview(PageBrowser& viewer, RecordedPages& printer) {
     printer.AddPage(page);
     if (!PageEvent(viewer, i + 1)) return;
   }
+}
+
+std::string PrinterShownName(const QPrinter& printer) {
+  const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  return ToAnsi(name);
 }
 
 bool PrintPageRange(PageBrowser& viewer, QPrinter& printer, int from, int to) {

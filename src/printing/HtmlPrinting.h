@@ -40,5 +40,7 @@ void FormatForPreview(PageBrowser& viewer, RecordedPages& printer);
 // Prints pages from..to (from 1; past the end: to the last) with the same page event.
 // False when the page event stopped it; the job is then abandoned.
 bool PrintPageRange(PageBrowser& viewer, QPrinter& printer, int from, int to);
+// The printer's name, or the file it writes to.
+std::string PrinterShownName(const QPrinter& printer);
 
 }  // namespace remont

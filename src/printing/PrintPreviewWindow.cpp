@@ -18,6 +18,7 @@
 #include "platform/CursorTable.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
+#include "printing/HtmlPrinting.h"
 #include "printing/PatternFormat.h"
 #include "printing/PreviewLayout.h"
 #include "printing/PrintStatusDialog.h"
@@ -100,6 +101,7 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* owner, PageBrowser& viewer, Inte
   MakePages();
   cancelled = FormatPages();
   FindControls();
+  if (viewer.NumberPages && !cancelled) TogglePageNumbers();
   PrintZoomMode = false;
   SetMoving(true);
   LayoutPages();
@@ -324,7 +326,8 @@ void PrintPreviewWindow::PrintPages() {
   const int to = request.AllPages ? 9999 : request.ToPage;
   PrintStatusDialog status(this, Context->Prompts);
   status.StatusLine->setFont(MessageFont().Font);
-  status.RunPrint(*Viewer, printer, request.FromPage, to);
+  if (!status.RunPrint(*Viewer, printer, request.FromPage, to))
+    Context->Prompts.ShowNote(print::SentToPrinter(PrinterShownName(printer)));
 }
 
 void PrintPreviewWindow::CmdZoom(const ParsedAction&) {

@@ -15,6 +15,7 @@ std::string CancelCaption() { return Ansi("Отмена"); }
 std::string OkCaption() { return "Ok"; }
 std::string PrinterNotAvailable() { return Ansi("Принтер не доступен"); }
 std::string PrinterNotFound() { return Ansi("Принтер не найден."); }
+std::string SentToPrinter(const std::string& printer) { return Ansi("Отправлено на печать: ") + printer; }
 std::string Formatting() { return Ansi("Форматирование"); }
 std::string PageNumberPrefix() { return Ansi("Номер страницы "); }
 

@@ -14,6 +14,8 @@ std::string CancelCaption();
 std::string OkCaption();
 std::string PrinterNotAvailable();
 std::string PrinterNotFound();
+// The note once a job has gone to the printer (or file) named.
+std::string SentToPrinter(const std::string& printer);
 std::string Formatting();
 std::string PageNumberPrefix();
 // The zoom list, in its order; the first three name fit page, fit width and manual.

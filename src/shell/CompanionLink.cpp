@@ -13,7 +13,6 @@
 #include "platform/SingleInstanceLock.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellTexts.h"
-#include "views/PageView.h"
 #include "views/ViewServices.h"
 
 namespace remont {
@@ -130,6 +129,9 @@ int CompanionLink::WMCopyData(uint64_t sender, std::string_view block,
     case CompanionCommand::PrintPicture:
       PrintPicture(sender, request->Name);
       break;
+    case CompanionCommand::ComeForward:
+      ComeForward(request->Name);
+      break;
     default:
       break;
   }
@@ -137,14 +139,32 @@ int CompanionLink::WMCopyData(uint64_t sender, std::string_view block,
 }
 
 // The main window is not brought forward: the viewer has its handle to do that.
-void CompanionLink::ShowPage(const std::string& name) {
-  if (!Main.ShowScreen) return;
-  Main.ShowScreen->Activate();
-  if (PageView* view = Main.ShowScreen->Lookups().Get<PageView>("html_see"))
-    RunGuarded(Context.Prompts, [&] {
-      view->LoadPage(name);
-      view->SyncTree(name);
-    });
+void CompanionLink::ShowPage(const std::string& name) { Main.OpenPage(name); }
+
+void CompanionLink::ComeForward(const std::string& page) {
+  if (!page.empty()) ShowPage(page);
+  Main.BringForward();
+}
+
+// The answer that ends a request is waited for, so that the second copy ends once the
+// window is in front.
+bool CompanionLink::AskRunningCopy(const std::string& page, const QString& socketName) {
+  QLocalSocket socket;
+  socket.connectToServer(socketName);
+  if (!socket.waitForConnected(3000)) return false;
+  const std::string frame = EncodeCompanionMessage(
+      {kCopyDataMessage, 0, 0, MakeCompanionBlock(static_cast<uint16_t>(CompanionCommand::ComeForward), page)});
+  socket.write(frame.data(), static_cast<qint64>(frame.size()));
+  socket.flush();
+  CompanionFrameReader reader;
+  while (socket.waitForReadyRead(5000)) {
+    const QByteArray bytes = socket.readAll();
+    reader.Append(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    while (auto message = reader.Next())
+      if (message->Message == kCopyDataMessage) return true;
+    if (reader.Broken()) return false;
+  }
+  return false;
 }
 
 void CompanionLink::PrintPicture(uint64_t sender, const std::string& name) {

@@ -40,6 +40,9 @@ class CompanionLink : public QObject {
   static constexpr size_t kMaxPeers = 32;
   // Bytes received and not yet served, of all viewers together.
   size_t HeldBytes() const;
+  // From a second start: the running copy opens page (none: the page it shows stays) and
+  // brings its window forward. False when no copy answered within a few seconds.
+  static bool AskRunningCopy(const std::string& page, const QString& socketName = DefaultSocketName());
 
   // Only this user's programs are served; tests set another to be refused.
   unsigned AllowedUser;
@@ -62,6 +65,7 @@ class CompanionLink : public QObject {
   void Serve(Peer& peer, const CompanionMessage& message);
   void ShowPage(const std::string& name);
   void PrintPicture(uint64_t sender, const std::string& name);
+  void ComeForward(const std::string& page);
 
   MainWindow& Main;
   InterpreterContext& Context;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "archive/ArchiveReader.h"
 #include "controls/WindowFrame.h"
@@ -18,6 +19,7 @@
 #include "shell/ThesaurusWindow.h"
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
+#include "views/PageView.h"
 
 namespace remont {
 namespace {
@@ -102,6 +104,24 @@ void MainWindow::GoFind(const ParsedAction& action) {
 void MainWindow::GoThesaurus(const ParsedAction&) { OpenModal<ThesaurusWindow>(ThesaurusForm, this, Context); }
 
 void MainWindow::About(const ParsedAction&) { OpenModal<AboutWindow>(AboutForm, this, Context); }
+
+void MainWindow::OpenPage(const std::string& name) {
+  if (!ShowScreen) return;
+  ShowScreen->Activate();
+  if (PageView* view = ShowScreen->Lookups().Get<PageView>("html_see"))
+    RunGuarded(Context.Prompts, [&] {
+      view->LoadPage(name);
+      view->SyncTree(name);
+    });
+}
+
+void MainWindow::BringForward() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) BringWindowForward(static_cast<unsigned long>(winId()));
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   FormCloseQuery();

@@ -38,6 +38,11 @@ class MainWindow : public SkinnedWindow {
   void GoThesaurus(const ParsedAction& action);
   void About(const ParsedAction& action);
 
+  // A page named from outside (the companion, the command line) on the viewing screen.
+  void OpenPage(const std::string& name);
+  // Shown, raised and given the focus, as a second start asks.
+  void BringForward();
+
   std::unique_ptr<ScreenInterpreter> MainScreen;
   std::unique_ptr<ScreenInterpreter> ShowScreen;
   // The search window holds the search and its state; the modal windows hold their

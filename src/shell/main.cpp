@@ -1,15 +1,17 @@
 // The program entry: one copy at a time, the three windows that live for the whole run,
-// and the event loop. No command line is read.
+// and the event loop.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "archive/ArchiveReader.h"
 #include "archive/ResourceLoader.h"
+#include "controls/NightLook.h"
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ObjectFactory.h"
 #include "platform/CursorTable.h"
 #include "platform/DesktopServices.h"
+#include "platform/NightPreference.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtText.h"
 #include "platform/QuitSignals.h"
@@ -20,6 +22,7 @@
 #include "printing/GoToPageDialog.h"
 #include "printing/HtmlPrintService.h"
 #include "printing/PrintPreviewWindow.h"
+#include "shell/CommandLine.h"
 #include "shell/CompanionLink.h"
 #include "shell/MainWindow.h"
 #include "shell/SearchWindow.h"
@@ -39,13 +42,24 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
   using namespace remont;
+  const CommandLine line = ParseCommandLine(argc, argv);
+  if (line.Help || !line.Error.empty()) {
+    if (!line.Error.empty()) std::fprintf(stderr, "remont: %s\n", line.Error.c_str());
+    std::fputs(CommandLineHelp().c_str(), line.Help ? stdout : stderr);
+    return line.Error.empty() ? 0 : 2;
+  }
   if (!HasDisplay()) {
     std::fprintf(stderr, "remont: no display to show the viewer on (DISPLAY is not set).\n");
     return 1;
   }
   SingleInstanceLock lock(shell::InstanceLockName());
   const LockResult locked = lock.TryAcquire();
-  if (locked == LockResult::HeldByAnother) return 0;  // another copy runs: end silently
+  if (locked == LockResult::HeldByAnother) {
+    // The running copy comes forward; this one ends either way, as it always has.
+    QCoreApplication asking(argc, argv);
+    CompanionLink::AskRunningCopy(line.Page);
+    return 0;
+  }
 
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
@@ -61,9 +75,10 @@ int main(int argc, char** argv) {
   ResourceLoader loader(pack, prompts);
   QtSettingsStore settings(QtSettingsStore::DefaultFolder(), &prompts);
   settings.SweepLeftovers();
+  SetNightLook(StartNightLook(settings));
   CursorTable cursors;
   DesktopServices desktop(&settings);
-  SystemMedia media;
+  SystemMedia media(&prompts);
   InterpreterContext context{loader, prompts, settings, cursors, DefaultObjectTypes()};
   context.Shell = &desktop;
   context.Media = &media;
@@ -87,6 +102,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(CompanionLink::DefaultSocketName()));
   if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);
   mainWindow.show();
+  if (!line.Page.empty()) mainWindow.OpenPage(line.Page);
   quitSignals.Listen([&mainWindow](int) {
     mainWindow.close();
     QCoreApplication::quit();  // a hidden main window may have had no close to run

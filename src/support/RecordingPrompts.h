@@ -16,7 +16,7 @@ namespace remont {
 class RecordingPrompts : public UserPrompts {
  public:
   struct Shown {
-    std::string Kind;  // "message", "error", "open", "save", "print", "page"
+    std::string Kind;  // "message", "error", "open", "save", "print", "page", "note"
     std::string Title;
     std::string Text;
     bool OfferedSkip = false;
@@ -38,6 +38,7 @@ class RecordingPrompts : public UserPrompts {
     request.PrinterName = answer.PrinterName;
     return true;
   }
+  void ShowNote(const std::string& text) override { Log.push_back({"note", "", text}); }
   std::optional<int> AskPageNumber(int value, int maximum) override {
     Log.push_back({"page", "", std::to_string(value) + "/" + std::to_string(maximum)});
     return Next(PageAnswers, std::optional<int>());

@@ -35,6 +35,9 @@ class UserPrompts {
   virtual bool AskPrint(PrintRequest&) { return false; }
   // The go-to-page dialog with value shown, 1..maximum; none when cancelled.
   virtual std::optional<int> AskPageNumber(int, int) { return std::nullopt; }
+  // A short sign that something done in silence has happened (or could not): it passes
+  // by itself and asks for nothing. Prompts with nobody to see it drop it.
+  virtual void ShowNote(const std::string&) {}
 
   // One operation of the user's: the work one Qt event hands the interpreter. Nested
   // operations count as the one around them. The first box of a kind within an operation

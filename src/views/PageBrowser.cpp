@@ -12,6 +12,7 @@
 
 #include "archive/ResourceLoader.h"
 #include "controls/ControlLook.h"
+#include "controls/NightLook.h"
 #include "pages/PageHead.h"
 #include "pages/PageNames.h"
 #include "pages/PagePreparation.h"
@@ -23,6 +24,7 @@
 #include "support/FileSystem.h"
 #include "support/Paths.h"
 #include "views/PageZoom.h"
+#include "views/NightPage.h"
 
 namespace remont {
 namespace {
@@ -208,6 +210,12 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   // Kept only for printing, and only when it may have parts for the screen alone.
   ShownSource = MentionsScreenOnlyClass(prepared) ? std::move(prepared) : std::string();
   if (ZoomPercent != kZoomNormal) Zoomed();
+  DayDocument.reset();
+  PaintGround();
+  if (NightLookOn()) {
+    DayDocument.reset(document()->clone(this));
+    PaintPageForNight(*document());
+  }
   ResolvePictures();
 }
 
@@ -247,6 +255,23 @@ void PageBrowser::SetZoom(int percent) {
   emit ZoomChanged(ZoomPercent);
 }
 
+// Below a short page too.
+void PageBrowser::PaintGround() {
+  QPalette colours = viewport()->palette();
+  colours.setColor(QPalette::Base, NightLookOn() ? NightPageGround() : palette().color(QPalette::Base));
+  viewport()->setPalette(colours);
+}
+
+// The page is laid out again from its text, at the place it was read.
+void PageBrowser::ShowInLook() {
+  PaintGround();
+  if (ShownHtml.empty()) return;
+  const int position = verticalScrollBar()->value();
+  Display(std::string(ShownHtml), std::string(ShownFolder), std::string(Shown));
+  verticalScrollBar()->setValue(position);
+  UpdateScrollBars();
+}
+
 // Qt asks for a picture only when it lays the page out, which a hidden view never does:
 // a screen built hidden would report a missing picture when first shown. Each name is
 // asked for now, once; the document keeps the answer for the layout.
@@ -259,7 +284,8 @@ void PageBrowser::ResolvePictures() {
 }
 
 std::unique_ptr<QTextDocument> PageBrowser::PrintDocument() {
-  const QTextDocument& shownDoc = *document();
+  // The day's colours on paper, whatever the screen shows.
+  const QTextDocument& shownDoc = DocumentForPaper();
   // Parented to the view, a copy asks the view for its pictures and style sheets.
   if (!HasScreenOnlyParts(ShownSource)) return std::unique_ptr<QTextDocument>(shownDoc.clone(this));
   auto printed = std::make_unique<QTextDocument>(this);
@@ -560,6 +586,7 @@ void PageBrowser::PlaceBars() {
 }
 
 bool PageBrowser::event(QEvent* e) {
+  if (e->type() == NightLookChanged()) ShowInLook();
   const bool result = QTextBrowser::event(e);
   if (e->type() == QEvent::Resize || e->type() == QEvent::StyleChange) {
     {

@@ -120,6 +120,10 @@ class PageBrowser : public QTextBrowser {
   // Called for every printed page, in printer pixels, over the page's printable width
   // and its top margin.
   std::function<void(QPainter& canvas, int page, int width, int height)> OnPrintHeader;
+  // Paper takes the day colours whatever the screen shows.
+  const QTextDocument& DocumentForPaper() const { return DayDocument ? *DayDocument : *document(); }
+  // The print preview of this document opens with its page numbers on.
+  bool NumberPages = false;
   // Called with 0 before pages are laid out, then with each page done; stop ends the work.
   std::function<void(int page, bool& stop)> OnPageEvent;
 
@@ -174,6 +178,10 @@ class PageBrowser : public QTextBrowser {
   int ZoomPercent = 100;
   std::string ShownSource;  // what the document was made from, when it names kScreenOnlyClass
   std::string BaseFolder;
+  // The page as laid out by day, kept while the night look shows it.
+  std::unique_ptr<QTextDocument> DayDocument;
+  void ShowInLook();
+  void PaintGround();
   StringList AppliedSheets;
   std::vector<PageHistoryEntry> History;
   int HistoryIndex = 0;

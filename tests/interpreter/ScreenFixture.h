@@ -98,6 +98,13 @@ class ScreenFixture : public ::testing::Test {
     return nullptr;
   }
 
+  // The passing notes given so far, UTF-8.
+  std::vector<std::string> Notes() const {
+    std::vector<std::string> texts;
+    for (const auto& shown : Prompts.Log)
+      if (shown.Kind == "note") texts.push_back(AnsiToUtf8(shown.Text));
+    return texts;
+  }
   std::vector<std::string> Errors() const {
     std::vector<std::string> texts;
     for (const auto& shown : Prompts.Log)

@@ -267,6 +267,29 @@ TEST_F(MediaTest, AClipPlaysToItsEndWithTheBarFollowing) {
   EXPECT_FALSE(m.Display()->isVisible());  // a sound clip covers nothing
 }
 
+// Without a sound output the clip plays on in silence: the first clip with sound says so
+// in passing, once a run; with an output nothing is said.
+TEST_F(MediaTest, SoundWithoutAnOutputIsNotedOnceARun) {
+  for (const bool output : {false, true}) {
+    SCOPED_TRACE(output ? "an output" : "no output");
+    SystemMedia media(&Prompts);
+    media.HasSoundOutput = [output] { return output; };
+    Context.Media = &media;
+    Prompts.Log.clear();
+    MediaControl& m = OpenMedia();
+    for (const char* clip : {"one.wav", "two.wav"}) {
+      Run(std::string("media_load*med*") + Folder.Write(clip, Wave(0.3)));
+      PLAYING_OR_SKIP(m);
+      QTRY_COMPARE_WITH_TIMEOUT(m.Player()->mediaStatus(), QMediaPlayer::EndOfMedia, 5000);
+    }
+    Screen.reset();
+    const std::vector<std::string> expected =
+        output ? std::vector<std::string>{}
+               : std::vector<std::string>{"Звук не слышен: в системе нет звукового вывода"};
+    EXPECT_EQ(Notes(), expected);
+  }
+}
+
 // Pausing stops the position timer; resuming does not start it again.
 TEST_F(MediaTest, PauseTwiceResumesWhileTheBarStays) {
   MediaControl& m = OpenMedia();

@@ -181,6 +181,12 @@ TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeComma
   Run("tree_add_favorite*tree");
   EXPECT_EQ(*s->Settings().FavoriteEntries(),
             (Strings{"Page four=html_load*html_see*p4.htm", "Page two=html_load*html_see*p2.htm"}));
+  // Each change says so in passing; adding a favourite again changes nothing and says
+  // it is one.
+  Run("tree_add_favorite*tree");
+  EXPECT_EQ(s->Settings().FavoriteEntries()->size(), 2u);
+  EXPECT_EQ(Notes(), (Strings{"В избранном: Page two", "В избранном: Page four", "В избранном: Page four"}));
+  Prompts.Log.clear();
   ASSERT_EQ(fav->ItemCount(), 4);
   EXPECT_EQ(fav->ItemAt(3)->Action, "html_load*html_see*p2.htm");
   // The favourite opens its page and the tree follows.
@@ -190,10 +196,14 @@ TEST_F(PageCommandsTest, FavouritesOfTheSelectedNodeComeAndGoThroughTheTreeComma
   fav->ItemAt(1)->trigger();
   EXPECT_EQ(*s->Settings().FavoriteEntries(), (Strings{"Page four=html_load*html_see*p4.htm"}));
   EXPECT_EQ(fav->ItemCount(), 3);
+  fav->ItemAt(1)->trigger();
+  EXPECT_EQ(Notes(), (Strings{"Удалено из избранного: Page two", "Нет в избранном: Page two"}));
+  Prompts.Log.clear();
   // A node without a page is no favourite, and deleting it removes nothing.
   ClickNode("");
   Run("tree_add_favorite*tree//tree_del_favorite*tree");
   EXPECT_EQ(s->Settings().FavoriteEntries()->size(), 1u);
+  EXPECT_EQ(Notes(), Strings{});
   EXPECT_EQ(Errors(), Strings{});
 }
 

@@ -11,16 +11,19 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "common/TestFolder.h"
 #include "platform/CursorTable.h"
 #include "platform/ErrorBoundary.h"
+#include "platform/PassingNote.h"
 #include "platform/PlatformTexts.h"
 #include "platform/QtPrompts.h"
 #include "platform/QtText.h"
@@ -297,6 +300,35 @@ TEST(QtPrompts, TheRepeatedBoxOffersToShowNoMoreOfItsKind) {
     for (int i = 0; i < 4; ++i) prompts.ShowMessage("missing\r\nfile" + std::to_string(i));
   });
   EXPECT_EQ(answerer.Seen, "mM");
+}
+
+// A note lies over the bottom of the window the user works in, takes no click, opens no
+// box and passes by itself; a newer one takes its place.
+TEST(QtPrompts, ANoteShowsOverTheActiveWindowAndPassesByItself) {
+  QWidget parent;
+  parent.resize(400, 300);
+  QWidget active;
+  active.resize(300, 200);
+  QtPrompts prompts(&parent);
+  prompts.ShowNote("nobody sees this");  // no window is up: nothing to show it on
+  EXPECT_EQ(PassingNoteOf(parent), nullptr);
+  parent.show();
+  active.show();
+  active.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+  prompts.ShowNote("first");
+  prompts.ShowNote(Ansi("В избранном: Двигатель"));
+  EXPECT_EQ(PassingNoteOf(parent), nullptr);
+  QLabel* note = PassingNoteOf(active);
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(active.findChildren<QLabel*>().size(), 1);
+  EXPECT_EQ(note->text(), QString::fromUtf8("В избранном: Двигатель"));
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_TRUE(active.rect().contains(note->geometry()));
+  EXPECT_GT(note->geometry().top(), active.height() / 2);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  QTRY_COMPARE_WITH_TIMEOUT(PassingNoteOf(active), nullptr, kNoteMilliseconds + 2000);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ TEST_F(PreviewFixture, PrintingOnTheDefaultPrinterGivesEveryPage) {
   printing.PrintHtml(View);
   ASSERT_EQ(Prompts.PrintAsked.size(), 1u);
   EXPECT_EQ(Prompts.PrintAsked[0].ToPage, 4);
+  // Gone to the printer without a box to answer: a note says where.
+  ASSERT_EQ(Prompts.Log.size(), 2u);
+  EXPECT_EQ(Prompts.Log[1].Kind, "note");
+  EXPECT_EQ(Prompts.Log[1].Text, print::SentToPrinter(DefaultPrinterName()));
   QTRY_VERIFY_WITH_TIMEOUT(!PrintedFiles(name).isEmpty(), 30000);
   const QString file = PrintedFiles(name).first();
   QTRY_COMPARE_WITH_TIMEOUT(PdfPages(file), 4, 10000);

@@ -5,6 +5,8 @@
                                    labels, line breaks as spaces, joined by " | ") and the
                                    screen centre of its first button, separated by tabs
     accessibility.py selected PID  the text of each selected node of a tree on screen
+    accessibility.py controls PID  one line per control on screen that takes the focus or
+                                   a press: its role, its name and its description, by tabs
 
 Nothing when the program shows none or is not on the bus yet.
 """
@@ -17,6 +19,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 BOX_ROLES = {Atspi.Role.ALERT, Atspi.Role.DIALOG}
 TREE_ROLES = {Atspi.Role.TREE, Atspi.Role.TREE_TABLE}
+# Nodes of trees and lines of lists: their text is the contents, not a control's name.
+TREE_ITEM_ROLES = {Atspi.Role.TREE_ITEM, Atspi.Role.TABLE_CELL, Atspi.Role.LIST_ITEM, Atspi.Role.COLUMN_HEADER}
 
 
 def children(node):
@@ -61,8 +65,21 @@ def selected(window):
                     yield node.get_name()
 
 
+def reachable(node):
+    if has(node, Atspi.StateType.FOCUSABLE):
+        return True
+    action = node.get_action_iface()
+    return action is not None and action.get_n_actions() > 0
+
+
+def controls(window):
+    for node in walk(window):
+        if node.get_role() not in TREE_ITEM_ROLES and has(node, Atspi.StateType.SHOWING) and reachable(node):
+            yield f"{node.get_role_name()}\t{node.get_name()}\t{node.get_description()}"
+
+
 def main():
-    report = {"boxes": boxes, "selected": selected}[sys.argv[1]]
+    report = {"boxes": boxes, "selected": selected, "controls": controls}[sys.argv[1]]
     pid = int(sys.argv[2])
     for app in children(Atspi.get_desktop(0)):
         try:

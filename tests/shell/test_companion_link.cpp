@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <cstring>
 #include <functional>
+#include <chrono>
+#include <cstring>
+#include <future>
 
 #include <QLocalSocket>
 #include <QTest>
@@ -325,6 +328,47 @@ TEST_F(CompanionLinkTest, AnotherUserAndABrokenFrameAreCutOff) {
   viewer.Send(0, MakeCompanionBlock(0, "p1.htm"));
   ASSERT_TRUE(viewer.Returned());
   EXPECT_TRUE(OnViewingScreen());
+}
+
+// A second start asks from its own process; here from a thread, as the link is served by
+// this one's event loop. The window comes forward from behind another and, minimized,
+// is shown again; a page named is opened, none leaves the screen as it was.
+TEST_F(CompanionLinkTest, ASecondStartBringsTheWindowForwardWithThePageItNames) {
+  struct Case {
+    const char* Name;
+    std::string Page;
+    bool Minimized;
+    bool ViewingScreen;
+    const char* Shown;
+  };
+  const Case cases[] = {
+      {"no page, behind another window", "", false, false, ""},
+      {"no page, minimized", "", true, false, ""},
+      {"a page", "p2.htm", false, true, "p2.htm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Main->MainScreen->Activate();
+    Main->show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    if (c.Minimized) Main->showMinimized();
+    auto asked =
+        std::async(std::launch::async, [&] { return CompanionLink::AskRunningCopy(c.Page, Link->SocketName()); });
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+    EXPECT_TRUE(asked.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    EXPECT_FALSE(Main->isMinimized());
+    EXPECT_EQ(OnViewingScreen(), c.ViewingScreen);
+    if (c.ViewingScreen) {
+      EXPECT_EQ(StripAppDir(View().CurrentFile()), c.Shown);
+    }
+  }
+  EXPECT_TRUE(Prompts.Log.empty());
+  EXPECT_FALSE(CompanionLink::AskRunningCopy("", SocketDir.filePath("nobody")));
 }
 
 TEST_F(CompanionLinkTest, ConnectedViewersAreAskedToCloseWhenTheLinkEnds) {
