@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
   const LockResult locked = lock.TryAcquire();
   if (locked == LockResult::HeldByAnother) return 0;  // another copy runs: end silently
 
+  // The movie player's web engine, loaded later, shares its drawing contexts only when
+  // this is set before the application exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
   // Taken before anything is built; heard once the event loop runs, when a close can end it.
