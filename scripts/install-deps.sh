@@ -19,13 +19,29 @@ PACKAGES=(
   desktop-file-utils
   file dpkg-dev
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
+  qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
 )
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# npm fetches the Flash player below; a machine may have its own Node.js and npm.
+command -v npm >/dev/null || missing+=(npm)
+
+# The movie control's player, for every user of this machine: /var/cache/remont as root,
+# else the user's cache. The build fetches it itself when neither holds it.
+fetch_player() {
+  local cache=${XDG_CACHE_HOME:-$HOME/.cache}/remont
+  [ "$(id -u)" -eq 0 ] && cache=/var/cache/remont
+  bash "$(dirname "$0")/fetch-ruffle.sh" "$cache/ruffle" ||
+    echo "warning: the Flash player could not be fetched; movies will show their frame counter only" >&2
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  fetch_player
+  exit 0
+fi
 
 echo "Missing Debian packages: ${missing[*]}" >&2
 SUDO=()
@@ -45,3 +61,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${SUDO[@]}" apt-get update -q
 "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fetch_player

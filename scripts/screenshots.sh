@@ -39,6 +39,8 @@ trap cleanup EXIT
 # Window titles are searched in Cyrillic: the program must write them as UTF-8.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data TMPDIR=$work/tmp
+# As in scripts/services.sh: the movie player's sandbox does not run as root.
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
 mkdir -p "$TMPDIR"
 Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset </dev/null >"$work/xvfb.log" 2>&1 &
 pids+=($!)

@@ -101,6 +101,10 @@ remont_stop_services() {
   REMONT_STARTED_XVFB="" REMONT_STARTED_CUPSD=""
 }
 
+# The movie player's web engine will not run its sandbox as root: runs as root (CI's)
+# switch it off for themselves. A user's program keeps it.
+if [ "$(id -u)" -eq 0 ]; then export QTWEBENGINE_DISABLE_SANDBOX=1; fi
+
 remont_start_display || return 1 2>/dev/null || exit 1
 # Nothing is printed by the tests yet: printing that is not there is a warning.
 remont_start_printing || true

@@ -1,14 +1,18 @@
 #include "controls/MovieControl.h"
 
 #include <QPainter>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "controls/MoviePlugin.h"
 #include "controls/PlayerTexts.h"
 #include "controls/TrackBar.h"
 #include "platform/QtText.h"
+#include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "support/TempCopyFolder.h"
 #include "support/UserPrompts.h"
 
 namespace remont {
@@ -40,6 +44,8 @@ MovieControl::MovieControl(UserPrompts& prompts, QWidget* parent) : QFrame(paren
   connect(&Clock, &QTimer::timeout, this, &MovieControl::NextFrame);
 }
 
+MovieControl::~MovieControl() = default;
+
 void MovieControl::LoadMovie(const std::string& name) {
   if (name.empty()) return;
   // From the program's folder, as every other file a structure file names: the
@@ -59,6 +65,7 @@ void MovieControl::LoadMovie(const std::string& name) {
   Stop();
   MovieName = path;
   Clock.setInterval(FrameInterval(Info.FrameRate));
+  if (isVisible()) MakeSurface();
   GotoFrame(0);
   if (FrameBar) {
     FrameBar->setMaximum(TotalFrames());
@@ -83,6 +90,11 @@ int MovieControl::TotalFrames() const {
 void MovieControl::Play() {
   if (MovieName.empty()) return;
   if (Frame >= TotalFrames()) GotoFrame(0);
+  if (Surface) Surface->SetPlaying(true);
+  if (AwaitingPlayer) {
+    PlayWhenReady = true;
+    return;
+  }
   Clock.start();
   // The frame it stands on shows first; its commands run once control is back in the
   // event loop, never inside the action that started the movie.
@@ -94,11 +106,16 @@ void MovieControl::Play() {
   }
 }
 
-void MovieControl::Stop() { Clock.stop(); }
+void MovieControl::Stop() {
+  Clock.stop();
+  PlayWhenReady = false;
+  if (Surface) Surface->SetPlaying(false);
+}
 
 void MovieControl::GotoFrame(int frame) {
   Frame = std::clamp(frame, 0, TotalFrames());
   Pending = Frame < TotalFrames();
+  RestartSurface();
   update();
 }
 
@@ -114,12 +131,16 @@ void MovieControl::NextFrame() {
     return;
   }
   Frame = TotalFrames();
-  Stop();
+  // The drawing player stops on the last frame by itself, however far behind the clock.
+  Clock.stop();
+  if (!Surface) Stop();
   update();
 }
 
 void MovieControl::EnterFrame() {
   Pending = false;
+  // The drawing player runs the movie's own calls.
+  if (Surface) return;
   const int frame = Frame;
   QPointer<MovieControl> self(this);
   for (const SwfCommand& c : Info.Commands) {
@@ -150,6 +171,93 @@ void MovieControl::SeekEnd() {
   if (FrameBar) GotoFrame(FrameBar->value());
   Timer.start();
   if (WasPlaying) Play();
+}
+
+void MovieControl::MakeSurface() {
+  if (Surface || SurfaceFailed || MovieName.empty()) return;
+  QPointer<MovieControl> self(this);
+  MovieSurface::Events events;
+  events.Command = [self](const QString& command, const QString& args) {
+    if (self) self->SurfaceCommand(command, args);
+  };
+  events.Started = [self] {
+    if (self) self->SurfaceStarted();
+  };
+  events.Failed = [self](const QString&) {
+    if (self) self->DropSurface();
+  };
+  Surface = MoviePlugin::NewSurface(this, std::move(events));
+  if (!Surface) {
+    SurfaceFailed = true;
+    return;
+  }
+  QWidget* view = Surface->Widget();
+  view->setGeometry(contentsRect());
+  // Objects laid on the player stay above the movie.
+  view->lower();
+  view->show();
+}
+
+// Back to the panel and the clock's own calls, for the rest of the run.
+void MovieControl::DropSurface() {
+  SurfaceFailed = true;
+  if (!Surface) return;
+  const bool resume = PlayWhenReady;
+  AwaitingPlayer = PlayWhenReady = false;
+  // The player is inside its own signal: it goes once that returns.
+  Surface->Widget()->deleteLater();
+  (void)Surface.release();
+  update();
+  if (resume) Play();
+}
+
+void MovieControl::RestartSurface() {
+  if (!Surface || MovieName.empty()) return;
+  AwaitingPlayer = true;
+  Surface->Open(QString::fromUtf8(ResolveNative(ShownMovieFile())), Playing());
+}
+
+// A player's movie loops unless it stops itself: without loop it is given a copy that
+// stops on its last frame, so that the end's calls run and the first frame's do not
+// run again. Where no copy can be made the movie plays as it is.
+std::string MovieControl::ShownMovieFile() {
+  if (Looping) return MovieName;
+  const std::string folder = TempCopyDir();
+  std::string bytes;
+  if (folder.empty() || !ReadFileBytes(MovieName, bytes)) return MovieName;
+  try {
+    const std::string copy = folder + "movie-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".swf";
+    return WriteFileBytes(copy, StopAtLastFrame(bytes)) ? copy : MovieName;
+  } catch (const SwfError&) {
+    return MovieName;
+  }
+}
+
+void MovieControl::SurfaceStarted() {
+  AwaitingPlayer = false;
+  if (!PlayWhenReady) return;
+  PlayWhenReady = false;
+  Clock.start();
+}
+
+// Movies before version 6 hold their texts in the system's code page, and the player
+// hands each byte over as one character.
+void MovieControl::SurfaceCommand(const QString& command, const QString& args) {
+  auto text = [this](const QString& s) { return Info.Version < 6 ? s.toLatin1().toStdString() : ToAnsi(s); };
+  FSCommand(text(command), text(args));
+}
+
+void MovieControl::showEvent(QShowEvent* event) {
+  QFrame::showEvent(event);
+  if (!Surface && !SurfaceFailed && !MovieName.empty()) {
+    MakeSurface();
+    RestartSurface();
+  }
+}
+
+void MovieControl::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (Surface) Surface->Widget()->setGeometry(contentsRect());
 }
 
 void MovieControl::paintEvent(QPaintEvent* event) {

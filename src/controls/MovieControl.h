@@ -1,12 +1,14 @@
 #pragma once
-// The structure files' Flash player ("flash"): our own player layer. It reads a movie's
-// header and FSCommand calls and keeps its frame clock, so that the position bar, the
-// loop, the commands and "end_run_flash" work as with a real player; it does not draw
-// the movie but shows a plain panel with its name and frame. Objects may lie on it.
+// The structure files' Flash player ("flash"). It reads a movie's header and FSCommand
+// calls and keeps its frame clock, which drives the position bar, the loop and
+// "end_run_flash". Where the drawing player is there, it draws the movie and hands over
+// the movie's own FSCommand calls; without it, a plain panel shows the movie's name and
+// frame and the clock delivers the calls. Objects may lie on it.
 #include <QFrame>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "movie/SwfMovie.h"
@@ -14,6 +16,7 @@
 
 namespace remont {
 
+class MovieSurface;
 class TrackBar;
 class UserPrompts;
 
@@ -21,6 +24,7 @@ class MovieControl : public QFrame {
   Q_OBJECT
  public:
   MovieControl(UserPrompts& prompts, QWidget* parent);
+  ~MovieControl() override;
 
   // A missing file is reported with its name as given; a file that is no movie with
   // why. Either way the movie shown before stays.
@@ -36,7 +40,8 @@ class MovieControl : public QFrame {
   void SetLoop(bool loop) { Looping = loop; }
   int FrameNum() const { return Frame; }
   void SetFrameNum(int frame) { GotoFrame(frame); }
-  bool Playing() const { return Clock.isActive(); }
+  // Also while the drawing player is still getting the movie ready to play.
+  bool Playing() const { return Clock.isActive() || PlayWhenReady; }
   bool Menu() const { return MenuShown; }
   void SetMenu(bool shown) { MenuShown = shown; }
   int TotalFrames() const;
@@ -62,10 +67,24 @@ class MovieControl : public QFrame {
   // Every FSCommand call as command "*" args, and "end_run_flash".
   std::function<void(const ParsedAction&)> OnAction;
 
+  // The movie is drawn by the player (made when the control first shows a movie).
+  bool Drawn() const { return Surface != nullptr; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void MakeSurface();
+  void DropSurface();
+  // The player restarts from the first frame: it cannot be put on any other.
+  void RestartSurface();
+  std::string ShownMovieFile();
+  void SurfaceCommand(const QString& command, const QString& args);
+  // The clock starts with the player, which takes a moment to get a movie going.
+  void SurfaceStarted();
+
   // The frame's FSCommands, as the clock reaches it.
   void EnterFrame();
   void FSCommand(const std::string& command, const std::string& args);
@@ -79,6 +98,12 @@ class MovieControl : public QFrame {
   bool Looping = false;
   bool MenuShown = true;
   QTimer Clock;
+  std::unique_ptr<MovieSurface> Surface;
+  // The player failed once; the rest of the run keeps the panel.
+  bool SurfaceFailed = false;
+  // The player was given the movie and has not begun it yet; play was asked meanwhile.
+  bool AwaitingPlayer = false;
+  bool PlayWhenReady = false;
 };
 
 }  // namespace remont

@@ -18,6 +18,7 @@ constexpr int kTagEnd = 0;
 constexpr int kTagShowFrame = 1;
 constexpr int kTagDoAction = 12;
 constexpr uint8_t kActionGetUrl = 0x83;
+constexpr uint8_t kActionStop = 0x07;
 constexpr std::string_view kCommandPrefix = "FSCommand:";
 
 uint32_t Le32(std::string_view b, size_t at) {
@@ -157,8 +158,9 @@ void ReadActions(std::string_view tag, int frame, SwfMovie& movie) {
   }
 }
 
-void ReadTags(ByteReader& r, SwfMovie& movie) {
-  while (auto head = r.Le(2)) {
+// lastFrameAt: where the main timeline's last ShowFrame tag starts.
+void ReadTags(ByteReader& r, SwfMovie& movie, size_t& lastFrameAt) {
+  for (size_t at = r.Position(); auto head = r.Le(2); at = r.Position()) {
     const int code = int(*head >> 6);
     uint32_t length = *head & 0x3F;
     if (length == 0x3F) {
@@ -172,39 +174,61 @@ void ReadTags(ByteReader& r, SwfMovie& movie) {
       movie.Complete = true;
       return;
     }
-    if (code == kTagShowFrame) ++movie.ShownFrames;
+    if (code == kTagShowFrame) {
+      ++movie.ShownFrames;
+      lastFrameAt = at;
+    }
     if (code == kTagDoAction) ReadActions(*body, movie.ShownFrames, movie);
   }
 }
 
-}  // namespace
+// A movie with its tags unpacked.
+struct MovieBody {
+  SwfMovie Movie;
+  std::string Tags;  // from the frame size on
+  size_t LastFrameAt = std::string::npos;
+};
 
-SwfMovie ReadSwf(std::string_view bytes) {
+MovieBody ReadBody(std::string_view bytes) {
   if (bytes.size() < 3 || bytes.substr(1, 2) != "WS" || (bytes[0] != 'F' && bytes[0] != 'C')) {
     if (bytes.substr(0, 3) == "ZWS") throw SwfError(Ansi("сжатие LZMA (ZWS) не поддерживается"));
     throw SwfError(Ansi("это не ролик Flash: нет подписи FWS или CWS"));
   }
   if (bytes.size() < kHeadLength) CutHeader();
-  SwfMovie movie;
+  MovieBody body;
+  SwfMovie& movie = body.Movie;
   movie.Compressed = bytes[0] == 'C';
   movie.Version = uint8_t(bytes[3]);
   movie.FileLength = Le32(bytes, 4);
   const uint32_t restLength = movie.FileLength > kHeadLength ? movie.FileLength - uint32_t(kHeadLength) : 0;
-  std::string unpacked;
-  std::string_view rest = bytes.substr(kHeadLength);
-  if (movie.Compressed) {
-    unpacked = Unpack(rest, restLength);
-    rest = unpacked;
-  }
-  ByteReader r(rest);
+  body.Tags = movie.Compressed ? Unpack(bytes.substr(kHeadLength), restLength) : std::string(bytes.substr(kHeadLength));
+  ByteReader r(body.Tags);
   movie.FrameSize = ReadRect(r);
   auto rate = r.Le(2);
   auto count = r.Le(2);
   if (!rate || !count) CutHeader();
   movie.FrameRate = double(*rate) / 256.0;  // 8.8 fixed point
   movie.FrameCount = int(*count);
-  ReadTags(r, movie);
-  return movie;
+  ReadTags(r, movie, body.LastFrameAt);
+  return body;
+}
+
+}  // namespace
+
+SwfMovie ReadSwf(std::string_view bytes) { return ReadBody(bytes).Movie; }
+
+std::string StopAtLastFrame(std::string_view bytes) {
+  MovieBody body = ReadBody(bytes);
+  if (body.LastFrameAt == std::string::npos) return std::string(bytes);
+  // A DoAction tag: its short header (code and a length of 2), Stop, the end of actions.
+  const int header = kTagDoAction << 6 | 2;
+  const std::string stop{char(header & 0xFF), char(header >> 8), char(kActionStop), '\0'};
+  body.Tags.insert(body.LastFrameAt, stop);
+  std::string out = "FWS";
+  out += char(body.Movie.Version);
+  const uint32_t length = uint32_t(kHeadLength + body.Tags.size());
+  for (int i = 0; i < 4; ++i) out += char((length >> (8 * i)) & 0xFF);
+  return out + body.Tags;
 }
 
 }  // namespace remont

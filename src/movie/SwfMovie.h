@@ -53,6 +53,10 @@ struct SwfMovie {
 // ends the movie there.
 SwfMovie ReadSwf(std::string_view bytes);
 
+// The same movie, uncompressed, with a stop on its last frame: it plays once. Throws
+// as ReadSwf does.
+std::string StopAtLastFrame(std::string_view bytes);
+
 // The most a compressed movie is unpacked to; the tags beyond are not read.
 constexpr uint32_t kSwfUnpackLimit = 64u << 20;
 

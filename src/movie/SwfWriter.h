@@ -1,6 +1,7 @@
 #pragma once
 // Writes small movie files of the kind the Flash player layer reads: a header, a
-// background colour and, frame by frame, the FSCommand calls of the frame. For the
+// background colour, optionally a bar that crosses the stage so that a player that draws
+// shows the movie move, and, frame by frame, the FSCommand calls of the frame. For the
 // tests and for the sample manual's movie, made at build time.
 #include <cstdint>
 #include <string>
@@ -20,6 +21,9 @@ struct SwfSketch {
   // Each call in the frame it names; Command and Args in code page 1251.
   std::vector<SwfCommand> Commands;
   bool Compressed = false;
+  // A bar of this colour moves from the left edge to the right one over the frames.
+  bool MovingBar = false;
+  uint32_t BarColour = 0x2F6DB5;  // RGB
 };
 
 std::string WriteSwf(const SwfSketch& sketch);

@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The movie player's web engine, loaded later, shares its drawing contexts only when
+  // this is set before the application exists.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
   InstallToolkitTranslation(app);

@@ -70,6 +70,7 @@ TEST(SwfMovie, FsCommandsByFrame) {
         false}},
       {"compressed, version 8", {8, 100, 50, 24.5, 3, 0, {{2, "form_close", ""}}, true}},
       {"version 5 keeps its code page", {5, 64, 64, 1, 2, 0, {{1, A("команда"), A("доводы")}}, false}},
+      {"with a moving bar between the commands", {6, 300, 160, 12, 48, 0, {{0, "a", "1"}, {47, "b", "2"}}, true, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,6 +191,29 @@ TEST(SwfMovie, UnpackingIsBounded) {
   const SwfMovie cut = ReadSwf(bomb + packed);
   EXPECT_FALSE(cut.Complete);  // the tag runs past the limit
   EXPECT_EQ(cut.ShownFrames, 0);
+}
+
+}  // namespace
+}  // namespace remont
+
+namespace remont {
+namespace {
+
+// Played once: the same frames and calls, a Stop action in the frame before the last
+// ShowFrame, and the file no longer compressed.
+TEST(SwfMovie, StopAtLastFramePlaysOnce) {
+  SwfSketch sketch{6, 300, 160, 12, 4, 0, {{0, "a", "1"}, {3, "b", "2"}}, true, true};
+  const std::string once = StopAtLastFrame(WriteSwf(sketch));
+  const SwfMovie m = ReadSwf(once);
+  EXPECT_FALSE(m.Compressed);
+  EXPECT_EQ(m.FileLength, once.size());
+  EXPECT_EQ(m.ShownFrames, 4);
+  EXPECT_TRUE(m.Complete);
+  ASSERT_EQ(m.Commands.size(), 2u);
+  EXPECT_EQ(m.Commands[1].Frame, 3);
+  const std::string stopThenShow("\x02\x03\x07\x00\x40\x00\x00\x00", 8);  // and the End tag
+  EXPECT_EQ(once.substr(once.size() - stopThenShow.size()), stopThenShow);
+  EXPECT_THROW(StopAtLastFrame("not a movie"), SwfError);
 }
 
 }  // namespace

@@ -51,6 +51,17 @@ for f in usr/lib/remont/remont usr/lib/remont/interface.dat usr/lib/remont/servi
   [ -e "$root/$f" ] || fail "the package has no /$f"
 done
 [ "$(readlink "$root/usr/bin/remont")" = ../lib/remont/remont ] || fail "the launcher is not a link to the program"
+# A build that draws movies carries the player beside the program and its licences.
+if grep -q '^REMONT_WEB_PLAYER:BOOL=ON' "$build/CMakeCache.txt"; then
+  for f in usr/lib/remont/libremont_webplayer.so usr/lib/remont/ruffle/ruffle.js usr/lib/remont/ruffle/player.html \
+           usr/share/doc/remont/ruffle/LICENSE_MIT usr/share/doc/remont/ruffle/LICENSE_APACHE; do
+    [ -e "$root/$f" ] || fail "the package has no /$f"
+  done
+  case "$(field Depends)" in
+    *libqt6webenginewidgets6*) pass "the movie player and its licences are in, with the web engine" ;;
+    *) fail "the web engine is not a dependency: $(field Depends)" ;;
+  esac
+fi
 entry=$root/usr/share/applications/remont.desktop
 if ! command -v desktop-file-validate >/dev/null; then
   fail "desktop-file-validate is missing (package desktop-file-utils)"

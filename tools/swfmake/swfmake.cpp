@@ -1,6 +1,6 @@
-// swfmake: writes a small movie file for the Flash player layer: its header and, frame
-// by frame, FSCommand calls. The sample manual's movie is made with it at build time.
-// Arguments and texts on the command line are UTF-8.
+// swfmake: writes a small movie file for the Flash player: its header, a bar that moves
+// across the stage when asked, and, frame by frame, FSCommand calls. The sample manual's movie is made with it at build
+// time. Arguments and texts on the command line are UTF-8.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* kUsageText = R"(usage: swfmake OUT.swf [--frames N] [--rate FPS] [--size WxH]
-               [--background RRGGBB] [--version V] [--compress]
+               [--background RRGGBB] [--version V] [--compress] [--moving-bar]
                [--command FRAME:COMMAND:ARGS]...
 )";
 
@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
   remont::SwfSketch sketch;
   for (int i = 2; i < argc; ++i) {
     const std::string_view opt = argv[i];
-    if (opt == "--compress") {
-      sketch.Compressed = true;
+    if (opt == "--compress" || opt == "--moving-bar") {
+      (opt == "--compress" ? sketch.Compressed : sketch.MovingBar) = true;
       continue;
     }
     if (i + 1 >= argc) return Usage();
