@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "controls/Label.h"
 #include "controls/ToolButton.h"
 #include "platform/QtText.h"
 
@@ -158,6 +159,14 @@ bool HasCaption(const QWidget& control) {
          qobject_cast<const QComboBox*>(&control);
 }
 
+// A label too narrow for its line draws it cut with "…", which fits: the author is told
+// all the same.
+std::optional<std::string> ElidedLabel(const QWidget& control) {
+  const auto* label = qobject_cast<const Label*>(&control);
+  if (!label || label->ShownText() == label->text()) return std::nullopt;
+  return ToAnsi(QStringLiteral("\"%1\" does not fit; the label shows \"%2\"").arg(label->text(), label->ShownText()));
+}
+
 std::string CutMessage(const CutText& cut) {
   QString message = QStringLiteral("\"%1\" is %2 px wide in %3 %4 pt%5")
                         .arg(cut.Text)
@@ -208,7 +217,9 @@ void CheckCaptionsFit(const std::string& file, const std::vector<QObject*>& cont
     if (!control || !HasCaption(*control) || !control->isVisibleTo(control->window()) ||
         VisibleRect(*control).isEmpty())
       continue;
-    if (const std::optional<CutText> cut = CutInEveryState(*control))
+    if (const std::optional<std::string> elided = ElidedLabel(*control))
+      findings.push_back({file, ToAnsi(control->objectName()), "caption", false, *elided});
+    else if (const std::optional<CutText> cut = CutInEveryState(*control))
       findings.push_back({file, ToAnsi(control->objectName()), "caption", false, CutMessage(*cut)});
   }
 }
