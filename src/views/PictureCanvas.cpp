@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "controls/ControlLook.h"
 #include "pictures/LoadPicture.h"
 
 namespace remont {
@@ -96,10 +97,24 @@ QPointF PictureCanvas::KeyZoomPoint() const {
 void PictureCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  if (Picture.isNull()) return;
-  // Far in, each picture pixel shows as the square it is.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, ScaleFactor < 4);
-  painter.drawImage(QRectF(Corner, QSizeF(Picture.size()) * ScaleFactor), Picture);
+  if (!Picture.isNull()) {
+    // Far in, each picture pixel shows as the square it is.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ScaleFactor < 4);
+    painter.drawImage(QRectF(Corner, QSizeF(Picture.size()) * ScaleFactor), Picture);
+  }
+  painter.end();
+  if (hasFocus()) PaintFocusRim(this, palette());
+}
+
+// The keys zoom the picture: the rim shows where they go.
+void PictureCanvas::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PictureCanvas::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 // A fitted picture stays fitted; a zoomed one keeps its centre on the view's.
