@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "support/CodePage.h"
+#include "support/HtmlTokenizer.h"
 
 namespace remont {
 namespace {
@@ -171,6 +172,32 @@ std::size_t SnippetEnd(std::string_view block, std::size_t from, std::size_t anc
 
 }  // namespace
 
+// Text of the page as a reader sees it: character references decoded, the typographic
+// ones the code page holds beyond the Latin names among them.
+std::string ShownText(std::string_view source) {
+  static constexpr std::pair<std::string_view, std::string_view> kTypographic[] = {
+      {"&mdash;", "\x97"},  {"&ndash;", "\x96"}, {"&minus;", "-"},    {"&hellip;", "\x85"}, {"&bull;", "\x95"},
+      {"&lsquo;", "\x91"},  {"&rsquo;", "\x92"}, {"&ldquo;", "\x93"}, {"&rdquo;", "\x94"},  {"&bdquo;", "\x84"},
+      {"&numero;", "\xB9"}, {"&trade;", "\x99"}, {"&euro;", "\x88"}};
+  std::string text;
+  for (std::size_t at = 0; at < source.size();) {
+    const std::size_t amp = source.find('&', at);
+    const std::size_t end = amp == std::string_view::npos ? source.size() : amp;
+    text.append(source.substr(at, end - at));
+    if (end == source.size()) break;
+    const auto known = std::find_if(std::begin(kTypographic), std::end(kTypographic),
+                                    [&](const auto& entity) { return source.substr(end).starts_with(entity.first); });
+    if (known != std::end(kTypographic)) {
+      text.append(known->second);
+      at = end + known->first.size();
+    } else {
+      text += '&';
+      at = end + 1;
+    }
+  }
+  return HtmlTokenizer::Decode(text);
+}
+
 Snippet MakeSnippet(std::string_view page, int best, QueryMatcher& matcher) {
   PageTextReader reader(false);
   std::string block;
@@ -196,13 +223,18 @@ Snippet MakeSnippet(std::string_view page, int best, QueryMatcher& matcher) {
   const std::size_t to = SnippetEnd(block, from, anchor);
   Snippet snippet;
   if (from > 0) snippet.Text = "\x85";  // an ellipsis in code page 1251
-  const int shift = static_cast<int>(snippet.Text.size()) - static_cast<int>(from);
   const std::string_view part = std::string_view(block).substr(from, to - from);
-  snippet.Text.append(part);
+  // Decoded piece by piece, so that each mark still stands on its word.
+  std::size_t done = 0;
   ForEachWord(part, [&](std::string_view word, std::size_t at) {
-    if (matcher.Match(word))
-      snippet.Marks.emplace_back(static_cast<int>(at + from) + shift, static_cast<int>(word.size()));
+    if (!matcher.Match(word)) return;
+    snippet.Text += ShownText(part.substr(done, at - done));
+    const int start = static_cast<int>(snippet.Text.size());
+    snippet.Text += ShownText(word);
+    snippet.Marks.emplace_back(start, static_cast<int>(snippet.Text.size()) - start);
+    done = at + word.size();
   });
+  snippet.Text += ShownText(part.substr(done));
   if (to < block.size()) snippet.Text += "\x85";
   return snippet;
 }

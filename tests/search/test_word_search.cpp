@@ -153,6 +153,18 @@ TEST_F(WordPages, AShortPageIsItsOwnSnippet) {
   EXPECT_EQ(snippet.Marks, (std::vector<std::pair<int, int>>{{0, 5}}));
 }
 
+// The snippet is read as text: references show as the characters they stand for, and
+// the marks stay on their words.
+TEST_F(WordPages, TheSnippetShowsCharacterReferencesAsTheirCharacters) {
+  Add("a.htm", "A", "<p>Ниже &minus;25&nbsp;&deg;C &mdash; масло 5W-30 &laquo;зимнее&raquo;.</p>");
+  const std::vector<QueryWord> query = ParseQuery(A("масло"), Dictionary());
+  QueryMatcher matcher(query, Dictionary());
+  const Snippet snippet = MakeSnippet(Pages["a.htm"], Scan("масло")[0].Best, matcher);
+  EXPECT_EQ(AnsiToUtf8(snippet.Text), "Ниже -25\u00a0°C — масло 5W-30 «зимнее».");
+  ASSERT_EQ(snippet.Marks.size(), 1u);
+  EXPECT_EQ(AnsiToUtf8(snippet.Text.substr(snippet.Marks[0].first, snippet.Marks[0].second)), "масло");
+}
+
 TEST_F(WordPages, TheScanStopsAfterThePageAndReportsProgressByLines) {
   Add("a.htm", "A", "<p>масло</p>");
   Add("b.htm", "B", "<p>масло</p>");
