@@ -15,12 +15,16 @@ namespace remont {
 
 class UserPrompts;
 
+// The most lines a diagram file shows as bars; the rest are left out, and said so.
+inline constexpr std::size_t kMaxDiagramBars = 1000;
+
 class BarDiagram : public QWidget {
   Q_OBJECT
  public:
   explicit BarDiagram(QWidget* parent = nullptr);
 
-  // A file of the disk, not of the archive; a missing one is reported and makes no bars.
+  // A file of the disk, not of the archive; a missing one is reported and makes no bars,
+  // one of more than kMaxDiagramBars lines shows the first ones and says so.
   void LoadFile(const std::string& path, UserPrompts& prompts);
   void Fill(const StringList& lines);
   void Clear();
