@@ -20,6 +20,8 @@
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
+#include "support/UserPrompts.h"
+#include "views/PictureTexts.h"
 
 namespace remont {
 namespace {
@@ -196,8 +198,13 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   BaseFolder = head.BaseHref.empty() ? baseFolder : FileFolder(JoinPath(head.BaseHref, baseFolder));
   ApplyStyleSheets(head.StyleSheets);
   Shown = shown;
+  // The document may ask for pictures while it reads the page already.
+  MissingPictures.emplace();
   setHtml(ToWide(PreparePage(html)));
   ResolvePictures();
+  const StringList missing = std::move(*MissingPictures);
+  MissingPictures.reset();
+  if (!missing.empty()) Loader.Prompts().ShowMessage(pictures::PicturesNotFound(missing));
 }
 
 // Qt asks for a picture only when it lays the page out, which a hidden view never does:
@@ -263,9 +270,13 @@ QSizeF PageBrowser::ShownSize(const QUrl& url) {
 }
 
 QVariant PageBrowser::LoadGif(const std::string& name, const QUrl& url) {
-  // Read without asking first: a missing animation is reported by the loader.
+  // Read without asking first: a missing animation is reported by the loader, or with the
+  // page's others.
   std::string bytes;
-  Loader.LoadResource(bytes, name);
+  if (!MissingPictures)
+    Loader.LoadResource(bytes, name);
+  else if (!name.empty() && !Loader.TryLoadResource(bytes, name))
+    MissingPictures->push_back(name);
   const QImage first = Pictures.Decode(bytes, ShownSize(url));
   if (first.isNull()) return EmptyPicture();
   const QByteArray gif(bytes.data(), static_cast<qsizetype>(bytes.size()));
