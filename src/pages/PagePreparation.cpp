@@ -229,6 +229,7 @@ class Preparer {
     const Element* known = FindElement(name);
     const unsigned kinds = KindsOf(known);
     if (BreaksWords(kinds)) Word = 0;
+    CountPicture(start, known);
     if ((kinds & Void) || closed) return;
     if (((kinds & TablePart) && DroppedTables > 0) || ((kinds & ListItem) && DroppedLists > 0))
       return Drop(start, MarkFor(kinds));
@@ -263,6 +264,7 @@ class Preparer {
     if (name.empty()) return;
     const unsigned kinds = KindsOf(FindElement(name));
     if (BreaksWords(kinds)) Word = 0;
+    if (kinds & (Block | Cell | TablePart | Table)) Pictures = 0;
     if (((kinds & TablePart) && DroppedTables > 0) || ((kinds & ListItem) && DroppedLists > 0))
       return Drop(start, MarkFor(kinds));
     for (auto [kind, dropped] : {std::pair{Table, &DroppedTables}, std::pair{List, &DroppedLists}})
@@ -353,6 +355,24 @@ class Preparer {
     Drop(start, MarkFor(kinds));
   }
 
+  // A block begins a paragraph; past its share of pictures, the next tag outside a link
+  // begins one.
+  void CountPicture(std::size_t start, const Element* known) {
+    if (KindsOf(known) & (Block | Cell | TablePart | Table)) {
+      Pictures = 0;
+      return;
+    }
+    if (Pictures >= Limits.MaxBlockPictures && !InAnchor()) {
+      Insert(start, kPictureRunBreak);
+      Pictures = 0;
+    }
+    if (known && known->Name == "img" && !InRaw()) ++Pictures;
+  }
+
+  bool InAnchor() const {
+    return std::any_of(Stack.begin(), Stack.end(), [](const Open& o) { return (KindsOf(o.Known) & Anchor) != 0; });
+  }
+
   void ReadText() {
     const std::size_t start = Pos;
     const std::size_t end = std::min(Html.find('<', Pos), Html.size());
@@ -431,6 +451,7 @@ class Preparer {
 
   std::string Out;
   std::size_t Copied = 0;
+  std::size_t Pictures = 0;  // in the paragraph read now
   bool Rewritten = false;
   std::size_t MarkEnd = std::string::npos;
   std::string_view LastMark;
