@@ -230,7 +230,7 @@ class Preparer {
     const unsigned kinds = KindsOf(known);
     if (BreaksWords(kinds)) Word = 0;
     CountPicture(start, known);
-    if ((kinds & Void) || closed) return;
+    if ((kinds & Void) || closed) return KeptTag(kinds);
     if (((kinds & TablePart) && DroppedTables > 0) || ((kinds & ListItem) && DroppedLists > 0))
       return Drop(start, MarkFor(kinds));
     const Place place = PlaceFor(known);
@@ -253,6 +253,7 @@ class Preparer {
       if (known->Parent == Context::Row) Push("tr", &kRow);
     }
     Push(name, known);
+    KeptTag(kinds);
     if (kinds & Cell) Weigh(kCellWeight + static_cast<double>(CellsInRow++) / 16);
   }
 
@@ -264,7 +265,6 @@ class Preparer {
     if (name.empty()) return;
     const unsigned kinds = KindsOf(FindElement(name));
     if (BreaksWords(kinds)) Word = 0;
-    if (kinds & (Block | Cell | TablePart | Table)) Pictures = 0;
     if (((kinds & TablePart) && DroppedTables > 0) || ((kinds & ListItem) && DroppedLists > 0))
       return Drop(start, MarkFor(kinds));
     for (auto [kind, dropped] : {std::pair{Table, &DroppedTables}, std::pair{List, &DroppedLists}})
@@ -279,6 +279,7 @@ class Preparer {
         return Drop(start, MarkFor(kinds));
       }
     }
+    KeptTag(kinds);
     for (std::size_t i = Stack.size(); i-- > 0;)
       if (SameTextLatin(Stack[i].Name, name)) return Stack.resize(i);
   }
@@ -355,18 +356,23 @@ class Preparer {
     Drop(start, MarkFor(kinds));
   }
 
-  // A block begins a paragraph; past its share of pictures, the next tag outside a link
-  // begins one.
+  // Past a paragraph's share of pictures, the next picture or link outside a link begins
+  // a paragraph, where a block may still open (one past the depth would be dropped).
   void CountPicture(std::size_t start, const Element* known) {
-    if (KindsOf(known) & (Block | Cell | TablePart | Table)) {
-      Pictures = 0;
-      return;
-    }
-    if (Pictures >= Limits.MaxBlockPictures && !InAnchor()) {
+    const bool picture = known && known->Name == "img";
+    if ((!picture && !(KindsOf(known) & Anchor)) || InRaw()) return;
+    if (Pictures >= Limits.MaxBlockPictures && !InAnchor() && static_cast<int>(Stack.size()) < Limits.MaxDepth) {
       Insert(start, kPictureRunBreak);
       Pictures = 0;
+      Word = 0;  // as the block ends a word when the page is read again
     }
-    if (known && known->Name == "img" && !InRaw()) ++Pictures;
+    if (picture) ++Pictures;
+  }
+
+  // A block the page keeps begins a paragraph; one dropped does not, nor does it when the
+  // prepared page is read again.
+  void KeptTag(unsigned kinds) {
+    if (kinds & (Block | Cell | TablePart | Table)) Pictures = 0;
   }
 
   bool InAnchor() const {
