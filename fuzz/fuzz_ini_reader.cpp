@@ -52,5 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(ini.ReadString(section, keys[k], "").size() <= remont::IniReader::kMaxValueLength);
     }
   }
+  // The whole names are the list, less at most its last name, and each is a section's.
+  const remont::StringList whole = ini.ReadWholeSections();
+  Check(whole.size() + 1 >= sections.size() && whole.size() <= sections.size());
+  for (std::size_t i = 0; i < whole.size(); ++i) Check(whole[i] == sections[i] && ini.SectionExists(whole[i]));
   return 0;
 }

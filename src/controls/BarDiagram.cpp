@@ -17,6 +17,11 @@ std::string FileMissingText(const std::string& path) {
   return Utf8ToAnsi("Не найден файл ").value() + "\r\n" + ShownName(path);
 }
 
+std::string TooManyBarsText(const std::string& path, std::size_t lines) {
+  return Utf8ToAnsi("Диаграмма показывает первые ").value() + std::to_string(kMaxDiagramBars) +
+         Utf8ToAnsi(" строк из ").value() + std::to_string(lines) + "\r\n" + ShownName(path);
+}
+
 }  // namespace
 
 BarDiagram::BarDiagram(QWidget* parent) : QWidget(parent) {
@@ -37,7 +42,14 @@ void BarDiagram::LoadFile(const std::string& name, UserPrompts& prompts) {
     prompts.ShowMessage(FileMissingText(path.empty() ? name : path));
     return;
   }
-  Fill(SplitLines(bytes));
+  StringList lines = SplitLines(bytes);
+  // Every bar is a widget of its own: a file of a million lines would build for minutes
+  // and a diagram taller than any widget may be.
+  if (lines.size() > kMaxDiagramBars) {
+    prompts.ShowMessage(TooManyBarsText(path, lines.size()));
+    lines.resize(kMaxDiagramBars);
+  }
+  Fill(lines);
 }
 
 void BarDiagram::Fill(const StringList& lines) {
@@ -89,7 +101,7 @@ void BarDiagram::AddBar(const std::string& name, double value) {
   bar->SeparatorHeight = SeparatorHeight;
   bar->Margin = Margin;
   BarList.push_back(bar);
-  LayOutBars();
+  bar->setGeometry(0, static_cast<int>(BarList.size() - 1) * RowHeight, width(), RowHeight);
   bar->show();
   bar->Refresh();
 }

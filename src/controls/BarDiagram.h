@@ -15,13 +15,17 @@ namespace remont {
 
 class UserPrompts;
 
+// The most lines a diagram file shows as bars; the rest are left out, and said so.
+inline constexpr std::size_t kMaxDiagramBars = 1000;
+
 class BarDiagram : public QWidget {
   Q_OBJECT
  public:
   explicit BarDiagram(QWidget* parent = nullptr);
 
   // A file of the disk beside the program, not of the archive; a missing one, or one
-  // outside that folder, is reported and makes no bars.
+  // outside that folder, is reported and makes no bars; one of more than kMaxDiagramBars
+  // lines shows the first ones and says so.
   void LoadFile(const std::string& name, UserPrompts& prompts);
   void Fill(const StringList& lines);
   void Clear();

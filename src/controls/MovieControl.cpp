@@ -64,6 +64,7 @@ void MovieControl::LoadMovie(const std::string& name) {
   }
   Stop();
   MovieName = path;
+  ToldTooManyCalls = false;
   Clock.setInterval(FrameInterval(Info.FrameRate));
   if (isVisible()) MakeSurface();
   GotoFrame(0);
@@ -142,10 +143,18 @@ void MovieControl::EnterFrame() {
   // The drawing player runs the movie's own calls.
   if (Surface) return;
   const int frame = Frame;
+  const auto begin = std::partition_point(Info.Commands.begin(), Info.Commands.end(),
+                                          [frame](const SwfCommand& c) { return c.Frame < frame; });
+  const auto end =
+      std::partition_point(begin, Info.Commands.end(), [frame](const SwfCommand& c) { return c.Frame == frame; });
+  const auto calls = static_cast<std::size_t>(end - begin);
+  if (calls > kMaxFrameCalls && !ToldTooManyCalls) {
+    ToldTooManyCalls = true;
+    Prompts.ShowMessage(players::TooManyFrameCalls(MovieName, frame, calls, kMaxFrameCalls));
+  }
   QPointer<MovieControl> self(this);
-  for (const SwfCommand& c : Info.Commands) {
-    if (c.Frame != frame) continue;
-    FSCommand(c.Command, c.Args);
+  for (auto c = begin; c != begin + static_cast<std::ptrdiff_t>(std::min(calls, kMaxFrameCalls)); ++c) {
+    FSCommand(c->Command, c->Args);
     // A command may have closed the window or moved the movie on.
     if (!self || Frame != frame) return;
   }

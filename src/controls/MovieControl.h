@@ -20,6 +20,9 @@ class MovieSurface;
 class TrackBar;
 class UserPrompts;
 
+// The most FSCommand calls one frame runs; a movie whose frame calls more is told once.
+inline constexpr std::size_t kMaxFrameCalls = 1000;
+
 class MovieControl : public QFrame {
   Q_OBJECT
  public:
@@ -85,7 +88,9 @@ class MovieControl : public QFrame {
   // The clock starts with the player, which takes a moment to get a movie going.
   void SurfaceStarted();
 
-  // The frame's FSCommands, as the clock reaches it.
+  // The frame's FSCommands, as the clock reaches it: found by the frame, since the calls
+  // are in the order of the frames; a walk of every call at every frame made a movie of
+  // a million calls crawl.
   void EnterFrame();
   void FSCommand(const std::string& command, const std::string& args);
 
@@ -95,6 +100,8 @@ class MovieControl : public QFrame {
   int Frame = 0;
   // The playhead was put on Frame and its commands have not run yet.
   bool Pending = false;
+  // A frame that called too many commands was told of.
+  bool ToldTooManyCalls = false;
   bool Looping = false;
   bool MenuShown = true;
   QTimer Clock;

@@ -22,6 +22,10 @@ std::string MovieRejected(const std::string& name, const std::string& reason) {
 }
 
 std::string NoSoundOutput() { return Ansi("Звук не слышен: в системе нет звукового вывода"); }
+std::string TooManyFrameCalls(const std::string& name, int frame, std::size_t calls, std::size_t run) {
+  return ShownName(name) + "\r\n" + Ansi("Кадр ") + std::to_string(frame + 1) + Ansi(" вызывает команд: ") +
+         std::to_string(calls) + Ansi("; выполнены первые ") + std::to_string(run);
+}
 
 std::string MediaNotOpened(const std::string& name, const std::string& serviceError) {
   static const std::string prefix = Ansi("Не удалось открыть файл мультимедиа: ");

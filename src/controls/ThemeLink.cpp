@@ -31,15 +31,23 @@ void Repolish(QWidget* widget) {
   widget->style()->polish(widget);
 }
 
+// A style sheet reads dynamic properties when it polishes a widget. Set before the first
+// polish a property costs nothing; a widget polished already has read its rules without
+// it, and so have its parts (a scroll box's client, a combo box's edit line), which rules
+// may select by the control's property. Polishing again under a sheet walks every
+// ancestor: a widget not polished yet is left alone, or a deep chain costs the square of
+// its depth.
+void RepolishWhereRead(QWidget* widget) {
+  if (widget->testAttribute(Qt::WA_WState_Polished)) Repolish(widget);
+  for (QWidget* part : widget->findChildren<QWidget*>())
+    if (part->testAttribute(Qt::WA_WState_Polished)) Repolish(part);
+}
+
 }  // namespace
 
 void SetThemeObject(QWidget* control, const std::string& name) {
   control->setProperty("themeObject", ToWide(name));
-  // A style sheet reads dynamic properties when it polishes a widget. Rules may select
-  // the parts of a control (a scroll box's client, a combo box's edit line) by the
-  // control's object, and the parts were polished before the object was set.
-  Repolish(control);
-  for (QWidget* part : control->findChildren<QWidget*>()) Repolish(part);
+  RepolishWhereRead(control);
   control->update();
 }
 
@@ -47,11 +55,7 @@ std::string ThemeObjectOf(const QWidget* control) { return ToAnsi(control->prope
 
 void SetObjectType(QWidget* widget, const std::string& word) {
   widget->setProperty(kObjectTypeProperty, ToWide(word));
-  // Set before the first polish it costs nothing; a widget or part polished already has
-  // read its rules without the property.
-  if (widget->testAttribute(Qt::WA_WState_Polished)) Repolish(widget);
-  for (QWidget* part : widget->findChildren<QWidget*>())
-    if (part->testAttribute(Qt::WA_WState_Polished)) Repolish(part);
+  RepolishWhereRead(widget);
 }
 
 std::string ObjectTypeOf(const QWidget* widget) { return ToAnsi(widget->property(kObjectTypeProperty).toString()); }

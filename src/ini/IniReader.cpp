@@ -96,6 +96,17 @@ StringList IniReader::ReadSections() const {
   return list;
 }
 
+StringList IniReader::ReadWholeSections() const {
+  StringList list = ReadSections();
+  std::size_t listed = 0;
+  for (const Section& s : Sections) {
+    if (s.Name.empty() || ++listed < list.size()) continue;
+    if (s.Name.size() != list.back().size()) list.pop_back();
+    break;
+  }
+  return list;
+}
+
 StringList IniReader::ReadSection(const std::string& section) const {
   StringList list;
   const Section* s = FindSection(section);

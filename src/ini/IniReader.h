@@ -20,6 +20,9 @@ class IniReader {
   IniReader(std::string name, std::string_view text);
 
   StringList ReadSections() const;
+  // The same less a last name cut short by the buffer: cut, it may read as another
+  // section's name.
+  StringList ReadWholeSections() const;
   StringList ReadSection(const std::string& section) const;  // key names in file order
   std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
   bool SectionExists(const std::string& section) const;

@@ -56,7 +56,7 @@ void GridFontKey(PropertyTarget&, TextGrid& g, const std::string& v) {
 void GridLoadKey(PropertyTarget& t, TextGrid& g, const std::string& v) {
   std::string text;
   t.Interpreter.Context().Loader.LoadResource(text, v);
-  if (!text.empty()) g.LoadCells(SplitLines(text));
+  if (!text.empty()) g.LoadCells(text);
 }
 
 template <std::string GridTable::*Field>

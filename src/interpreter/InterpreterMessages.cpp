@@ -23,6 +23,11 @@ std::string FormObjectCount(int count) {
          std::to_string(count);
 }
 
+std::string NestedTooDeep(const std::string& name, int levels) {
+  return Ansi("MakeObject. Объект ") + name + Ansi(" вложен глубже ") + std::to_string(levels) +
+         Ansi(" уровней и не создан, как и всё, что в нём");
+}
+
 // The platform's own wording for component names.
 std::string InvalidComponentName(const std::string& name) { return "'" + name + "' is not a valid component name"; }
 

@@ -7,6 +7,7 @@ namespace remont::messages {
 std::string NoData(const std::string& structName);
 std::string UnknownType(const std::string& name, const std::string& type);
 std::string FormObjectCount(int count);
+std::string NestedTooDeep(const std::string& name, int levels);
 std::string InvalidComponentName(const std::string& name);
 std::string DuplicateComponentName(const std::string& name);
 std::string CannotOpenFile(const std::string& path);

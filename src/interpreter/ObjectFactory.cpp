@@ -128,12 +128,13 @@ QWidget* ScreenInterpreter::MakeObjectNow(QWidget* parent, const std::string& na
   QWidget* control = row->Create(*this, parent);
   control->setObjectName(ToWide(name));
   control->setProperty(kComponentMark, true);
-  // Themes select the control by its type word, never by its class.
+  // Themes select the control by its type word, never by its class; both properties
+  // are set before the control is first polished, when showing it.
   SetObjectType(control, keyword);
+  if (row->DefaultTheme) SetThemeObject(control, "default");
   // Visible unless its keys say otherwise, also when its parent is shown already.
   if (!row->OwnedByWindow) control->show();
   if (row->Bind) row->Bind(*this, control);
-  if (row->DefaultTheme) SetThemeObject(control, "default");
   if (row->ApplyKeys) {
     if (row->BeforeKeys) row->BeforeKeys(*this, control);
     SetProperty(control, name, keyword);

@@ -41,8 +41,10 @@ StructureLoader::StructureLoader(ResourceLoader& loader, const std::string& stru
   std::string text;
   loader.LoadResource(text, structName);
   Reader = std::make_unique<IniReader>(structName, text);
-  for (const std::string& s : Reader->ReadSections())
+  for (const std::string& s : Reader->ReadWholeSections()) {
     WorkList.push_back({s, Reader->ReadString(s, "master", ""), false});
+    Children[AnsiLowerCase(WorkList.back().Master)].push_back(WorkList.size() - 1);
+  }
 }
 
 std::string StructureLoader::TypeOf(const std::string& name) const {
@@ -84,20 +86,28 @@ void StructureLoader::EachObject(const Make& make) {
       e.Taken = true;
       madeAny = true;
       std::string name = e.Name;
-      if (QWidget* made = make(nullptr, name, TypeOf(name))) MakeChildren(make, made, name);
+      if (QWidget* made = make(nullptr, name, TypeOf(name))) MakeChildren(make, made, name, 1);
     }
   }
 }
 
 // Entries are marked, not removed, so the walk goes on with the entry that followed the
 // one just made however many deeper children were taken meanwhile.
-void StructureLoader::MakeChildren(const Make& make, QWidget* container, const std::string& name) {
-  for (size_t i = 0; i < WorkList.size(); ++i) {
+void StructureLoader::MakeChildren(const Make& make, QWidget* container, const std::string& name, int level) {
+  const auto children = Children.find(AnsiLowerCase(name));
+  if (children == Children.end()) return;
+  // A copy: the list is read on while deeper objects are made.
+  const std::vector<std::size_t> entries = children->second;
+  for (std::size_t i : entries) {
     WorkEntry& e = WorkList[i];
-    if (e.Taken || !SameText(e.Master, name)) continue;
+    if (e.Taken) continue;
     e.Taken = true;
+    if (level == kMaxNesting) {
+      if (FirstTooDeep.empty()) FirstTooDeep = e.Name;
+      continue;
+    }
     std::string child = e.Name;
-    if (QWidget* made = make(container, child, TypeOf(child))) MakeChildren(make, made, child);
+    if (QWidget* made = make(container, child, TypeOf(child))) MakeChildren(make, made, child, level + 1);
   }
 }
 
@@ -199,6 +209,7 @@ void ScreenInterpreter::ObjectPass() {
     if (WindowForm->PageColor() != 0) Page()->SetColor(ToQColor(WindowForm->PageColor()));
     return made;
   });
+  if (!Reading->TooDeep().empty()) Errors.ReportError(messages::NestedTooDeep(Reading->TooDeep(), kMaxNesting));
 }
 
 }  // namespace remont

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ini/IniReader.h"
@@ -13,6 +14,11 @@
 namespace remont {
 
 class ResourceLoader;
+
+// How deep objects may lie in one another. Qt spends time in the square of a widget's
+// depth on every widget of a chain (each walks its ancestors to be styled, placed and
+// painted), so a chain of thousands takes minutes; no screen needs more than a few levels.
+inline constexpr int kMaxNesting = 100;
 
 class StructureLoader {
  public:
@@ -31,12 +37,18 @@ class StructureLoader {
   // The form object, then the pop menus, each once.
   void EachForm(const std::function<void(const std::string& name)>& make);
   void EachMenu(const std::function<void(const std::string& name)>& make);
-  // Every object whose master is the form or none, each followed at once by what it holds.
+  // Every object whose master is the form or none, each followed at once by what it holds;
+  // an object deeper than kMaxNesting is not made, nor is what it holds.
   void EachObject(const Make& make);
+  // The first object left out for lying too deep; empty when none was.
+  const std::string& TooDeep() const { return FirstTooDeep; }
   // The form object's section, in lower case.
   const std::string& FormName() const { return Form; }
   // The building is over, as it ended.
-  void Done() { WorkList.clear(); }
+  void Done() {
+    WorkList.clear();
+    Children.clear();
+  }
 
  private:
   struct WorkEntry {
@@ -45,11 +57,16 @@ class StructureLoader {
     bool Taken = false;
   };
   std::string TypeOf(const std::string& name) const;
-  void MakeChildren(const Make& make, QWidget* container, const std::string& name);
+  // level: how deep name lies, 1 for an object on the page.
+  void MakeChildren(const Make& make, QWidget* container, const std::string& name, int level);
 
   std::unique_ptr<IniReader> Reader;
   std::vector<WorkEntry> WorkList;
+  // The entries of each master (lower case), in the file's order: a walk of the whole
+  // list for every object made took time in the square of the objects.
+  std::unordered_map<std::string, std::vector<std::size_t>> Children;
   std::string Form;
+  std::string FirstTooDeep;
 };
 
 }  // namespace remont

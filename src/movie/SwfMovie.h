@@ -42,7 +42,7 @@ struct SwfMovie {
   int ShownFrames = 0;   // ShowFrame tags in the main timeline
   // The tag stream reached its End tag; false when it was cut short.
   bool Complete = false;
-  std::vector<SwfCommand> Commands;  // in the order of the file
+  std::vector<SwfCommand> Commands;  // in the order of the file, so by frame
 
   int WidthPixels() const { return (FrameSize.XMax - FrameSize.XMin) / 20; }
   int HeightPixels() const { return (FrameSize.YMax - FrameSize.YMin) / 20; }

@@ -31,7 +31,8 @@ std::string RowAccessText(int index, int lines, int cells) {
 }  // namespace
 
 std::string GridTable::TableTag() const {
-  const int w = FirstColWidth != 0 ? FirstColWidth + (CellCount - 1) * ColWidth : CellCount * ColWidth;
+  const int cells = ShownCells();
+  const int w = FirstColWidth != 0 ? FirstColWidth + (cells - 1) * ColWidth : cells * ColWidth;
   const std::string width = w != 0 ? std::to_string(w) : Extent(TableWidth);
   const std::string height = Extent(TableHeight);
   std::string tag = "<table";
@@ -56,13 +57,31 @@ std::string GridTable::CellLine(int row, int cell) const {
   return "<td " + width + "bgcolor=\"" + colour + "\">" + text + "</td>";
 }
 
+int GridTable::ShownCells() const { return std::clamp(CellCount, 0, kMaxShownCells); }
+
+int GridTable::ShownLines() const {
+  const int cells = ShownCells();
+  return cells == 0 ? std::max(LineCount, 0) : std::clamp(LineCount, 0, kMaxShownCells / cells);
+}
+
+std::string GridTable::CutText() const {
+  auto shape = [](int lines, int cells) {
+    return std::to_string(lines) + Utf8ToAnsi(" строк по ").value() + std::to_string(cells) +
+           Utf8ToAnsi(" ячеек").value();
+  };
+  return Utf8ToAnsi("Таблица показывает ").value() + shape(ShownLines(), ShownCells()) + Utf8ToAnsi(" из ").value() +
+         shape(LineCount, CellCount);
+}
+
 const StringList& GridTable::BuildTable() {
   Lines.clear();
   if (LineCount == 0 || CellCount == 0) return Lines;
   if (!NoTable) Lines.push_back(TableTag());
-  for (int i = 0; i < LineCount; ++i) {
+  const int lines = ShownLines();
+  const int cells = ShownCells();
+  for (int i = 0; i < lines; ++i) {
     Lines.push_back("<tr>");
-    for (int j = 0; j < CellCount; ++j) Lines.push_back(CellLine(i, j));
+    for (int j = 0; j < cells; ++j) Lines.push_back(CellLine(i, j));
     Lines.push_back("</tr>");
   }
   if (!NoTable) Lines.push_back("</table>");

@@ -13,6 +13,10 @@ class UserPrompts;
 
 class GridTable {
  public:
+  // The most cells the table shows: the page engine lays a table of tens of thousands of
+  // cells out in seconds, and one of millions in gigabytes and minutes.
+  static constexpr int kMaxShownCells = 10000;
+
   // 0: "100%", negative: no attribute, positive: pixels.
   int TableWidth = 0;
   int TableHeight = 0;
@@ -30,6 +34,12 @@ class GridTable {
   int ColWidth = 0;
 
   std::string TableTag() const;
+  // The rows and cells of each row shown: the first ones, within kMaxShownCells.
+  int ShownLines() const;
+  int ShownCells() const;
+  bool Cut() const { return ShownLines() < LineCount || ShownCells() < CellCount; }
+  // What Cut leaves out, for the user (code page 1251).
+  std::string CutText() const;
   const StringList& BuildTable();
   // The first line is rows "#" cells; then one line per cell, row by row. Too few cell
   // lines change nothing; a count that is no number throws ConversionError.

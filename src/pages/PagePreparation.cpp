@@ -229,7 +229,8 @@ class Preparer {
     const Element* known = FindElement(name);
     const unsigned kinds = KindsOf(known);
     if (BreaksWords(kinds)) Word = 0;
-    if ((kinds & Void) || closed) return;
+    CountPicture(start, known);
+    if ((kinds & Void) || closed) return KeptTag(kinds);
     if (((kinds & TablePart) && DroppedTables > 0) || ((kinds & ListItem) && DroppedLists > 0))
       return Drop(start, MarkFor(kinds));
     const Place place = PlaceFor(known);
@@ -252,6 +253,7 @@ class Preparer {
       if (known->Parent == Context::Row) Push("tr", &kRow);
     }
     Push(name, known);
+    KeptTag(kinds);
     if (kinds & Cell) Weigh(kCellWeight + static_cast<double>(CellsInRow++) / 16);
   }
 
@@ -277,6 +279,7 @@ class Preparer {
         return Drop(start, MarkFor(kinds));
       }
     }
+    KeptTag(kinds);
     for (std::size_t i = Stack.size(); i-- > 0;)
       if (SameTextLatin(Stack[i].Name, name)) return Stack.resize(i);
   }
@@ -351,6 +354,29 @@ class Preparer {
       return;
     }
     Drop(start, MarkFor(kinds));
+  }
+
+  // Past a paragraph's share of pictures, the next picture or link outside a link begins
+  // a paragraph, where a block may still open (one past the depth would be dropped).
+  void CountPicture(std::size_t start, const Element* known) {
+    const bool picture = known && known->Name == "img";
+    if ((!picture && !(KindsOf(known) & Anchor)) || InRaw()) return;
+    if (Pictures >= Limits.MaxBlockPictures && !InAnchor() && static_cast<int>(Stack.size()) < Limits.MaxDepth) {
+      Insert(start, kPictureRunBreak);
+      Pictures = 0;
+      Word = 0;  // as the block ends a word when the page is read again
+    }
+    if (picture) ++Pictures;
+  }
+
+  // A block the page keeps begins a paragraph; one dropped does not, nor does it when the
+  // prepared page is read again.
+  void KeptTag(unsigned kinds) {
+    if (kinds & (Block | Cell | TablePart | Table)) Pictures = 0;
+  }
+
+  bool InAnchor() const {
+    return std::any_of(Stack.begin(), Stack.end(), [](const Open& o) { return (KindsOf(o.Known) & Anchor) != 0; });
   }
 
   void ReadText() {
@@ -431,6 +457,7 @@ class Preparer {
 
   std::string Out;
   std::size_t Copied = 0;
+  std::size_t Pictures = 0;  // in the paragraph read now
   bool Rewritten = false;
   std::size_t MarkEnd = std::string::npos;
   std::string_view LastMark;

@@ -1,5 +1,7 @@
 #include "pages/PictureStripLayout.h"
 
+#include <algorithm>
+
 #include "support/CodePage.h"
 #include "support/HtmlPage.h"
 #include "support/Paths.h"
@@ -41,6 +43,11 @@ void NormalizeStripItems(StringList& items, StringList& hints, const std::string
   }
 }
 
+int StretchStart(const PictureStripLayout& strip) {
+  const int last = static_cast<int>(strip.Items.size()) - 1;
+  return std::clamp(strip.CurrentIndex, 0, std::max(last, 0)) / kStripStretch * kStripStretch;
+}
+
 StringList BuildStripLines(const PictureStripLayout& strip) {
   StringList lines;
   if (strip.Items.empty()) return lines;
@@ -52,9 +59,11 @@ StringList BuildStripLines(const PictureStripLayout& strip) {
     else
       lines.push_back("<td><img src=\"" + strip.PrevFirstImage + "\"></td>");
   }
-  for (const std::string& item : strip.Items) {
+  const auto first = static_cast<std::size_t>(StretchStart(strip));
+  const std::size_t end = std::min(strip.Items.size(), first + kStripStretch);
+  for (std::size_t i = first; i < end; ++i) {
     lines.push_back("<td>");
-    lines.push_back(EntryLine(strip, item));
+    lines.push_back(EntryLine(strip, strip.Items[i]));
     lines.push_back("</td>");
   }
   if (!strip.NextImage.empty()) {

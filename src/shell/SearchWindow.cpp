@@ -57,6 +57,13 @@ void SortResults(StringList& results) {
   for (auto& [key, entry] : wide) results.push_back(std::move(entry));
 }
 
+// A title line of megabytes took the list half a minute to measure and paint; what a
+// line of the list can show is kept, the rest marked.
+std::string ShownCaption(const std::string& caption) {
+  constexpr std::size_t kCaptionShown = 300;
+  return caption.size() <= kCaptionShown ? caption : caption.substr(0, kCaptionShown) + "...";
+}
+
 // The scopes, in the order in which the first one ticked is taken.
 constexpr const char* kScopeNames[] = {"radio_all", "radio_chap", "radio_curent"};
 
@@ -317,7 +324,7 @@ void SearchWindow::ShowResults() {
     for (const std::string& entry : Results) {
       std::string page = entry;
       const std::string caption = CutToken(page, "=");
-      list->AddItem(caption, page);
+      list->AddItem(ShownCaption(caption), page);
     }
     if (WordSearchOn()) DescribeResults(*list);
   }

@@ -1,6 +1,7 @@
 #include "views/HtmlGrid.h"
 
 #include "archive/ResourceLoader.h"
+#include "support/UserPrompts.h"
 
 namespace remont {
 
@@ -31,6 +32,7 @@ void HtmlGrid::Rebuild() {
     LoadCentered(JoinLines(lines), "center");
   else
     LoadHtmlLines(lines);
+  if (Model.Cut()) Loader.Prompts().ShowMessage(Model.CutText());
 }
 
 }  // namespace remont

@@ -23,8 +23,10 @@
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
-#include "views/PageZoom.h"
+#include "support/UserPrompts.h"
 #include "views/NightPage.h"
+#include "views/PageZoom.h"
+#include "views/PictureTexts.h"
 
 namespace remont {
 namespace {
@@ -205,6 +207,8 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   Shown = shown;
   ShownHtml = html;
   ShownFolder = baseFolder;
+  // The document may ask for pictures while it reads the page already.
+  MissingPictures.emplace();
   std::string prepared = PreparePage(html);
   setHtml(ToWide(prepared));
   // Kept only for printing, and only when it may have parts for the screen alone.
@@ -217,6 +221,9 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
     PaintPageForNight(*document());
   }
   ResolvePictures();
+  const StringList missing = std::move(*MissingPictures);
+  MissingPictures.reset();
+  if (!missing.empty()) Loader.Prompts().ShowMessage(pictures::PicturesNotFound(missing));
 }
 
 // A view on the screen laid the page out, its pictures with it, as the page came in: they
@@ -358,9 +365,13 @@ QSizeF PageBrowser::ShownSize(const QUrl& url) {
 }
 
 QVariant PageBrowser::LoadGif(const std::string& name, const QUrl& url) {
-  // Read without asking first: a missing animation is reported by the loader.
+  // Read without asking first: a missing animation is reported by the loader, or with the
+  // page's others.
   std::string bytes;
-  Loader.LoadResource(bytes, name);
+  if (!MissingPictures)
+    Loader.LoadResource(bytes, name);
+  else if (!name.empty() && !Loader.TryLoadResource(bytes, name))
+    MissingPictures->push_back(name);
   const QImage first = Pictures.Decode(bytes, ShownSize(url));
   if (first.isNull()) return EmptyPicture();
   const QByteArray gif(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -182,6 +182,9 @@ class PageBrowser : public QTextBrowser {
   std::unique_ptr<QTextDocument> DayDocument;
   void ShowInLook();
   void PaintGround();
+  // While a page's pictures are resolved, the animations not found, told at the end in
+  // one message: one message each held the screen for as many boxes.
+  std::optional<StringList> MissingPictures;
   StringList AppliedSheets;
   std::vector<PageHistoryEntry> History;
   int HistoryIndex = 0;

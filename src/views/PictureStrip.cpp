@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -57,12 +58,19 @@ int PictureStrip::FindItem(const std::string& target) const {
 void PictureStrip::SelectName(const std::string& target) {
   const int index = FindItem(target);
   if (index < 0) return;
+  const int stretch = StretchStart(Strip);
+  const int before = Strip.CurrentIndex;
   Strip.CurrentName = StripTarget(Strip.Items[index]);
   Strip.CurrentIndex = index;
   const int position = Html->HorzPosition();
   BuildStrip();
   UpdateStripButtons();
-  Html->SetHorzPosition(position);
+  // In the same stretch the strip stays where it was; a new one shows from the end the
+  // selection came in by.
+  if (StretchStart(Strip) == stretch)
+    Html->SetHorzPosition(position);
+  else
+    Html->SetHorzPosition(index > before ? 0 : Html->horizontalScrollBar()->maximum());
 }
 
 void PictureStrip::UpdateStripButtons() {

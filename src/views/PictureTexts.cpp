@@ -1,6 +1,8 @@
 #include "views/PictureTexts.h"
 
+#include "archive/ArchiveMessages.h"
 #include "support/CodePage.h"
+#include "support/FileSystem.h"
 
 namespace remont::pictures {
 namespace {
@@ -18,5 +20,14 @@ std::string SaveExtension() { return ".jpg"; }
 std::string WallpaperFileName() { return "wallp.bmp"; }
 std::string CaptionExtension() { return ".cap"; }
 std::string SaveFailed(const std::string& fileName) { return Ansi("Не удалось записать файл ") + fileName; }
+
+std::string PicturesNotFound(const std::vector<std::string>& names) {
+  constexpr std::size_t kNamesShown = 10;
+  if (names.size() == 1) return NotFoundText(names[0]);
+  std::string text = Ansi("Не найдены файлы: ") + std::to_string(names.size());
+  for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) text += "\r\n" + ShownName(names[i]);
+  if (names.size() > kNamesShown) text += "\r\n...";
+  return text;
+}
 
 }  // namespace remont::pictures

@@ -44,6 +44,36 @@ class GridCellDelegate : public QStyledItemDelegate {
   TextGrid* Grid;
 };
 
+}  // namespace
+
+// The cells for the view, turned into text only when asked for.
+class GridCellModel : public QAbstractTableModel {
+ public:
+  explicit GridCellModel(QObject* owner) : QAbstractTableModel(owner) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Shown(Data.Rows()); }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Shown(Data.Columns()); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    return ToWide(Data.Cell(index.row(), index.column()));
+  }
+
+  void SetCells(GridCells cells) {
+    beginResetModel();
+    Data = std::move(cells);
+    endResetModel();
+  }
+  std::string_view Cell(int row, int column) const { return Data.Cell(row, column); }
+
+ private:
+  // An empty grid shows the 5 by 5 empty cells of a new one.
+  int Shown(int count) const { return Data.Empty() ? 5 : count; }
+
+  GridCells Data;
+};
+
+namespace {
+
 std::string PrintColour(const QColor& colour) {
   if (!colour.isValid()) return {};
   return HtmlHexColor(static_cast<unsigned>(colour.red()) | static_cast<unsigned>(colour.green()) << 8 |
@@ -52,7 +82,8 @@ std::string PrintColour(const QColor& colour) {
 
 }  // namespace
 
-TextGrid::TextGrid(QWidget* parent) : QTableWidget(5, 5, parent) {
+TextGrid::TextGrid(QWidget* parent) : QTableView(parent), Cells(new GridCellModel(this)) {
+  setModel(Cells);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setDefaultSectionSize(64);
@@ -70,9 +101,13 @@ void TextGrid::SetFixWidth(int width) {
   setColumnWidth(0, width);
 }
 
+int TextGrid::RowCount() const { return model()->rowCount(); }
+int TextGrid::ColumnCount() const { return model()->columnCount(); }
+std::string TextGrid::CellText(int row, int column) const { return std::string(Cells->Cell(row, column)); }
+
 void TextGrid::SetDefaultColWidth(int width) {
+  // Sizes every column, as one call: a loop over a million columns is not.
   horizontalHeader()->setDefaultSectionSize(width);
-  for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, width);
   if (FixWidth != 0) setColumnWidth(0, FixWidth);
 }
 
@@ -81,25 +116,17 @@ void TextGrid::SetOwnDraw(bool on) {
   viewport()->update();
 }
 
-void TextGrid::LoadCells(const StringList& lines) {
-  GridTable model;
-  model.LoadData(lines);
-  if (model.LineCount == 0 || model.CellCount == 0) return;
-  setRowCount(model.LineCount);
-  setColumnCount(model.CellCount);
-  for (int r = 0; r < model.LineCount; ++r)
-    for (int c = 0; c < model.CellCount; ++c)
-      setItem(r, c, new QTableWidgetItem(ToWide(model.Rows[size_t(r)][size_t(c)])));
+void TextGrid::LoadCells(std::string_view text) {
+  GridCells cells = GridCells::Read(text);
+  if (cells.Empty()) return;
+  Cells->SetCells(std::move(cells));
   if (FixWidth != 0) setColumnWidth(0, FixWidth);
 }
 
 StringList TextGrid::PrintPage() const {
-  std::vector<StringList> cells(static_cast<std::size_t>(rowCount()));
-  for (int r = 0; r < rowCount(); ++r)
-    for (int c = 0; c < columnCount(); ++c) {
-      const QTableWidgetItem* cell = item(r, c);
-      cells[size_t(r)].push_back(cell ? ToAnsi(cell->text()) : std::string());
-    }
+  std::vector<StringList> cells(static_cast<std::size_t>(RowCount()));
+  for (int r = 0; r < RowCount(); ++r)
+    for (int c = 0; c < ColumnCount(); ++c) cells[size_t(r)].push_back(CellText(r, c));
   return GridPrintPage(cells, {PrintColour(FixColor), PrintColour(EvenColor), PrintColour(NotEvenColor), ColorByRow},
                        PrintColumns);
 }

@@ -169,5 +169,21 @@ TEST_F(DiagramTest, LoadFileReadsTheDiskBesideTheProgramAndReportsAMissingFile) 
   }
 }
 
+// Each bar is a widget: a file of a million lines must not make a million of them.
+TEST_F(DiagramTest, AFileOfTooManyLinesShowsTheFirstOnesAndSaysSo) {
+  TestFolder folder;
+  RecordingPrompts prompts;
+  std::string data;
+  for (std::size_t n = 0; n < kMaxDiagramBars + 5; ++n)
+    data += "Line" + std::to_string(n) + "=" + std::to_string(n) + "\r\n";
+  Diagram.LoadFile(folder.Write("many.txt", data), prompts);
+  ASSERT_EQ(Diagram.Bars().size(), kMaxDiagramBars);
+  EXPECT_EQ(Diagram.Bars().back()->Caption, "Line" + std::to_string(kMaxDiagramBars - 1));
+  EXPECT_EQ(Diagram.Bars().back()->y(), static_cast<int>(kMaxDiagramBars - 1) * 20);
+  ASSERT_EQ(prompts.Log.size(), 1u);
+  EXPECT_NE(prompts.Log[0].Text.find(std::to_string(kMaxDiagramBars + 5)), std::string::npos);
+  EXPECT_NE(prompts.Log[0].Text.find("many.txt"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace remont::test

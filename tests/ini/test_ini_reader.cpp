@@ -186,6 +186,19 @@ TEST_F(IniReaderTest, SectionListIsCutAt16384Bytes) {
   }
 }
 
+TEST_F(IniReaderTest, WholeSectionsLeaveOutOnlyACutName) {
+  for (const auto& c : kListCases) {
+    SCOPED_TRACE(c.name);
+    std::string text = "[]\nk=0\n";
+    const std::vector<std::string> names = NamesOf(c.lengths);
+    for (const auto& n : names) text += "[" + n + "]\nk=1\n";
+    const IniReader ini = Read(text);
+    StringList whole = ini.ReadSections();
+    if (whole.back() != names[whole.size() - 1]) whole.pop_back();
+    EXPECT_EQ(ini.ReadWholeSections(), whole);
+  }
+}
+
 TEST_F(IniReaderTest, KeyListIsCutAt16384Bytes) {
   for (const auto& c : kListCases) {
     SCOPED_TRACE(c.name);

@@ -118,12 +118,12 @@ TEST_F(ContentTypesTest, GridKeysDrawingAndPrint) {
   EXPECT_EQ(g->columnWidth(1), 70);
   EXPECT_EQ(g->Action, "nil");
   EXPECT_EQ(g->CellFont.Font.pointSize(), 11);
-  EXPECT_EQ(g->item(1, 2)->text(), "0.10");
+  EXPECT_EQ(g->CellText(1, 2), "0.10");
   // Fixed cells on the fixed colour, even rows on the even one.
   g->show();
   QImage shot(g->viewport()->size(), QImage::Format_RGB32);
   g->viewport()->render(&shot);
-  EXPECT_EQ(QColor(shot.pixel(g->visualItemRect(g->item(0, 1)).bottomRight() - QPoint(2, 2))), QColor(255, 0, 0));
+  EXPECT_EQ(QColor(shot.pixel(g->visualRect(g->model()->index(0, 1)).bottomRight() - QPoint(2, 2))), QColor(255, 0, 0));
   // Without a print service the user is told; with one, a table per printed column.
   Run(*s, "grid_print*g");
   ASSERT_EQ(Prompts.Log.size(), 1u);
@@ -134,6 +134,35 @@ TEST_F(ContentTypesTest, GridKeysDrawingAndPrint) {
   ASSERT_EQ(printing.Pages.size(), 1u);
   EXPECT_EQ(printing.Owners[0], g->parentWidget());
   EXPECT_EQ(printing.Pages[0], "BoltNmHead65BoltmmHead0.10");
+}
+
+// Grid data of many rows: the grid holds the cells as they came and shows those in view,
+// the HTML grid lays out its first cells and says what it left out.
+TEST_F(ContentTypesTest, LargeGridDataStaysBoundedInBothGrids) {
+  constexpr int kRows = 30000;
+  std::string data = std::to_string(kRows) + "#3\r\n";
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < 3; ++c) data += "r" + std::to_string(r) + "c" + std::to_string(c) + "\r\n";
+  auto s = LoadWith(
+      "[f]\ntype=form\n[g]\ntype=grid\nleft=0\ntop=0\nwidth=300\nheight=100\nload=torques.txt\n"
+      "[h]\ntype=html_grid\nleft=0\ntop=100\nwidth=300\nheight=100\nload=torques.txt\n",
+      data);
+  auto* g = s->Lookups().Get<TextGrid>("g");
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->RowCount(), kRows);
+  EXPECT_EQ(g->ColumnCount(), 3);
+  EXPECT_EQ(g->CellText(kRows - 1, 2), "r" + std::to_string(kRows - 1) + "c2");
+  EXPECT_EQ(g->model()->index(kRows - 1, 1).data().toString(), QString("r%1c1").arg(kRows - 1));
+  g->show();
+  g->scrollToBottom();
+  EXPECT_TRUE(g->viewport()->rect().intersects(g->visualRect(g->model()->index(kRows - 1, 0))));
+  auto* h = s->Lookups().Get<HtmlGrid>("h");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->Model.LineCount, kRows);
+  EXPECT_EQ(h->Model.ShownLines(), GridTable::kMaxShownCells / 3);
+  EXPECT_EQ(h->toPlainText().count("c2"), GridTable::kMaxShownCells / 3);
+  ASSERT_EQ(Prompts.Log.size(), 1u);
+  EXPECT_NE(Prompts.Log[0].Text.find(std::to_string(kRows)), std::string::npos);
 }
 
 }  // namespace

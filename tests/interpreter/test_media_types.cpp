@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVideoWidget>
+#include <algorithm>
 
 #include "archive/ArchiveMessages.h"
 #include "controls/AnimatedPicture.h"
@@ -77,6 +78,30 @@ TEST_F(MovieControlTest, FramesRunTheirCallsAsTheClockReachesThem) {
   EXPECT_FALSE(f.Playing());
   EXPECT_EQ(f.CurrentFrame(), 6);
   EXPECT_EQ(Ran(), Strings{});
+}
+
+// Each frame runs the calls of that frame only, however many the movie holds, and no more
+// of them than kMaxFrameCalls: a frame of a million calls would hold the screen for good.
+TEST_F(MovieControlTest, AFrameRunsAtMostItsShareOfCallsAndSaysSoOnce) {
+  SwfSketch sketch = SixFrames();
+  sketch.Commands = {{0, "test", "a"}};
+  for (std::size_t i = 0; i < kMaxFrameCalls + 3; ++i) sketch.Commands.push_back({1, "test", "b"});
+  sketch.Commands.push_back({2, "test", "c"});
+  MovieControl& f = OpenFlash(Movie(sketch), false, "loop=1\n");
+  EXPECT_EQ(Ran(), Strings{"a*"});
+  f.NextFrame();
+  const Strings many = Ran();
+  ASSERT_EQ(many.size(), kMaxFrameCalls + 1);
+  EXPECT_NE(many.front().find(std::to_string(kMaxFrameCalls + 3)), std::string::npos);
+  EXPECT_EQ(std::count(many.begin(), many.end(), "b*"), static_cast<std::ptrdiff_t>(kMaxFrameCalls));
+  f.NextFrame();
+  EXPECT_EQ(Ran(), Strings{"c*"});
+  // Round again to the first two frames: the calls run as before, without telling again.
+  for (int i = 0; i < 5; ++i) f.NextFrame();
+  const Strings again = Ran();
+  ASSERT_EQ(again.size(), kMaxFrameCalls + 1);
+  EXPECT_EQ(again.front(), "a*");
+  EXPECT_EQ(std::count(again.begin(), again.end(), "b*"), static_cast<std::ptrdiff_t>(kMaxFrameCalls));
 }
 
 TEST_F(MovieControlTest, TheClockKeepsTheMovieRate) {

@@ -71,6 +71,44 @@ TEST_F(StructureLoaderTest, ObjectsWithoutAContainerMasterAreLeftOutAndLoadingFi
   EXPECT_EQ(handed, (Strings{"loaded*1"}));
 }
 
+// A chain of client panels under a theme, as a careless structure file gives it: Qt
+// styles, places and paints each widget by walking its ancestors, so the chain stops at
+// kMaxNesting levels, said once, and the objects above it are made as written.
+TEST_F(StructureLoaderTest, ObjectsNestedTooDeepAreLeftOutAndSaidOnce) {
+  constexpr int kDepth = kMaxNesting + 20;
+  std::string text = "[f]\ntype=form\nskin=look.qss*default\n";
+  for (int i = 1; i <= kDepth; ++i) {
+    text += "[p" + std::to_string(i) + "]\ntype=panel\nalign=client\n";
+    if (i > 1) text += "master=p" + std::to_string(i - 1) + "\n";
+  }
+  Archive({{"s.txt", text}, {"look.qss", "QFrame[themeObject=\"default\"] { background: #102030; }"}});
+  SkinnedWindow window;
+  auto s = Screen("s.txt", &window);
+  s->LoadStructure();
+  const Strings made = Names(s->Objects().All());
+  ASSERT_EQ(made.size(), static_cast<std::size_t>(kMaxNesting));
+  EXPECT_EQ(made.back(), "p" + std::to_string(kMaxNesting));
+  const std::string first = "p" + std::to_string(kMaxNesting + 1);
+  EXPECT_EQ(Errors(), (Strings{"s.txt|" + Ansi("MakeObject. Объект ") + first +
+                               Ansi(" вложен глубже 100 уровней и не создан, как и всё, что в нём")}));
+  // The innermost panel made is themed and fills the page.
+  QWidget* innermost = Control(*s, made.back().c_str());
+  EXPECT_EQ(ThemeObjectOf(innermost), "default");
+  EXPECT_EQ(innermost->size(), s->Page()->size());
+}
+
+// The list of sections holds 16382 bytes of names; the name that crosses the mark is
+// cut, here "p2915" to "p29", the name of another section: it is left out, not made twice.
+TEST_F(StructureLoaderTest, ASectionNameCutByTheListIsNotMadeTwice) {
+  std::string text = "[f]\ntype=form\n";
+  for (int i = 1; i <= 3000; ++i) text += "[p" + std::to_string(i) + "]\ntype=leaf\n";
+  auto s = Load(text);
+  EXPECT_EQ(Errors(), Strings{});
+  const Strings names = Names(s->Objects().All());
+  ASSERT_EQ(names.size(), 2914u);
+  EXPECT_EQ(names.back(), "p2914");
+}
+
 TEST_F(StructureLoaderTest, ASecondFileGetsPageP1AndActivateSwitchesBack) {
   auto first = Load("[one]\ntype=form\n[x]\ntype=leaf\n");
   auto second = Load("[two]\ntype=form\n[y]\ntype=leaf\n");

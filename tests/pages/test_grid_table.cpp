@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/Ansi.h"
+#include "pages/GridCells.h"
 #include "pages/GridTable.h"
 #include "support/Errors.h"
 #include "support/RecordingPrompts.h"
@@ -33,6 +36,67 @@ TEST(GridTableTest, TablesOfTwoRowsByRowAndByColumn) {
                    "<td bgcolor=\"#CCCCCC\">a</td>", "<td bgcolor=\"#FFFFFF\">b</td>", "<td bgcolor=\"#CCCCCC\">c</td>",
                    "</tr>", "<tr>", "<td bgcolor=\"#CCCCCC\">d</td>", "<td bgcolor=\"#FFFFFF\">&nbsp;</td>",
                    "<td bgcolor=\"#CCCCCC\">f</td>", "</tr>", "</table>"}));
+}
+
+// The page engine lays a table out in time and memory far beyond its text: a grid of a
+// million rows shows its first rows, within a number of cells, and says what it left out.
+TEST(GridTableTest, ALargeGridShowsItsFirstCellsOnly) {
+  struct Case {
+    int lines, cells, shownLines, shownCells;
+  } cases[] = {
+      {20000, 3, GridTable::kMaxShownCells / 3, 3},
+      {100, 100, 100, 100},
+      {101, 100, 100, 100},
+      {2, GridTable::kMaxShownCells * 2, 1, GridTable::kMaxShownCells},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + " x " + std::to_string(c.cells));
+    GridTable grid;
+    grid.SetLineCount(c.lines);
+    grid.SetCellCount(c.cells);
+    grid.Rows.back().back() = "last";
+    const Lines& built = grid.BuildTable();
+    const auto cells =
+        std::count_if(built.begin(), built.end(), [](const std::string& l) { return l.starts_with("<td"); });
+    EXPECT_EQ(cells, c.shownLines * c.shownCells);
+    EXPECT_EQ(std::count(built.begin(), built.end(), "<tr>"), c.shownLines);
+    const bool cut = c.shownLines < c.lines || c.shownCells < c.cells;
+    EXPECT_EQ(grid.Cut(), cut);
+    EXPECT_EQ(grid.CutText().find(std::to_string(c.lines)) != std::string::npos, true);
+  }
+}
+
+// The string grid's cells read from the same data as the HTML grid's, held in one block.
+TEST(GridCellsTest, CellsAreReadRowByRowAndBadDataGivesNone) {
+  struct Case {
+    const char* name;
+    const char* text;
+    int rows, columns;
+    std::vector<std::string> cells;  // row by row
+  } cases[] = {
+      {"two rows of three, CR LF and LF",
+       "2#3\r\na\r\nb\nc\r\n\r\ne\r\nf\r\nextra\r\n",
+       2,
+       3,
+       {"a", "b", "c", "", "e", "f"}},
+      {"too few cell lines", "2#2\na\nb\nc\n", 0, 0, {}},
+      {"no columns", "3#0\n", 0, 0, {}},
+      {"negative rows", "-1#2\na\nb\n", 0, 0, {}},
+      {"no data", "", 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GridCells grid = GridCells::Read(c.text);
+    EXPECT_EQ(grid.Rows(), c.rows);
+    EXPECT_EQ(grid.Columns(), c.columns);
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.Rows(); ++r)
+      for (int k = 0; k < grid.Columns(); ++k) cells.emplace_back(grid.Cell(r, k));
+    EXPECT_EQ(cells, c.cells);
+    EXPECT_EQ(grid.Cell(c.rows, 0), "");
+    EXPECT_EQ(grid.Cell(-1, 0), "");
+  }
+  EXPECT_THROW(GridCells::Read("x#2\na\nb\n"), ConversionError);
 }
 
 TEST(GridTableTest, TableTagWidthsAndHeights) {

@@ -157,6 +157,49 @@ TEST(PagePreparation, APageWhoseTablesWouldCostTooMuchLosesThemButNoText) {
   EXPECT_EQ(Words(prepared), Words(tables.Html));
 }
 
+// The engine reads each picture into its paragraph in time that grows with the paragraph:
+// a paragraph of 100,000 linked pictures took minutes. Every 128 pictures of one
+// paragraph a new one begins; a block or a cell begins one anyway.
+TEST(PagePreparation, ALongRunOfPicturesIsBrokenIntoParagraphs) {
+  auto pictures = [](int count, const std::string& between) {
+    std::string html;
+    for (int i = 0; i < count; ++i)
+      html += "<a href=\"p" + std::to_string(i) + ".htm\"><img src=\"t.png\"></a>" + between;
+    return html;
+  };
+  auto breaks = [](const std::string& html) {
+    std::size_t count = 0;
+    for (std::size_t at = html.find(kPictureRunBreak); at != std::string::npos;
+         at = html.find(kPictureRunBreak, at + 1))
+      ++count;
+    return count;
+  };
+  struct Case {
+    const char* name;
+    std::string html;
+    std::size_t breaks;
+  } cases[] = {
+      {"128 in a paragraph", "<p>" + pictures(128, " ") + "</p>", 0},
+      {"129 in a paragraph", "<p>" + pictures(129, " ") + "</p>", 1},
+      {"1000 in the body", "<body>" + pictures(1000, "\r\n") + "</body>", 7},
+      {"a paragraph each", pictures(300, "<p>"), 0},
+      {"a cell each", "<table><tr>" + pictures(300, "<td>") + "</tr></table>", 0},
+      {"two paragraphs of 200", "<p>" + pictures(200, "") + "</p><p>" + pictures(200, "") + "</p>", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string prepared = PreparePage(c.html);
+    EXPECT_EQ(breaks(prepared), c.breaks);
+    if (c.breaks == 0) {
+      EXPECT_EQ(prepared, c.html);
+    }
+    EXPECT_EQ(Words(prepared), Words(c.html));
+  }
+  // The break stands before the picture's link, not inside it: the picture stays linked.
+  const std::string prepared = PreparePage(pictures(129, ""));
+  EXPECT_NE(prepared.find(std::string(kPictureRunBreak) + "<a href=\"p128.htm\">"), std::string::npos) << prepared;
+}
+
 TEST(PagePreparation, TheSampleManualsPagesComeBackByteForByte) {
   int pages = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(REMONT_MANUAL_DIR)) {

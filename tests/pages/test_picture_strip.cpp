@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pages/PictureStripLayout.h"
 
 namespace remont {
@@ -114,6 +116,35 @@ TEST(PictureStripTest, MarksFramesAndCentring) {
   plain.Items = {"=c:\\app\\t.jpg"};
   EXPECT_EQ(BuildStripLines(plain)[5], "<img src=\"c:\\app\\t.jpg\">");
   EXPECT_TRUE(BuildStripLines(PictureStripLayout{}).empty());
+}
+
+// A page of every entry lays out as many pictures and framed tables as there are
+// entries; the page holds the stretch of entries around the selection instead.
+TEST(PictureStripTest, ThePageHoldsTheStretchOfTheSelectedEntry) {
+  PictureStripLayout strip;
+  for (int i = 0; i < 2 * kStripStretch + 10; ++i)
+    strip.Items.push_back("e" + std::to_string(i) + "=t" + std::to_string(i) + ".png");
+  auto entries = [](const Lines& lines) {
+    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l == "<td>"; });
+  };
+  struct Case {
+    int current;
+    int first;
+  } cases[] = {
+      {0, 0}, {kStripStretch - 1, 0}, {kStripStretch, kStripStretch}, {2 * kStripStretch + 9, 2 * kStripStretch}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.current);
+    strip.CurrentIndex = c.current;
+    strip.CurrentName = StripTarget(strip.Items[static_cast<std::size_t>(c.current)]);
+    const Lines lines = BuildStripLines(strip);
+    EXPECT_EQ(StretchStart(strip), c.first);
+    EXPECT_EQ(entries(lines), std::min(kStripStretch, static_cast<int>(strip.Items.size()) - c.first));
+    const std::string first = "<a href=\"e" + std::to_string(c.first) + "\">";
+    EXPECT_TRUE(c.first == c.current || std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                  return l.find(first) != std::string::npos;
+                }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with(kRed); }));
+  }
 }
 
 }  // namespace

@@ -385,7 +385,7 @@ void OnScreen::LookAtWidgetsScreen(SkinnedWindow& widgets) {
   ASSERT_TRUE(parts && strip && specs && torques && diagram);
   EXPECT_EQ(parts->topLevelItemCount(), 3);
   EXPECT_EQ(strip->Strip.Items.size(), 5u);
-  EXPECT_EQ(torques->rowCount(), 5);
+  EXPECT_EQ(torques->RowCount(), 5);
   EXPECT_EQ(diagram->Bars().size(), 5u) << "the diagram's data file beside the program";
   Check("the widgets screen built");
   // The strip's next button moves the red frame and loads the entry's picture.

@@ -171,7 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"a.htm", Page("<p>масло</p>")},
                       {"file.ind", "a.htm#:#гамма\r\na.htm#:#Бета\r\na.htm#:#альфа\r\na.htm#:#Delta\r\n"}},
                      "масло",
-                     {"Delta", "альфа", "Бета", "гамма"}}),
+                     {"Delta", "альфа", "Бета", "гамма"}},
+        // A title of megabytes took the list half a minute to lay out.
+        AllPagesCase{"AVeryLongTitleIsListedCut",
+                     {{"a.htm", Page("<p>масло</p>")}, {"file.ind", "a.htm#:#" + std::string(100000, 'T') + "\r\n"}},
+                     "масло",
+                     {std::string(300, 'T') + "..."}}),
     [](const auto& row) { return std::string(row.param.Name); });
 
 // ---- Empty phrases, the compact window ----------------------------------------------------

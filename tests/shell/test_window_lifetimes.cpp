@@ -271,7 +271,7 @@ void WidgetsScreen(WindowLifetimes& t) {
     EXPECT_GT(Child<CheckTree>(screen, "trxParts").topLevelItemCount(), 0);
     EXPECT_FALSE(Child<PictureStrip>(screen, "lstPics").Strip.Items.empty());
     EXPECT_NE(screen.findChild<HtmlGrid*>("htgSpec"), nullptr);
-    EXPECT_GT(Child<TextGrid>(screen, "grdTorque").rowCount(), 0);
+    EXPECT_GT(Child<TextGrid>(screen, "grdTorque").RowCount(), 0);
     EXPECT_FALSE(Child<BarDiagram>(screen, "dgmService").Bars().empty()) << "the data file beside the program";
   });
 }

@@ -234,6 +234,22 @@ TEST_F(PageViewTest, AHiddenViewResolvesThePicturesOfAPageWhileItLoads) {
   EXPECT_EQ(Prompts.Log.size(), 1u);
 }
 
+// One box a missing picture made a page of a hundred thousand of them a hundred thousand
+// boxes: the page's missing pictures are one message.
+TEST_F(PageViewTest, ThePicturesAPageMissesAreOneMessage) {
+  std::string pictures;
+  for (int i = 0; i < 50; ++i) pictures += "<img src=\"gone/m" + std::to_string(i) + ".gif\">";
+  Archive({{"many.htm", "<html><body>" + pictures + "<img src=\"gone/plain.png\"></body></html>"}});
+  View->LoadPage("many.htm");
+  View->document()->size();
+  ASSERT_EQ(Prompts.Log.size(), 1u);
+  const std::string& text = Prompts.Log[0].Text;
+  EXPECT_NE(text.find(A("Не найдены файлы: 50")), std::string::npos);
+  EXPECT_NE(text.find("m0.gif"), std::string::npos);
+  EXPECT_NE(text.find("m9.gif"), std::string::npos);
+  EXPECT_EQ(text.find("m10.gif"), std::string::npos) << "the first names only";
+}
+
 TEST_F(PageViewTest, AFloodOfMissingStyleSheetsCanBeEndedAtTheSecondBox) {
   std::string links;
   for (int i = 0; i < 1000; ++i) links += "<link rel=\"stylesheet\" href=\"gone" + std::to_string(i) + ".css\">";
