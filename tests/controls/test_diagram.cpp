@@ -172,6 +172,7 @@ TEST_F(DiagramTest, LoadFileReadsTheDiskBesideTheProgramAndReportsAMissingFile) 
 // Each bar is a widget: a file of a million lines must not make a million of them.
 TEST_F(DiagramTest, AFileOfTooManyLinesShowsTheFirstOnesAndSaysSo) {
   TestFolder folder;
+  const ProgramFolder program(folder);  // data files are read beside the program only
   RecordingPrompts prompts;
   std::string data;
   for (std::size_t n = 0; n < kMaxDiagramBars + 5; ++n)
