@@ -4,7 +4,9 @@
 // structure interpreter hears about actions and size changes.
 #include <QColor>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <utility>
@@ -134,7 +136,9 @@ class SkinnedWindow : public QWidget, public CustomLayout {
   std::string HelpActionText;
   QColor FrameColor{64, 64, 64};
   int FrameWidth = 4;
-  QObject* KeySource = nullptr;
+  // Cleared when Qt makes the window anew (a web view inside needs another kind of
+  // surface): a new window at the old address must still get the filter.
+  QPointer<QWindow> KeySource;
   // Where the window was put before its size was known: centred for the size it had.
   QPoint UnplacedAt;
   bool Opened = false;

@@ -50,6 +50,8 @@ void ConfigureSettings(QWebEngineSettings* s) {
   s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
   s->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
   s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+  // A page that loads takes no focus from the window's controls.
+  s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
 }
 
 }  // namespace
@@ -72,6 +74,10 @@ WebMovieSurface::WebMovieSurface(QWidget* parent, const QString& playerFolder, E
   page->setWebChannel(channel);
   setPage(page);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // The movie is watched, not worked: the window's keys (Esc above all) and its focus stay
+  // with the window's controls, and the engine's own view never takes them.
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
   Bridge->OnReady = [this] { PageReady(); };
   Bridge->OnCommand = [this](const QString& command, const QString& args) {
     if (Handlers.Command) Handlers.Command(command, args);
@@ -82,6 +88,10 @@ WebMovieSurface::WebMovieSurface(QWidget* parent, const QString& playerFolder, E
   Bridge->OnFailed = [this](const QString& why) { Fail(why); };
   connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
     if (!ok) Fail("the player's page did not load");
+    for (QWidget* inner : findChildren<QWidget*>()) {
+      inner->setFocusPolicy(Qt::NoFocus);
+      inner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
   });
   connect(page, &QWebEnginePage::renderProcessTerminated, this,
           [this](QWebEnginePage::RenderProcessTerminationStatus, int) { Fail("the player's process ended"); });
