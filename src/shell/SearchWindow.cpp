@@ -206,7 +206,7 @@ void SearchWindow::StopSearch() {
 
 // Events are processed after each page: the stop press, a click in the list or the main
 // window's closing reach the window while the scan runs.
-void SearchWindow::SearchAllPages(const std::string& phrase) {
+PageScan SearchWindow::StartScan() {
   SetButtonCaption(shell::StopButtonCaption());
   SearchProgress = SearchScreen->Lookups().Get<ProgressBar>("progress");
   PageScan scan;
@@ -220,10 +220,19 @@ void SearchWindow::SearchAllPages(const std::string& phrase) {
     QCoreApplication::processEvents();
   };
   scan.Stopped = [this] { return !Searching; };
-  const LoadedResource index(Context.Loader, "file.ind");
-  Results = remont::SearchAllPages(index.Bytes(), phrase, scan);
+  return scan;
+}
+
+void SearchWindow::EndScan() {
   if (SearchProgress) SearchProgress->setValue(0);
   SetButtonCaption(shell::FindButtonCaption());
+}
+
+void SearchWindow::SearchAllPages(const std::string& phrase) {
+  const PageScan scan = StartScan();
+  const LoadedResource index(Context.Loader, "file.ind");
+  Results = remont::SearchAllPages(index.Bytes(), phrase, scan);
+  EndScan();
 }
 
 void SearchWindow::SearchCurrentPage(const std::string& phrase) {
@@ -257,22 +266,10 @@ void SearchWindow::SearchWords(const std::string& phrase) {
   if (Index) {
     WordResults = Index->Search(Query);
   } else {
-    SetButtonCaption(shell::StopButtonCaption());
-    SearchProgress = SearchScreen->Lookups().Get<ProgressBar>("progress");
-    PageScan scan;
-    scan.LoadPage = [this](const std::string& page) { return LoadedResource(Context.Loader, page).Bytes(); };
-    scan.Progress = [this](int done, int lines) {
-      if (SearchProgress) {
-        SearchProgress->setMaximum(lines);
-        SearchProgress->setValue(done);
-      }
-      QCoreApplication::processEvents();
-    };
-    scan.Stopped = [this] { return !Searching; };
+    const PageScan scan = StartScan();
     const LoadedResource index(Context.Loader, "file.ind");
     WordResults = ScanWordPages(index.Bytes(), Query, Dictionary(), scan);
-    if (SearchProgress) SearchProgress->setValue(0);
-    SetButtonCaption(shell::FindButtonCaption());
+    EndScan();
   }
   for (const WordResult& r : WordResults) Results.push_back(r.Caption + "=" + r.Page);
   Ranked = true;

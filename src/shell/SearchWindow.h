@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/SkinnedWindow.h"
+#include "search/PageSearch.h"
 #include "search/WordIndex.h"
 #include "support/ActionParser.h"
 #include "support/Text.h"
@@ -80,6 +81,9 @@ class SearchWindow : public SkinnedWindow {
 
  private:
   void PlaceBesideMain();
+  // The scan of every page: the button stops it, the bar shows how far it is.
+  PageScan StartScan();
+  void EndScan();
   void SearchAllPages(const std::string& phrase);
   void SearchCurrentPage(const std::string& phrase);
   void SearchWords(const std::string& phrase);
