@@ -73,6 +73,8 @@ class WebMovieTest : public test::PageFixture {
 
   static bool PlayerPlaying(MovieControl& f) { return Js(f, "player !== null && player.isPlaying").toBool(); }
 
+  // Movies are read beside the program only.
+  test::ProgramFolder Here{Folder};
   std::unique_ptr<ScreenInterpreter> Screen;
 };
 
