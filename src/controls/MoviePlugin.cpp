@@ -10,7 +10,7 @@
 // QtGui's own, for the modules that draw through shared contexts; not in its public headers.
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);  // NOLINT(readability-identifier-naming)
-Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();                 // NOLINT(readability-identifier-naming)
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();                  // NOLINT(readability-identifier-naming)
 QT_END_NAMESPACE
 
 namespace remont {

@@ -34,7 +34,11 @@ void Repolish(QWidget* widget) {
 }  // namespace
 
 void SetThemeObject(QWidget* control, const std::string& name) {
-  control->setProperty("themeObject", ToWide(name));
+  // Every widget polished since the object was set has read it: each screen of a window
+  // and each of its day and night skins sets it again, mostly to the same object.
+  const QString wide = ToWide(name);
+  if (control->property("themeObject") == wide) return;
+  control->setProperty("themeObject", wide);
   // A style sheet reads dynamic properties when it polishes a widget. Rules may select
   // the parts of a control (a scroll box's client, a combo box's edit line) by the
   // control's object, and the parts were polished before the object was set.
