@@ -21,10 +21,10 @@ import tempfile
 import time
 
 
-def one_run(program, cores, min_colours):
+def one_run(program, cores, min_colours, extra_env=None, phases=None):
     folder = tempfile.mkdtemp(prefix="remont-startup-run-")
     try:
-        env = dict(os.environ, REMONT_QUIT_WHEN_SHOWN="1")
+        env = dict(os.environ, REMONT_QUIT_WHEN_SHOWN="1", **(extra_env or {}))
         for key, sub in (("TMPDIR", "tmp"), ("XDG_RUNTIME_DIR", "run"), ("XDG_CONFIG_HOME", "config"),
                          ("XDG_CACHE_HOME", "cache")):
             os.mkdir(os.path.join(folder, sub), 0o700)
@@ -48,6 +48,12 @@ def one_run(program, cores, min_colours):
         if int(fields["colours"]) < min_colours:
             return None, f"window showed {fields['colours']} colours, fewer than {min_colours}: not drawn"
         ms = lambda ns: (ns - start) / 1e6
+        if phases is not None:
+            for line in err.decode(errors="replace").splitlines():
+                if line.startswith("startup-phase "):
+                    _, name, ns = line.split()
+                    phases.append((name, ms(int(ns))))
+            phases += [("mapped", ms(int(fields["mapped"]))), ("painted", ms(int(fields["painted"])))]
         return (ms(int(fields["mapped"])), ms(int(fields["painted"])), ms(end)), None
     finally:
         shutil.rmtree(folder, ignore_errors=True)
@@ -79,17 +85,23 @@ def main():
           f"load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} cores")
     print()
     print("| program | window mapped, median ms | first paint done, median ms | whole process, median ms "
-          "| paint vs the first viewer |")
-    print("|---|---|---|---|---|")
-    base = None
+          "| first paint vs the empty window, min / median of per-round ratios "
+          "| vs the first viewer, min / median |")
+    print("|---|---|---|---|---|---|")
+    floor = next((name for name, _ in programs if name.endswith("!")), None)
+    viewer = next((name for name, _ in programs if not name.endswith("!")), None)
     for name, _ in programs:
         mapped, painted, whole = (statistics.median(r[i] for r in times[name]) for i in range(3))
-        ratio = ""
-        if not name.endswith("!"):
-            base = base or painted
-            ratio = f"{painted / base:.2f}x"
-        print(f"| {name.rstrip('!')} | {mapped:.1f} | {painted:.1f} | {whole:.1f} | {ratio} |")
+        print(f"| {name.rstrip('!')} | {mapped:.1f} | {painted:.1f} | {whole:.1f} "
+              f"| {ratios(times, name, floor)} | {ratios(times, name, viewer)} |")
 
+
+def ratios(times, name, base):
+    """First paint over that of base in the same round: min / median of the rounds."""
+    if not base or base == name or name.endswith("!"):
+        return ""
+    each = [run[1] / other[1] for run, other in zip(times[name], times[base])]
+    return f"{min(each):.2f}x / {statistics.median(each):.2f}x"
 
 if __name__ == "__main__":
     main()

@@ -4,7 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <cstdio>
+
+// QtGui's own, for the modules that draw through shared contexts; not in its public headers.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);  // NOLINT(readability-identifier-naming)
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();                  // NOLINT(readability-identifier-naming)
+QT_END_NAMESPACE
 
 namespace remont {
 namespace {
@@ -17,11 +24,33 @@ QString& ChosenFolder() {
   return folder;
 }
 
+QOpenGLContext* SharedContext = nullptr;
+
+void DropSharedContext() {
+  if (qt_gl_global_share_context() == SharedContext) qt_gl_set_global_share_context(nullptr);
+  delete SharedContext;
+  SharedContext = nullptr;
+}
+
+// The web engine draws through a context shared with the program's windows. Made when the
+// first movie loads the engine, not at start (Qt::AA_ShareOpenGLContexts before the
+// application would make it there): making a context loads the GL driver, a third of the
+// start-up of a program that shows no movie.
+void ShareDrawingContexts() {
+  if (qt_gl_global_share_context()) return;
+  SharedContext = new QOpenGLContext;
+  SharedContext->create();
+  qAddPostRoutine(DropSharedContext);
+  qt_gl_set_global_share_context(SharedContext);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 // Loaded once; a module that failed is not tried again in this run.
 NewMovieSurfaceFunction Entry() {
   static const NewMovieSurfaceFunction entry = [] {
     const QString path = QDir(MoviePlugin::Folder()).filePath(kModuleName);
     if (!QFileInfo::exists(path)) return NewMovieSurfaceFunction(nullptr);
+    ShareDrawingContexts();
     QLibrary module(path);
     auto found = reinterpret_cast<NewMovieSurfaceFunction>(module.resolve(kNewMovieSurfaceSymbol));
     if (!found) std::fprintf(stderr, "remont: movies are not drawn: %s\n", qPrintable(module.errorString()));

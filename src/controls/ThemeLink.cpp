@@ -46,7 +46,11 @@ void RepolishWhereRead(QWidget* widget) {
 }  // namespace
 
 void SetThemeObject(QWidget* control, const std::string& name) {
-  control->setProperty("themeObject", ToWide(name));
+  // Every widget polished since the object was set has read it: each screen of a window
+  // and each of its day and night skins sets it again, mostly to the same object.
+  const QString wide = ToWide(name);
+  if (control->property("themeObject") == wide) return;
+  control->setProperty("themeObject", wide);
   RepolishWhereRead(control);
   control->update();
 }

@@ -174,7 +174,8 @@ void WindowFrame::SetMinHeight(int height) { Window->setMinimumHeight(ClampExten
 
 void WindowFrame::SetTheme(ThemeLink* link) {
   LinkedTheme = link;
-  if (link) Window->setStyleSheet(link->StyleSheet());
+  // The same sheet again (the window's next screen) would only polish it all once more.
+  if (link && Window->styleSheet() != link->StyleSheet()) Window->setStyleSheet(link->StyleSheet());
   Relayout();
 }
 

@@ -63,6 +63,8 @@ constexpr std::array<ProgramCursor, 5> kProgramCursors{{
 }  // namespace
 
 void CursorTable::RegisterProgramCursors() {
+  if (ProgramCursorsIn) return;
+  ProgramCursorsIn = true;
   InitCursorResources();
   for (const ProgramCursor& c : kProgramCursors)
     Register(c.Id, QCursor(QPixmap(QString(":/remont/cursors/") + c.Resource), c.HotX, c.HotY));

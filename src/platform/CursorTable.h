@@ -10,6 +10,7 @@ namespace remont {
 class CursorTable {
  public:
   // 141 "ZOOM_IN", 142 "ZOOM_OUT", 140 "ZOOM", 143 "HAND_OPENED", 144 "HAND_CLOSED".
+  // Every screen asks; the pictures are decoded for the first only.
   void RegisterProgramCursors();
   void Register(int id, const QCursor& cursor);
   bool Has(int id) const;
@@ -18,6 +19,7 @@ class CursorTable {
 
  private:
   std::map<int, QCursor> Registered;
+  bool ProgramCursorsIn = false;
 };
 
 // A cursor identifier ("crHandPoint", any case) or a number; anything else throws

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 
 namespace remont {
@@ -63,6 +64,11 @@ class FirstPaintQuit : public QObject {
 };
 
 }  // namespace
+
+void MarkStartupPhase(const char* name) {
+  static const bool on = std::getenv("REMONT_STARTUP_PHASES") != nullptr;
+  if (on) std::fprintf(stderr, "startup-phase %s %lld\n", name, Now());
+}
 
 void QuitAfterFirstPaint(QWidget& window) { qApp->installEventFilter(new FirstPaintQuit(window)); }
 

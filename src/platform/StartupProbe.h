@@ -11,5 +11,8 @@ class QWidget;
 namespace remont {
 
 void QuitAfterFirstPaint(QWidget& window);
+// With REMONT_STARTUP_PHASES set, writes "startup-phase NAME NS" (the time one step of
+// start-up ended) for the phase table of the start-up benchmark; otherwise nothing.
+void MarkStartupPhase(const char* name);
 
 }  // namespace remont

@@ -13,6 +13,7 @@
 #include "platform/CompanionWindow.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/QtText.h"
+#include "platform/StartupProbe.h"
 #include "shell/AboutWindow.h"
 #include "shell/SearchWindow.h"
 #include "shell/ShellTexts.h"
@@ -63,6 +64,7 @@ MainWindow::~MainWindow() { FormCloseQuery(); }
 
 void MainWindow::FormCreate() {
   Pack.OpenArchive(FullPath(shell::ArchiveFileName()));  // without it, resources come from the disk
+  MarkStartupPhase("archive");
   BuildScreens();
 }
 
@@ -74,8 +76,11 @@ void MainWindow::BuildScreens() {
     return interpreter;
   };
   MainScreen = build(shell::MainStructName(), &MainWindow::MainScreenAction);
+  MarkStartupPhase("main-screen");
   ShowScreen = build(shell::ShowStructName(), &MainWindow::ShowScreenAction);
+  MarkStartupPhase("show-screen");
   MainScreen->Activate();
+  MarkStartupPhase("activate");
 }
 
 void MainWindow::MainScreenAction(const ParsedAction& action) {

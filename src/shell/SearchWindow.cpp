@@ -2,10 +2,10 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
-#include <QScreen>
 #include <algorithm>
 #include <utility>
 

@@ -42,6 +42,7 @@ bool HasDisplay() {
 
 int main(int argc, char** argv) {
   using namespace remont;
+  MarkStartupPhase("main");
   const CommandLine line = ParseCommandLine(argc, argv);
   if (line.Help || !line.Error.empty()) {
     if (!line.Error.empty()) std::fprintf(stderr, "remont: %s\n", line.Error.c_str());
@@ -61,12 +62,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // The movie player's web engine, loaded later, shares its drawing contexts only when
-  // this is set before the application exists.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // No Qt::AA_ShareOpenGLContexts: the movie module shares the drawing contexts when a
+  // movie first needs them (controls/MoviePlugin), so start-up loads no GL driver.
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);  // the run ends with the main window, not the last one
   InstallToolkitTranslation(app);
+  MarkStartupPhase("application");
   // Taken before anything is built; heard once the event loop runs, when a close can end it.
   QuitSignals quitSignals;
   // Sweeps what killed runs left and makes this run's folder, removed again at exit.
@@ -92,19 +93,23 @@ int main(int argc, char** argv) {
   PictureWindows pictures({loader, desktop, prompts, context.Printing});
   context.Pictures = &pictures;
 
+  MarkStartupPhase("services");
   MainWindow mainWindow(context, pack);
   prompts.SetParent(&mainWindow);
   mainWindow.FormCreate();
   SearchWindow searchWindow(mainWindow, context);
   searchWindow.FormCreate();
+  MarkStartupPhase("search-screen");
   mainWindow.SearchForm = &searchWindow;
   PrintPreviewWindow previewWindow;
+  MarkStartupPhase("preview-window");
   CompanionLink companion(mainWindow, context);
   // Without it the program works on; only the wiring-diagram viewer cannot reach it.
   if (!companion.Listen())
     std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(CompanionLink::DefaultSocketName()));
   if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);
   mainWindow.show();
+  MarkStartupPhase("show");
   if (!line.Page.empty()) mainWindow.OpenPage(line.Page);
   quitSignals.Listen([&mainWindow](int) {
     mainWindow.close();

@@ -10,8 +10,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>

@@ -9,10 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstring>
-#include <functional>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 
 #include <QLocalSocket>

@@ -12,7 +12,6 @@ int main(int argc, char** argv) {
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   // Listing the tests at build time needs no display.
   if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   remont::MoviePlugin::SetFolder(REMONT_PROGRAM_DIR);
   testing::InitGoogleTest(&argc, argv);
