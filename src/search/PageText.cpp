@@ -140,7 +140,9 @@ bool PageTextReader::HeldByARun() const {
   std::size_t from = 0;
   for (std::size_t end : RunEnds) {
     if (Holds(std::string_view(Block).substr(from, end - from))) return true;
-    from = end + 1;
+    // Runs come trimmed: a blank after one is the gap put between two, and runs that
+    // touch ("H<b>a</b>") have none.
+    from = end < Block.size() && Block[end] == ' ' ? end + 1 : end;
   }
   return false;
 }

@@ -22,6 +22,8 @@ TEST(PageSearch, APhraseIsFoundInsideOneBlockAsAReaderSeesIt) {
       {"Cyrillic case", "<p>" + test::A("Снимите КРЫШКУ") + "</p>", test::A("снимите крышку"), true},
       {"across an inline tag, as a reader sees it", "hello <b>world</b>", "hello world", true},
       {"a line break before a tag is a space", "<p>hello\r\n<b>world</b></p>", "hello world", true},
+      {"a word that runs on into a tag", "<p>Ma<b>slo</b> menyayut</p>", "slo menyayut", true},
+      {"runs that touch, the phrase in the second", "<p>H<b>a r</b></p>", "a r", true},
       {"a line break is a space", "<p>hello\r\nworld</p>", "hello world", true},
       {"a line break joins no words", "<p>hello\r\nworld</p>", "helloworld", false},
       {"paragraphs are apart", "<p>hello</p><p>world</p>", "hello world", false},
