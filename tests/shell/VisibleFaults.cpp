@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -297,8 +298,13 @@ std::string UnmarkedFocus() {
   LetItPaint();
   const QImage without = ScreenPixels(focused, focused->rect());
   focused->setFocus(Qt::TabFocusReason);
-  LetItPaint();
-  if (ScreenPixels(focused, focused->rect()) != without) return {};
+  // A slow build (the sanitized one, at scale 2) paints the mark later: it is waited for.
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    LetItPaint();
+    if (ScreenPixels(focused, focused->rect()) != without) return {};
+  } while (!waited.hasExpired(1500));
   return PathOf(focused).toStdString() + ": looks the same with the keyboard focus as without\n";
 }
 
