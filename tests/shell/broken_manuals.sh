@@ -8,28 +8,15 @@ set -uo pipefail
 program_dir=$1 bma=$2 client=$3
 here=$(cd "$(dirname "$0")" && pwd)
 if ! xdpyinfo >/dev/null 2>&1; then echo "no X display: skipped"; exit 77; fi
-# Qt speaks to the accessibility bus only on a session bus; the run has its own.
-if [ -z "${REMONT_OWN_SESSION_BUS:-}" ]; then
-  if ! command -v dbus-run-session >/dev/null || [ ! -x /usr/libexec/at-spi-bus-launcher ] ||
-    ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
-    echo "no accessibility bus (dbus-daemon, at-spi2-core, gir1.2-atspi-2.0): skipped"
-    exit 77
-  fi
-  REMONT_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'fd limit' >&2)
-fi
+# shellcheck source=tests/shell/accessibility_bus.sh
+source "$here/accessibility_bus.sh"
+run_on_own_session_bus "$0" "$@"
 work=$(mktemp -d -t remont-broken-XXXXXX)
 # shellcheck source=tests/shell/program_helpers.sh
 source "$here/program_helpers.sh"
 trap cleanup EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-# The bus launcher keeps its socket in the runtime folder it starts with.
 use_own_folders "$work/bus"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=("$!")
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_accessibility_bus
 
 # --- reading and answering the boxes ---------------------------------------------------
 boxes() { /usr/bin/python3 "$here/accessibility.py" boxes "$1" 2>/dev/null; }
