@@ -21,15 +21,25 @@ import tempfile
 import time
 
 
+def fresh_env(folder, extra_env):
+    """The environment of one run: its own temporary, runtime, settings and cache folders."""
+    env = dict(os.environ, **extra_env)
+    for key, sub in (("TMPDIR", "tmp"), ("XDG_RUNTIME_DIR", "run"), ("XDG_CONFIG_HOME", "config"),
+                     ("XDG_CACHE_HOME", "cache")):
+        os.mkdir(os.path.join(folder, sub), 0o700)
+        env[key] = os.path.join(folder, sub)
+    return env
+
+
+def pinned(program, cores):
+    return (["taskset", "-c", cores] if cores else []) + [program]
+
+
 def one_run(program, cores, min_colours, extra_env=None, phases=None):
     folder = tempfile.mkdtemp(prefix="remont-startup-run-")
     try:
-        env = dict(os.environ, REMONT_QUIT_WHEN_SHOWN="1", **(extra_env or {}))
-        for key, sub in (("TMPDIR", "tmp"), ("XDG_RUNTIME_DIR", "run"), ("XDG_CONFIG_HOME", "config"),
-                         ("XDG_CACHE_HOME", "cache")):
-            os.mkdir(os.path.join(folder, sub), 0o700)
-            env[key] = os.path.join(folder, sub)
-        command = (["taskset", "-c", cores] if cores else []) + [program]
+        env = fresh_env(folder, dict(REMONT_QUIT_WHEN_SHOWN="1", **(extra_env or {})))
+        command = pinned(program, cores)
         start = time.time_ns()
         child = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         try:

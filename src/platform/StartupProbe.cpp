@@ -5,13 +5,13 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace remont {
 namespace {
@@ -32,6 +32,18 @@ std::size_t ShownColours(QWidget& window) {
   return colours.size();
 }
 
+// The process's peak resident memory so far (VmHWM), 0 where /proc does not say.
+long PeakKilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  long peak = 0;
+  char line[256];
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmHWM: %ld kB", &peak) == 1) break;
+  std::fclose(status);
+  return peak;
+}
+
 // Watches the application's events: the window's exposure reaches its QWindow, which
 // does not exist yet when the probe is set up.
 class FirstPaintQuit : public QObject {
@@ -44,8 +56,10 @@ class FirstPaintQuit : public QObject {
       Mapped = Now();
     if (event->type() == QEvent::Paint && watched == &Window && !Painting) {
       Painting = true;
-      // Runs after the whole paint of the window and its controls, flushed to the screen.
-      QTimer::singleShot(0, this, [this] { Report(); });
+      // Runs after the whole paint of the window and its controls, flushed to the screen,
+      // and before anything queued later in that paint.
+      QMetaObject::invokeMethod(
+          this, [this] { Report(); }, Qt::QueuedConnection);
     }
     return false;
   }
@@ -53,14 +67,64 @@ class FirstPaintQuit : public QObject {
  private:
   void Report() {
     const long long painted = Now();
-    std::fprintf(stderr, "startup-probe mapped=%lld painted=%lld colours=%zu\n", Mapped ? Mapped : painted, painted,
-                 ShownColours(Window));
-    QCoreApplication::quit();
+    const long peak = PeakKilobytes();  // before the grab, which is the probe's, not the program's
+    std::fprintf(stderr, "startup-probe mapped=%lld painted=%lld colours=%zu peak=%ld\n", Mapped ? Mapped : painted,
+                 painted, ShownColours(Window), peak);
+    // Queued: what the program queued at its first paint runs before the end.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   }
 
   QWidget& Window;
   long long Mapped = 0;
   bool Painting = false;
+};
+
+// Says where the target is once the window has been painted, then times the first press
+// to the window's first paint after it in which the target is no longer shown: the
+// screen the click leads to has been built and drawn.
+class ClickShownQuit : public QObject {
+ public:
+  ClickShownQuit(QWidget& window, const char* target) : QObject(&window), Window(window), Target(target) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && Pressed == 0) Pressed = Now();
+    if (event->type() != QEvent::Paint || watched != &Window) return false;
+    if (!std::exchange(Announced, true))
+      QMetaObject::invokeMethod(
+          this, [this] { Announce(); }, Qt::QueuedConnection);
+    else if (Pressed != 0 && !TargetShown() && !std::exchange(Reported, true))
+      QMetaObject::invokeMethod(
+          this, [this] { Report(); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QWidget* TargetWidget() const { return Window.findChild<QWidget*>(Target); }
+  bool TargetShown() const {
+    const QWidget* target = TargetWidget();
+    return target && target->isVisible();
+  }
+
+  void Announce() {
+    const QWidget* target = TargetWidget();
+    if (!target || !target->isVisible()) {
+      std::fprintf(stderr, "click-probe no control %s shown\n", qPrintable(Target));
+      return QCoreApplication::quit();
+    }
+    const QPoint centre = target->mapToGlobal(target->rect().center());
+    std::fprintf(stderr, "click-probe target=%d,%d\n", centre.x(), centre.y());
+  }
+
+  void Report() {
+    std::fprintf(stderr, "click-probe pressed=%lld painted=%lld\n", Pressed, Now());
+    QCoreApplication::quit();
+  }
+
+  QWidget& Window;
+  QString Target;
+  long long Pressed = 0;
+  bool Announced = false;
+  bool Reported = false;
 };
 
 }  // namespace
@@ -71,5 +135,9 @@ void MarkStartupPhase(const char* name) {
 }
 
 void QuitAfterFirstPaint(QWidget& window) { qApp->installEventFilter(new FirstPaintQuit(window)); }
+
+void QuitAfterClickShown(QWidget& window, const char* target) {
+  qApp->installEventFilter(new ClickShownQuit(window, target));
+}
 
 }  // namespace remont
