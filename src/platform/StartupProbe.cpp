@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -45,17 +46,19 @@ long PeakKilobytes() {
 }
 
 // Watches the application's events: the window's exposure reaches its QWindow, which
-// does not exist yet when the probe is set up.
+// does not exist yet when the probe is set up. Without a window given, the first
+// top-level widget painted is the one.
 class FirstPaintQuit : public QObject {
  public:
-  explicit FirstPaintQuit(QWidget& window) : QObject(&window), Window(window) {}
+  explicit FirstPaintQuit(QWidget* window) : QObject(qApp), Window(window) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && Mapped == 0 && watched == Window.windowHandle() &&
-        Window.windowHandle()->isExposed())
+    if (event->type() == QEvent::Expose && Mapped == 0 && IsWindow(watched) &&
+        static_cast<QWindow*>(watched)->isExposed())
       Mapped = Now();
-    if (event->type() == QEvent::Paint && watched == &Window && !Painting) {
+    if (event->type() == QEvent::Paint && !Painting && IsWidget(watched)) {
       Painting = true;
+      Window = static_cast<QWidget*>(watched);
       // Runs after the whole paint of the window and its controls, flushed to the screen,
       // and before anything queued later in that paint.
       QMetaObject::invokeMethod(
@@ -65,16 +68,26 @@ class FirstPaintQuit : public QObject {
   }
 
  private:
+  bool IsWidget(QObject* watched) const {
+    if (Window) return watched == Window;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->isWindow() && widget->isVisible();
+  }
+  bool IsWindow(QObject* watched) const {
+    if (Window) return watched == Window->windowHandle();
+    return watched->isWindowType();
+  }
+
   void Report() {
     const long long painted = Now();
     const long peak = PeakKilobytes();  // before the grab, which is the probe's, not the program's
     std::fprintf(stderr, "startup-probe mapped=%lld painted=%lld colours=%zu peak=%ld\n", Mapped ? Mapped : painted,
-                 painted, ShownColours(Window), peak);
+                 painted, Window ? ShownColours(*Window) : 0, peak);
     // Queued: what the program queued at its first paint runs before the end.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   }
 
-  QWidget& Window;
+  QPointer<QWidget> Window;
   long long Mapped = 0;
   bool Painting = false;
 };
@@ -134,7 +147,9 @@ void MarkStartupPhase(const char* name) {
   if (on) std::fprintf(stderr, "startup-phase %s %lld\n", name, Now());
 }
 
-void QuitAfterFirstPaint(QWidget& window) { qApp->installEventFilter(new FirstPaintQuit(window)); }
+void QuitAfterFirstPaint(QWidget& window) { qApp->installEventFilter(new FirstPaintQuit(&window)); }
+
+void QuitAfterAnyWindowPainted() { qApp->installEventFilter(new FirstPaintQuit(nullptr)); }
 
 void QuitAfterClickShown(QWidget& window, const char* target) {
   qApp->installEventFilter(new ClickShownQuit(window, target));

@@ -13,6 +13,8 @@ class QWidget;
 namespace remont {
 
 void QuitAfterFirstPaint(QWidget& window);
+// The same for whichever top-level window is painted first, for a program not ours.
+void QuitAfterAnyWindowPainted();
 // For the first-click benchmark: once window is painted, writes "click-probe target=X,Y"
 // (the global centre of its control named target); after the first mouse press, once
 // the window has been painted without that control shown, writes "click-probe
