@@ -31,7 +31,8 @@ def main():
         if run == 0:
             continue
         before = 0.0
-        for name, at in phases:
+        # In the order they happened: steps queued at the first paint come after it.
+        for name, at in sorted(phases, key=lambda phase: phase[1]):
             steps.setdefault(name, []).append(at - before)
             before = at
         totals.append(result[1])

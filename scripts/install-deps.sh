@@ -20,6 +20,8 @@ PACKAGES=(
   file dpkg-dev
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
+  # The start-up benchmark's yardstick (bench/startup_assistant.sh), not the program's.
+  assistant-qt6 qt6-documentation-tools
 )
 
 missing=()

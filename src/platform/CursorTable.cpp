@@ -60,20 +60,25 @@ constexpr std::array<ProgramCursor, 5> kProgramCursors{{
     {144, "HAND_CLOSED", 15, 18},
 }};
 
+const ProgramCursor* ProgramCursorOf(int id) {
+  for (const ProgramCursor& c : kProgramCursors)
+    if (c.Id == id) return &c;
+  return nullptr;
+}
+
 }  // namespace
 
 void CursorTable::RegisterProgramCursors() {
   if (ProgramCursorsIn) return;
   ProgramCursorsIn = true;
   InitCursorResources();
-  for (const ProgramCursor& c : kProgramCursors)
-    Register(c.Id, QCursor(QPixmap(QString(":/remont/cursors/") + c.Resource), c.HotX, c.HotY));
+  for (const ProgramCursor& c : kProgramCursors) Registered.erase(c.Id);
 }
 
 void CursorTable::Register(int id, const QCursor& cursor) { Registered[id] = cursor; }
 
 bool CursorTable::Has(int id) const {
-  if (Registered.count(id)) return true;
+  if (Registered.count(id) || (ProgramCursorsIn && ProgramCursorOf(id))) return true;
   for (const StockCursor& s : kStockCursors)
     if (s.Id == id) return true;
   return false;
@@ -81,6 +86,11 @@ bool CursorTable::Has(int id) const {
 
 QCursor CursorTable::Cursor(int id) const {
   if (auto it = Registered.find(id); it != Registered.end()) return it->second;
+  if (const ProgramCursor* c = ProgramCursorsIn ? ProgramCursorOf(id) : nullptr) {
+    auto [it, decode] = ProgramDecoded.try_emplace(id);
+    if (decode) it->second = QCursor(QPixmap(QString(":/remont/cursors/") + c->Resource), c->HotX, c->HotY);
+    return it->second;
+  }
   for (const StockCursor& s : kStockCursors)
     if (s.Id == id) return QCursor(s.Shape);
   return QCursor(Qt::ArrowCursor);

@@ -9,8 +9,9 @@ namespace remont {
 
 class CursorTable {
  public:
-  // 141 "ZOOM_IN", 142 "ZOOM_OUT", 140 "ZOOM", 143 "HAND_OPENED", 144 "HAND_CLOSED".
-  // Every screen asks; the pictures are decoded for the first only.
+  // 141 "ZOOM_IN", 142 "ZOOM_OUT", 140 "ZOOM", 143 "HAND_OPENED", 144 "HAND_CLOSED",
+  // in place of any registered before. Every screen asks; each picture is decoded when
+  // its cursor is first asked for, not at start-up, where no screen shows one.
   void RegisterProgramCursors();
   void Register(int id, const QCursor& cursor);
   bool Has(int id) const;
@@ -19,6 +20,7 @@ class CursorTable {
 
  private:
   std::map<int, QCursor> Registered;
+  mutable std::map<int, QCursor> ProgramDecoded;
   bool ProgramCursorsIn = false;
 };
 

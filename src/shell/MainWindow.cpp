@@ -15,6 +15,7 @@
 #include "platform/QtText.h"
 #include "platform/StartupProbe.h"
 #include "shell/AboutWindow.h"
+#include "shell/AfterFirstPaint.h"
 #include "shell/SearchWindow.h"
 #include "shell/ShellTexts.h"
 #include "shell/ThesaurusWindow.h"
@@ -65,25 +66,59 @@ MainWindow::~MainWindow() { FormCloseQuery(); }
 void MainWindow::FormCreate() {
   Pack.OpenArchive(FullPath(shell::ArchiveFileName()));  // without it, resources come from the disk
   MarkStartupPhase("archive");
-  BuildScreens();
+  BuildMainScreen();
 }
 
 void MainWindow::BuildScreens() {
-  auto build = [this](const std::string& name, void (MainWindow::*handler)(const ParsedAction&)) {
-    auto interpreter = std::make_unique<ScreenInterpreter>(this, name, Context);
-    RunGuarded(Context.Prompts, [&] { interpreter->LoadStructure(); });
-    interpreter->SetOwnerHandler([this, handler](const ParsedAction& action) { (this->*handler)(action); });
-    return interpreter;
-  };
-  MainScreen = build(shell::MainStructName(), &MainWindow::MainScreenAction);
+  BuildMainScreen();
+  BuildShowScreen();
+}
+
+namespace {
+
+std::unique_ptr<ScreenInterpreter> BuildScreen(MainWindow& window, InterpreterContext& context, const std::string& name,
+                                               std::function<void(const ParsedAction&)> owner) {
+  auto interpreter = std::make_unique<ScreenInterpreter>(&window, name, context);
+  RunGuarded(context.Prompts, [&] { interpreter->LoadStructure(); });
+  interpreter->SetOwnerHandler(std::move(owner));
+  return interpreter;
+}
+
+}  // namespace
+
+void MainWindow::BuildMainScreen() {
+  MainScreen =
+      BuildScreen(*this, Context, shell::MainStructName(), [this](const ParsedAction& a) { MainScreenAction(a); });
   MarkStartupPhase("main-screen");
-  ShowScreen = build(shell::ShowStructName(), &MainWindow::ShowScreenAction);
-  MarkStartupPhase("show-screen");
   MainScreen->Activate();
   MarkStartupPhase("activate");
 }
 
+// The main menu stays the screen shown: building the viewing screen turns to its page,
+// with the window's painting off, and back again at the end.
+void MainWindow::BuildShowScreen() {
+  if (ShowScreen || Closed) return;
+  ShowScreen =
+      BuildScreen(*this, Context, shell::ShowStructName(), [this](const ParsedAction& a) { ShowScreenAction(a); });
+  MarkStartupPhase("show-screen");
+  if (MainScreen) MainScreen->Activate();
+}
+
+void MainWindow::BuildAfterFirstPaint(std::function<void()> others) {
+  Later = new AfterFirstPaint(*this, [this, others = std::move(others)] {
+    if (Closed) return;  // the archive is closed by then
+    BuildShowScreen();
+    if (others) others();
+  });
+}
+
+void MainWindow::BuildLaterNow() {
+  if (Later) Later->RunNow();
+}
+
+// A command of the main menu may come from its own timer or load action, not the user.
 void MainWindow::MainScreenAction(const ParsedAction& action) {
+  BuildLaterNow();
   RunOwnerCommand(MainScreenCommands(), *this, action, Context.Prompts);
 }
 
@@ -111,6 +146,7 @@ void MainWindow::GoThesaurus(const ParsedAction&) { OpenModal<ThesaurusWindow>(T
 void MainWindow::About(const ParsedAction&) { OpenModal<AboutWindow>(AboutForm, this, Context); }
 
 void MainWindow::OpenPage(const std::string& name) {
+  BuildLaterNow();
   if (!ShowScreen) return;
   ShowScreen->Activate();
   if (PageView* view = ShowScreen->Lookups().Get<PageView>("html_see"))

@@ -2,6 +2,7 @@
 // The main window: it opens the archive, carries the main menu screen and the viewing
 // screen, and owns the commands that concern the program as a whole.
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 
 namespace remont {
 
+class AfterFirstPaint;
 class ArchiveReader;
 class ScreenInterpreter;
 class SearchWindow;
@@ -26,9 +28,17 @@ class MainWindow : public SkinnedWindow {
   MainWindow(InterpreterContext& context, ArchiveReader& pack);
   ~MainWindow() override;
 
-  // Opens the archive and builds the screens.
+  // Opens the archive and builds the main menu screen, the one the window opens on.
   void FormCreate();
+  // The main menu screen, then the viewing screen; the main menu is the one shown.
   void BuildScreens();
+  void BuildMainScreen();
+  void BuildShowScreen();
+  // The viewing screen, and then whatever others build, once the main menu has been
+  // painted, or sooner when the user or a command needs them (BuildLaterNow).
+  void BuildAfterFirstPaint(std::function<void()> others);
+  void BuildLaterNow();
+  bool Closing() const { return Closed; }
   void MainScreenAction(const ParsedAction& action);
   void ShowScreenAction(const ParsedAction& action);
   // The rows of the two handlers' tables.
@@ -59,6 +69,7 @@ class MainWindow : public SkinnedWindow {
 
   InterpreterContext& Context;
   ArchiveReader& Pack;
+  QPointer<AfterFirstPaint> Later;
   bool Closed = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "archive/ArchiveReader.h"
 #include "archive/ResourceLoader.h"
@@ -97,17 +98,28 @@ int main(int argc, char** argv) {
   MainWindow mainWindow(context, pack);
   prompts.SetParent(&mainWindow);
   mainWindow.FormCreate();
-  SearchWindow searchWindow(mainWindow, context);
-  searchWindow.FormCreate();
-  MarkStartupPhase("search-screen");
-  mainWindow.SearchForm = &searchWindow;
-  PrintPreviewWindow previewWindow;
-  MarkStartupPhase("preview-window");
-  CompanionLink companion(mainWindow, context);
-  // Without it the program works on; only the wiring-diagram viewer cannot reach it.
-  if (!companion.Listen())
-    std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(CompanionLink::DefaultSocketName()));
+  // What the main menu does not show is built once it is on the screen, in the order it
+  // was always built in, so that a broken manual's boxes come as they always came.
+  std::unique_ptr<SearchWindow> searchWindow;
+  std::unique_ptr<PrintPreviewWindow> previewWindow;
+  std::unique_ptr<CompanionLink> companion;
+  mainWindow.BuildAfterFirstPaint([&] {
+    searchWindow = std::make_unique<SearchWindow>(mainWindow, context);
+    searchWindow->FormCreate();
+    MarkStartupPhase("search-screen");
+    mainWindow.SearchForm = searchWindow.get();
+    previewWindow = std::make_unique<PrintPreviewWindow>();
+    MarkStartupPhase("preview-window");
+    // Listening only now: a request finds every screen built.
+    companion = std::make_unique<CompanionLink>(mainWindow, context);
+    // Without it the program works on; only the wiring-diagram viewer cannot reach it.
+    if (!companion->Listen())
+      std::fprintf(stderr, "remont: no companion socket at %s\n", qPrintable(CompanionLink::DefaultSocketName()));
+  });
+  // A page asked for on the command line is the first screen shown.
+  if (!line.Page.empty()) mainWindow.BuildLaterNow();
   if (std::getenv("REMONT_QUIT_WHEN_SHOWN")) QuitAfterFirstPaint(mainWindow);
+  if (const char* target = std::getenv("REMONT_CLICK_PROBE")) QuitAfterClickShown(mainWindow, target);
   mainWindow.show();
   MarkStartupPhase("show");
   if (!line.Page.empty()) mainWindow.OpenPage(line.Page);

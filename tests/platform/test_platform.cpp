@@ -207,6 +207,19 @@ TEST(CursorTable, ProgramCursorsComeFromTheResourcesUnderTheirNumbers) {
   EXPECT_EQ(table.Cursor(777).shape(), Qt::ArrowCursor);
 }
 
+// The program's own replace any registered before them; one registered after stays.
+TEST(CursorTable, ProgramCursorsReplaceEarlierOnesAndYieldToLaterOnes) {
+  CursorTable table;
+  table.Register(140, QCursor(Qt::CrossCursor));
+  table.Register(141, QCursor(Qt::CrossCursor));
+  table.RegisterProgramCursors();
+  table.Register(143, QCursor(Qt::WaitCursor));
+  EXPECT_EQ(table.Cursor(140).shape(), Qt::BitmapCursor);
+  EXPECT_FALSE(table.Cursor(141).pixmap().isNull());
+  EXPECT_EQ(table.Cursor(143).shape(), Qt::WaitCursor);
+  EXPECT_EQ(table.Cursor(144).shape(), Qt::BitmapCursor);
+}
+
 TEST(CursorTable, CursorTextIsAnIdentifierOrANumber) {
   EXPECT_EQ(CursorFromText("crHandPoint"), -21);
   EXPECT_EQ(CursorFromText("CRHOURGLASS"), -11);

@@ -55,13 +55,17 @@ class OnScreen : public ScreenFixture {
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     ASSERT_TRUE(Pack.OpenArchive(archive));
     Main = std::make_unique<MainWindow>(Context, Pack);
-    Main->BuildScreens();
-    Search = std::make_unique<SearchWindow>(*Main, Context);
-    Search->FormCreate();
-    Main->SearchForm = Search.get();
+    // As the program starts: the main menu first, the rest once it has been painted.
+    Main->BuildMainScreen();
+    Main->BuildAfterFirstPaint([this] {
+      Search = std::make_unique<SearchWindow>(*Main, Context);
+      Search->FormCreate();
+      Main->SearchForm = Search.get();
+    });
     Main->show();
     Main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Main.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Search != nullptr; }));
     Check("the main menu built");
   }
 
