@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QThread>
 
 #include "interpreter/InterpreterContext.h"
 #include "interpreter/ScreenInterpreter.h"
@@ -148,10 +149,26 @@ void CompanionLink::ComeForward(const std::string& page) {
 
 // The answer that ends a request is waited for, so that the second copy ends once the
 // window is in front.
-bool CompanionLink::AskRunningCopy(const std::string& page, const QString& socketName) {
+namespace {
+
+bool ConnectToRunningCopy(QLocalSocket& socket, const QString& socketName, std::chrono::milliseconds startingWait) {
+  const auto until = std::chrono::steady_clock::now() + startingWait;
+  for (;;) {
+    socket.connectToServer(socketName);
+    if (socket.waitForConnected(3000)) return true;
+    const bool notYetListening =
+        socket.error() == QLocalSocket::ServerNotFoundError || socket.error() == QLocalSocket::ConnectionRefusedError;
+    if (!notYetListening || std::chrono::steady_clock::now() >= until) return false;
+    QThread::msleep(50);
+  }
+}
+
+}  // namespace
+
+bool CompanionLink::AskRunningCopy(const std::string& page, const QString& socketName,
+                                   std::chrono::milliseconds startingWait) {
   QLocalSocket socket;
-  socket.connectToServer(socketName);
-  if (!socket.waitForConnected(3000)) return false;
+  if (!ConnectToRunningCopy(socket, socketName, startingWait)) return false;
   const std::string frame = EncodeCompanionMessage(
       {kCopyDataMessage, 0, 0, MakeCompanionBlock(static_cast<uint16_t>(CompanionCommand::ComeForward), page)});
   socket.write(frame.data(), static_cast<qint64>(frame.size()));

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QPointer>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,8 +42,11 @@ class CompanionLink : public QObject {
   // Bytes received and not yet served, of all viewers together.
   size_t HeldBytes() const;
   // From a second start: the running copy opens page (none: the page it shows stays) and
-  // brings its window forward. False when no copy answered within a few seconds.
-  static bool AskRunningCopy(const std::string& page, const QString& socketName = DefaultSocketName());
+  // brings its window forward. False when no copy answered within a few seconds. A copy
+  // that holds the lock opens its socket only once its first screen is up, so a start
+  // that came that early tries again for up to startingWait.
+  static bool AskRunningCopy(const std::string& page, const QString& socketName = DefaultSocketName(),
+                             std::chrono::milliseconds startingWait = std::chrono::milliseconds(0));
 
   // Only this user's programs are served; tests set another to be refused.
   unsigned AllowedUser;

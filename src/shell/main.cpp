@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   if (locked == LockResult::HeldByAnother) {
     // The running copy comes forward; this one ends either way, as it always has.
     QCoreApplication asking(argc, argv);
-    CompanionLink::AskRunningCopy(line.Page);
+    CompanionLink::AskRunningCopy(line.Page, CompanionLink::DefaultSocketName(), std::chrono::seconds(5));
     return 0;
   }
 

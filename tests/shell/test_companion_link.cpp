@@ -370,6 +370,22 @@ TEST_F(CompanionLinkTest, ASecondStartBringsTheWindowForwardWithThePageItNames) 
   EXPECT_FALSE(CompanionLink::AskRunningCopy("", SocketDir.filePath("nobody")));
 }
 
+// The running copy holds the lock from its first moment but listens only once its first
+// screen is up; a second start in between is heard when the socket comes.
+TEST_F(CompanionLinkTest, ASecondStartWaitsForACopyStillStarting) {
+  const QString later = SocketDir.filePath("starting");
+  auto asked = std::async(std::launch::async,
+                          [&] { return CompanionLink::AskRunningCopy("p2.htm", later, std::chrono::seconds(5)); });
+  QTest::qWait(300);
+  CompanionLink starting(*Main, Context);
+  ASSERT_TRUE(starting.Listen(later));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+  EXPECT_TRUE(asked.get());
+  EXPECT_TRUE(OnViewingScreen());
+  EXPECT_EQ(StripAppDir(View().CurrentFile()), "p2.htm");
+}
+
 TEST_F(CompanionLinkTest, ConnectedViewersAreAskedToCloseWhenTheLinkEnds) {
   Viewer viewer(Link->SocketName());
   viewer.Send(0, MakeCompanionBlock(2, ""));
