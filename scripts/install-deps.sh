@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Quick when all are present.
-# file and dpkg-dev (dpkg-shlibdeps) are what CPack needs to build the Debian package.
+# file and dpkg-dev (dpkg-shlibdeps) are what CPack needs to build the Debian package;
+# git lists the files the style check reads.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +19,7 @@ PACKAGES=(
   time
   desktop-file-utils
   file dpkg-dev
+  git
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
 )
