@@ -8,6 +8,12 @@ cd "$(dirname "$0")/.." || exit 1
 build=${1:-build/ci}
 jobs=${REMONT_JOBS:-$(nproc)}
 status=0
+# The files to check are those git keeps; without git there would be none, and an empty
+# list would pass.
+if ! git ls-files --error-unmatch CMakeLists.txt >/dev/null 2>&1; then
+  echo "style: git cannot list this checkout's files (is git installed, is this a clone?)"
+  exit 1
+fi
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 if ! clang-format --dry-run --Werror "${sources[@]}" 2>"$build/format.log"; then
   echo "format: $(grep -c 'error:' "$build/format.log") places differ from .clang-format; first ones:"

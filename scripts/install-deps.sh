@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Quick when all are present.
-# file and dpkg-dev (dpkg-shlibdeps) are what CPack needs to build the Debian package.
+# file and dpkg-dev (dpkg-shlibdeps) are what CPack needs to build the Debian package;
+# git lists the files the style check reads.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +19,7 @@ PACKAGES=(
   time
   desktop-file-utils
   file dpkg-dev
+  git
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   qt6-webengine-dev qt6-webchannel-dev libqt6webenginecore6-bin
   # The start-up benchmark's yardstick (bench/startup_assistant.sh), not the program's.
@@ -32,11 +34,17 @@ done
 command -v npm >/dev/null || missing+=(npm)
 
 # The movie control's player, for every user of this machine: /var/cache/remont as root,
-# else the user's cache. The build fetches it itself when neither holds it.
+# else the user's cache, which a user does without when root's copy is there (the build
+# looks there first). The build fetches it itself when neither holds it.
 fetch_player() {
-  local cache=${XDG_CACHE_HOME:-$HOME/.cache}/remont
-  [ "$(id -u)" -eq 0 ] && cache=/var/cache/remont
-  bash "$(dirname "$0")/fetch-ruffle.sh" "$cache/ruffle" ||
+  local fetch system=/var/cache/remont/ruffle cache=${XDG_CACHE_HOME:-$HOME/.cache}/remont/ruffle
+  fetch=$(dirname "$0")/fetch-ruffle.sh
+  if [ "$(id -u)" -eq 0 ]; then
+    cache=$system
+  elif bash "$fetch" --check "$system"; then
+    return 0
+  fi
+  bash "$fetch" "$cache" ||
     echo "warning: the Flash player could not be fetched; movies will show their frame counter only" >&2
 }
 

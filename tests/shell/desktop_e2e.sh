@@ -137,7 +137,8 @@ expect_controls "viewing screen" "$work/show" \
 keys "$viewer" ctrl+f
 search=""
 # shellcheck disable=SC2016 # expanded by eval, each time it is tried
-wait_for 10 eval 'search=$(xdotool search --all --onlyvisible --pid "$viewer" --name "Поиск по руководству" | head -n 1); [ -n "$search" ]'
+wait_for 10 eval 'search=$(main_window "$viewer" "Поиск по руководству*"); [ -n "$search" ]'
+[ -n "$search" ] || fail "Ctrl+F opened no search window"
 # A click in the search box, below the caption and the label, then the word and Enter.
 xdotool windowfocus --sync "$search" mousemove --window "$search" 100 70 click 1
 xdotool type --delay 50 'SAE'
