@@ -88,6 +88,11 @@ struct LowerCase {
   bool AsciiIsLatin = true;
 };
 
+// got bytes read are the whole entry, and it lies where an entry can.
+bool WholeEntry(const archive::EntryView& entry, std::size_t got) {
+  return entry.Offset >= 0 && entry.Size >= 0 && got == static_cast<std::size_t>(entry.Size);
+}
+
 const LowerCase& Lower() {
   static const LowerCase lower;
   return lower;
@@ -139,7 +144,6 @@ std::size_t ArchiveReader::ReadDirectoryBytes() {
   DirBytes.reset(new char[DirSize]);
   AdviseHugePages(DirBytes.get(), DirSize);
   // Read in pieces, each walked for its entries while it is still in the cache.
-  constexpr std::size_t kPiece = std::size_t{256} * 1024;
   std::size_t have = 0, pos = 0, count = 0;
   while (have < DirSize) {
     const std::size_t piece = std::min(kPiece, DirSize - have);
@@ -201,29 +205,56 @@ int ArchiveReader::FindEntry(std::string_view name) const {
   return Index.Find(std::string_view(lowered, name.size()));
 }
 
-bool ArchiveReader::ReadEntryData(std::string& target, int index) {
-  if (index < 0 || index >= EntryCount || !File.IsOpen()) return false;
-  const archive::EntryView entry = Entry(index);
-  target.clear();
-  if (entry.Offset < 0 || entry.Size < 0) return false;
+std::optional<std::size_t> ArchiveReader::ReadableBytes(int index, archive::EntryView& entry) const {
+  if (index < 0 || index >= EntryCount || !File.IsOpen()) return std::nullopt;
+  entry = Entry(index);
+  if (entry.Offset < 0 || entry.Size < 0) return 0;
   // Never more than the file holds, whatever the directory claims.
   const std::int64_t available = std::max<std::int64_t>(0, FileSize - entry.Offset);
-  const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(entry.Size, available));
-  target.reserve(wanted);
+  return static_cast<std::size_t>(std::min<std::int64_t>(entry.Size, available));
+}
+
+std::size_t ArchiveReader::ReadPiece(const archive::EntryView& entry, std::size_t from, char* out,
+                                     std::size_t size) const {
+  const std::size_t read = File.ReadAt(entry.Offset + std::int64_t(from), out, size);
+  if (entry.Scrambled == archive::kScrambledFlag) archive::Scramble(out, read);
+  return read;
+}
+
+bool ArchiveReader::ReadEntryData(std::string& target, int index) {
+  archive::EntryView entry;
+  const std::optional<std::size_t> wanted = ReadableBytes(index, entry);
+  if (!wanted) return false;
+  target.clear();
+  target.reserve(*wanted);
   // Piece by piece: each is cleared, read and unscrambled while it stays in the cache.
-  const bool scrambled = entry.Scrambled == archive::kScrambledFlag;
-  constexpr std::size_t kPiece = std::size_t{256} * 1024;
   std::size_t got = 0;
-  while (got < wanted) {
-    const std::size_t piece = std::min(kPiece, wanted - got);
+  while (got < *wanted) {
+    const std::size_t piece = std::min(kPiece, *wanted - got);
     target.resize(got + piece);
-    const std::size_t read = File.ReadAt(entry.Offset + std::int64_t(got), target.data() + got, piece);
-    if (scrambled) archive::Scramble(target.data() + got, read);
+    const std::size_t read = ReadPiece(entry, got, target.data() + got, piece);
     got += read;
     if (read < piece) break;
   }
   target.resize(got);
-  return got == static_cast<std::size_t>(entry.Size);
+  return WholeEntry(entry, got);
+}
+
+bool ArchiveReader::ReadEntryData(ResourceBytes& target, int index) {
+  archive::EntryView entry;
+  const std::optional<std::size_t> wanted = ReadableBytes(index, entry);
+  if (!wanted) return false;
+  char* out = target.Overwrite(*wanted);
+  // In pieces still, each unscrambled while it is in the cache.
+  std::size_t got = 0;
+  while (got < *wanted) {
+    const std::size_t piece = std::min(kPiece, *wanted - got);
+    const std::size_t read = ReadPiece(entry, got, out + got, piece);
+    got += read;
+    if (read < piece) break;
+  }
+  target.Truncate(got);
+  return WholeEntry(entry, got);
 }
 
 }  // namespace remont

@@ -8,6 +8,7 @@
 #include "ArchiveFixture.h"
 #include "archive/ArchiveFormat.h"
 #include "archive/ArchiveMessages.h"
+#include "archive/ResourceBytes.h"
 #include "common/Ansi.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
@@ -170,6 +171,10 @@ TEST_F(ArchiveFixture, ReadEntryDataUnscramblesOnlyFlagOne) {
     std::string data = "previous";
     EXPECT_TRUE(Pack.ReadEntryData(data, Pack.FindEntry(items[i].Name)));
     EXPECT_EQ(data, items[i].Data);
+    ResourceBytes bytes;
+    bytes.Assign("previous");
+    EXPECT_TRUE(Pack.ReadEntryData(bytes, Pack.FindEntry(items[i].Name)));
+    EXPECT_EQ(bytes.View(), items[i].Data);
     // On disk a flag-1 entry holds every byte combined with the key.
     const ArchiveEntry& e = Pack.Entries()[i];
     std::string stored = file.substr(static_cast<std::size_t>(e.Offset), static_cast<std::size_t>(e.Size));
@@ -182,7 +187,8 @@ TEST_F(ArchiveFixture, ReadEntryDataUnscramblesOnlyFlagOne) {
 TEST_F(ArchiveFixture, EntriesReachingPastTheEndGiveWhatTheFileHolds) {
   const std::string data = "0123456789";
   const std::string dir = Entry("inside", 10, 15) + Entry("past", 1000, 20) + Entry("beyond", 5, 100000) +
-                          Entry("negoffset", 3, -5) + Entry("negsize", -1, 15) + Entry("scrambled", 1000, 20, 1);
+                          Entry("negoffset", 3, -5) + Entry("negsize", -1, 15) + Entry("scrambled", 1000, 20, 1) +
+                          Entry("negoffsetempty", 0, -5);
   const std::string file = Header(25) + data + dir;
   ASSERT_TRUE(OpenBytes(file));
   std::string tail = file.substr(20);
@@ -193,19 +199,28 @@ TEST_F(ArchiveFixture, EntriesReachingPastTheEndGiveWhatTheFileHolds) {
     bool complete;
     std::string bytes;
   } cases[] = {
-      {"inside", true, data},   {"past", false, tail},  {"beyond", false, ""},
-      {"negoffset", false, ""}, {"negsize", false, ""}, {"scrambled", false, scrambledTail},
+      {"inside", true, data},        {"past", false, tail},  {"beyond", false, ""},
+      {"negoffset", false, ""},      {"negsize", false, ""}, {"scrambled", false, scrambledTail},
+      {"negoffsetempty", false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string out = "previous";
     EXPECT_EQ(Pack.ReadEntryData(out, Pack.FindEntry(c.name)), c.complete);
     EXPECT_EQ(out, c.bytes);
+    ResourceBytes bytes;
+    bytes.Assign("previous");
+    EXPECT_EQ(Pack.ReadEntryData(bytes, Pack.FindEntry(c.name)), c.complete);
+    EXPECT_EQ(bytes.View(), c.bytes);
   }
-  for (int index : {-1, 6, 1000}) {
+  for (int index : {-1, 7, 1000}) {
     std::string out = "untouched";
     EXPECT_FALSE(Pack.ReadEntryData(out, index));
     EXPECT_EQ(out, "untouched");
+    ResourceBytes bytes;
+    bytes.Assign("untouched");
+    EXPECT_FALSE(Pack.ReadEntryData(bytes, index));
+    EXPECT_EQ(bytes.View(), "untouched");
   }
 }
 
