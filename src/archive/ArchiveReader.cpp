@@ -30,8 +30,10 @@ struct LowerCase {
   LowerCase() {
     for (int c = 0; c < 256; ++c) {
       Table[static_cast<std::size_t>(c)] = AnsiLower(static_cast<char>(c));
-      const bool latinRule = Table[static_cast<std::size_t>(c)] == ((c >= 'A' && c <= 'Z') ? c + 32 : c);
-      if (c < 0x80 && !latinRule) AsciiIsLatin = false;
+      const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF);
+      const bool rule = Table[static_cast<std::size_t>(c)] == static_cast<char>(capital ? c + 32 : c);
+      if (c < 0x80 && !rule) AsciiIsLatin = false;
+      if (c >= 0xC0 && !rule) HighIsCyrillic = false;
     }
   }
   // Eight bytes at a time; ASCII words by arithmetic, where only A..Z change. Writes
@@ -50,13 +52,22 @@ struct LowerCase {
   }
   // w holds the n bytes at in (zero bytes above them).
   std::uint64_t LowerWord(std::uint64_t w, const char* in, std::size_t n) const {
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    if (!AsciiIsLatin || (w & kHigh)) return TableWord(in, n);
-    // A byte from 'A' (0x41) up gets its top bit from the first sum, one above 'Z'
-    // (0x5A) from the second; the difference marks the capitals.
-    const std::uint64_t capitals = (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
-    return w | capitals >> 2;
+    if (!AsciiIsLatin) return TableWord(in, n);
+    const std::uint64_t high = w & kHigh;
+    if (high == 0) return w | LatinCapitals(w) >> 2;
+    // Words of Cyrillic letters too, where the code page puts their capitals at 0xC0 to
+    // 0xDF: only the bytes from 0x80 to 0xBF, a few signs and rare letters, need the
+    // table. Those capitals have the bits 110 on top.
+    if (!HighIsCyrillic || (high & ~(w << 1))) return TableWord(in, n);
+    const std::uint64_t cyrillic = high & (w << 1) & ~(w << 2);
+    return w | (cyrillic | (LatinCapitals(w & ~kHigh) & ~high)) >> 2;
   }
+  // The top bit of each capital of a word of ASCII bytes: a byte from 'A' (0x41) up gets
+  // it from the first sum, one above 'Z' (0x5A) from the second.
+  static std::uint64_t LatinCapitals(std::uint64_t w) {
+    return (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
+  }
+  static constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
   // The n bytes (under 8) at in as a word's low bytes, read within them.
   static std::uint64_t LoadTail(const char* in, std::size_t n) {
     std::uint64_t w = 0;
@@ -86,6 +97,7 @@ struct LowerCase {
 
   std::array<char, 256> Table{};
   bool AsciiIsLatin = true;
+  bool HighIsCyrillic = true;
 };
 
 // got bytes read are the whole entry, and it lies where an entry can.

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "ArchiveFixture.h"
@@ -10,6 +11,7 @@
 #include "archive/ArchiveMessages.h"
 #include "archive/ResourceBytes.h"
 #include "common/Ansi.h"
+#include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
 
@@ -329,6 +331,28 @@ TEST_F(ArchiveFixture, NamesOfEveryLengthAreTold) {
     EXPECT_EQ(Pack.FindEntry(std::string(len + 40, 'a')), -1);
   }
   EXPECT_EQ(Pack.FindEntry(""), -1);
+}
+
+// Names are lowered a word at a time, by arithmetic where the bytes allow it: every byte,
+// at every place in a word and in a short tail, among Latin and Cyrillic capitals, is
+// lowered as the code page lowers it.
+TEST_F(ArchiveFixture, FindEntryLowersEveryByteAsTheCodePage) {
+  const std::string cyrillic = A("ЖЁЛТЫЙ");
+  std::vector<std::string> queries;
+  for (int byte = 1; byte < 256; ++byte)
+    for (std::size_t place : {0u, 3u, 7u, 8u, 12u})
+      for (const std::string& around : {std::string("QUERY_NAME_QQ"), cyrillic + cyrillic}) {
+        std::string query = around.substr(0, place) + static_cast<char>(byte) + around.substr(place);
+        queries.push_back(query);
+      }
+  std::vector<ArchiveItem> items;
+  std::map<std::string, int> last;
+  for (const std::string& query : queries) {
+    last[AnsiLowerCase(query)] = static_cast<int>(items.size());
+    items.push_back({AnsiLowerCase(query), "", 0});
+  }
+  ASSERT_TRUE(OpenItems(items));
+  for (const std::string& query : queries) ASSERT_EQ(Pack.FindEntry(query), last[AnsiLowerCase(query)]) << query;
 }
 
 // Bytes the process holds from the allocator now.
