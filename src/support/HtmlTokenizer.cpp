@@ -286,12 +286,13 @@ void HtmlTokenizer::TagToken() {
   const bool declaration = doc_[pos] == '!';
   if (declaration) ++pos;
   const std::size_t nameStart = pos;
-  // The name scan notes a "<" on its way, so that only the attributes are searched for one.
-  bool ltInName = false;
+  // The scans of the name and the attributes note a "<" on their way: a tag without one,
+  // the most, is not searched again.
+  bool sawLt = false;
   if (declaration) {
     pos = std::min(doc_.find('>', pos), size);
   } else if ((pos = ScanToClass(doc_, pos, HtmlBlank | HtmlTagEnd | HtmlLt)) < size && doc_[pos] == '<') {
-    ltInName = true;
+    sawLt = true;
     pos = ScanToClass(doc_, pos, HtmlBlank | HtmlTagEnd);
   }
   if (pos == size) return FailAtEnd(ErrUnfinished);
@@ -300,15 +301,17 @@ void HtmlTokenizer::TagToken() {
   if (!declaration && name.empty()) attributes_.Clear();
   if (!declaration && !name.empty()) {
     // Most tags have no attributes: no call for them.
-    if (doc_[pos] != '>' && (!HtmlAttributes::Skip(doc_, pos) || pos == size)) return FailAtEnd(ErrUnfinished);
+    if (doc_[pos] != '>' && (!HtmlAttributes::Skip(doc_, pos, sawLt) || pos == size))
+      return FailAtEnd(ErrUnfinished);
     // Translate as it stands now: a block handler that changes it must not change this tag.
     attributes_.Reset(doc_, nameEnd, Translate);
     if (name.size() == 6 && SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
   }
   pos_ = pos;
-  // Before the name there are only blanks; the byte that ends the tag is no "<".
-  const std::size_t ltFrom = declaration || ltInName ? tagStart + 1 : nameEnd;
-  if (std::size_t lt = FindInRange(doc_, ltFrom, pos, '<'); lt < pos) return Fail(ErrLtInTag, lt);
+  // Before the name there are only blanks, and the byte that ends the tag is no "<": a
+  // tag's scans have seen every other byte, a declaration's has not.
+  if (declaration || sawLt)
+    if (std::size_t lt = FindInRange(doc_, tagStart + 1, pos, '<'); lt < pos) return Fail(ErrLtInTag, lt);
   const std::string_view tag(doc_.data() + tagStart, pos - tagStart + 1);
   if (OnBlock) OnBlock(*this, tag);
   if (declaration) {

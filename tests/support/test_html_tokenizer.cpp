@@ -113,6 +113,8 @@ TEST(HtmlTokenizerTest, Errors) {
           {"< in a quoted value", {"<a title=\"1<2\">x"}, {"error:4@12", "error:5@15"}},
           {"< as the name after blanks", {"< <i>"}, {"error:4@3", "error:5@5"}},
           {"< in an attribute's name", {"<a b<c>"}, {"error:4@5", "error:5@7"}},
+          {"< in an unquoted value", {"<a b=1<2>"}, {"error:4@7", "error:5@9"}},
+          {"< in a second quoted value", {"<a b='x' c='y<z'>"}, {"error:4@14", "error:5@17"}},
           {"< in a declaration", {"<!x<y>"}, {"error:4@4", "error:5@6"}},
           {"unfinished tag", {"<p"}, {"error:1@3"}},
           {"only <", {"x<"}, {"text:x", "error:1@3"}},
