@@ -24,6 +24,7 @@
 #include "archive/ArchiveFormat.h"
 #include "archive/ArchiveReader.h"
 #include "archive/DatWriter.h"
+#include "archive/ResourceBytes.h"
 #include "archive/ResourceLoader.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
@@ -320,6 +321,22 @@ void BM_LoadResource(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_LoadResource, plain, "plain.bin")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LoadResource, scrambled, "scrambled.bin")->Unit(benchmark::kMicrosecond);
+
+// The same into storage that is not cleared first, as pictures are read.
+void BM_LoadResourceBytes(benchmark::State& state, const char* name) {
+  SilentPrompts prompts;
+  ArchiveReader pack(prompts);
+  if (!pack.OpenArchive(Resource().Logical)) std::abort();
+  ResourceLoader loader(pack, prompts);
+  for (auto _ : state) {
+    ResourceBytes target;
+    if (!loader.TryLoadResource(target, name) || target.size() != BigResource::kSize) std::abort();
+    benchmark::DoNotOptimize(target.data());
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t(BigResource::kSize));
+}
+BENCHMARK_CAPTURE(BM_LoadResourceBytes, plain, "plain.bin")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadResourceBytes, scrambled, "scrambled.bin")->Unit(benchmark::kMicrosecond);
 
 // The baseline: one read() of the same bytes from the open file into a new buffer.
 void BM_PlainReadOf1MB(benchmark::State& state) {

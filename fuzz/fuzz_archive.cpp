@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "archive/ArchiveReader.h"
+#include "archive/ResourceBytes.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/SilentPrompts.h"
@@ -49,8 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int expected = ScanFromEnd(pack, remont::AnsiLowerCase(entry.EntryName));
     if (index != expected) std::abort();
     std::string bytes;
-    pack.ReadEntryData(bytes, index);
+    const bool whole = pack.ReadEntryData(bytes, index);
     if (bytes.size() > static_cast<std::size_t>(pack.FileLength())) std::abort();
+    // Storage that is not cleared first gets the same bytes and the same answer.
+    remont::ResourceBytes uncleared;
+    if (pack.ReadEntryData(uncleared, index) != whole || uncleared.View() != bytes) std::abort();
   }
   return 0;
 }

@@ -30,8 +30,10 @@ struct LowerCase {
   LowerCase() {
     for (int c = 0; c < 256; ++c) {
       Table[static_cast<std::size_t>(c)] = AnsiLower(static_cast<char>(c));
-      const bool latinRule = Table[static_cast<std::size_t>(c)] == ((c >= 'A' && c <= 'Z') ? c + 32 : c);
-      if (c < 0x80 && !latinRule) AsciiIsLatin = false;
+      const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF);
+      const bool rule = Table[static_cast<std::size_t>(c)] == static_cast<char>(capital ? c + 32 : c);
+      if (c < 0x80 && !rule) AsciiIsLatin = false;
+      if (c >= 0xC0 && !rule) HighIsCyrillic = false;
     }
   }
   // Eight bytes at a time; ASCII words by arithmetic, where only A..Z change. Writes
@@ -50,13 +52,22 @@ struct LowerCase {
   }
   // w holds the n bytes at in (zero bytes above them).
   std::uint64_t LowerWord(std::uint64_t w, const char* in, std::size_t n) const {
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    if (!AsciiIsLatin || (w & kHigh)) return TableWord(in, n);
-    // A byte from 'A' (0x41) up gets its top bit from the first sum, one above 'Z'
-    // (0x5A) from the second; the difference marks the capitals.
-    const std::uint64_t capitals = (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
-    return w | capitals >> 2;
+    if (!AsciiIsLatin) return TableWord(in, n);
+    const std::uint64_t high = w & kHigh;
+    if (high == 0) return w | LatinCapitals(w) >> 2;
+    // Words of Cyrillic letters too, where the code page puts their capitals at 0xC0 to
+    // 0xDF: only the bytes from 0x80 to 0xBF, a few signs and rare letters, need the
+    // table. Those capitals have the bits 110 on top.
+    if (!HighIsCyrillic || (high & ~(w << 1))) return TableWord(in, n);
+    const std::uint64_t cyrillic = high & (w << 1) & ~(w << 2);
+    return w | (cyrillic | (LatinCapitals(w & ~kHigh) & ~high)) >> 2;
   }
+  // The top bit of each capital of a word of ASCII bytes: a byte from 'A' (0x41) up gets
+  // it from the first sum, one above 'Z' (0x5A) from the second.
+  static std::uint64_t LatinCapitals(std::uint64_t w) {
+    return (w + 0x3F3F3F3F3F3F3F3FULL) & ~(w + 0x2525252525252525ULL) & kHigh;
+  }
+  static constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
   // The n bytes (under 8) at in as a word's low bytes, read within them.
   static std::uint64_t LoadTail(const char* in, std::size_t n) {
     std::uint64_t w = 0;
@@ -86,7 +97,13 @@ struct LowerCase {
 
   std::array<char, 256> Table{};
   bool AsciiIsLatin = true;
+  bool HighIsCyrillic = true;
 };
+
+// got bytes read are the whole entry, and it lies where an entry can.
+bool WholeEntry(const archive::EntryView& entry, std::size_t got) {
+  return entry.Offset >= 0 && entry.Size >= 0 && got == static_cast<std::size_t>(entry.Size);
+}
 
 const LowerCase& Lower() {
   static const LowerCase lower;
@@ -139,7 +156,6 @@ std::size_t ArchiveReader::ReadDirectoryBytes() {
   DirBytes.reset(new char[DirSize]);
   AdviseHugePages(DirBytes.get(), DirSize);
   // Read in pieces, each walked for its entries while it is still in the cache.
-  constexpr std::size_t kPiece = std::size_t{256} * 1024;
   std::size_t have = 0, pos = 0, count = 0;
   while (have < DirSize) {
     const std::size_t piece = std::min(kPiece, DirSize - have);
@@ -201,29 +217,56 @@ int ArchiveReader::FindEntry(std::string_view name) const {
   return Index.Find(std::string_view(lowered, name.size()));
 }
 
-bool ArchiveReader::ReadEntryData(std::string& target, int index) {
-  if (index < 0 || index >= EntryCount || !File.IsOpen()) return false;
-  const archive::EntryView entry = Entry(index);
-  target.clear();
-  if (entry.Offset < 0 || entry.Size < 0) return false;
+std::optional<std::size_t> ArchiveReader::ReadableBytes(int index, archive::EntryView& entry) const {
+  if (index < 0 || index >= EntryCount || !File.IsOpen()) return std::nullopt;
+  entry = Entry(index);
+  if (entry.Offset < 0 || entry.Size < 0) return 0;
   // Never more than the file holds, whatever the directory claims.
   const std::int64_t available = std::max<std::int64_t>(0, FileSize - entry.Offset);
-  const auto wanted = static_cast<std::size_t>(std::min<std::int64_t>(entry.Size, available));
-  target.reserve(wanted);
+  return static_cast<std::size_t>(std::min<std::int64_t>(entry.Size, available));
+}
+
+std::size_t ArchiveReader::ReadPiece(const archive::EntryView& entry, std::size_t from, char* out,
+                                     std::size_t size) const {
+  const std::size_t read = File.ReadAt(entry.Offset + std::int64_t(from), out, size);
+  if (entry.Scrambled == archive::kScrambledFlag) archive::Scramble(out, read);
+  return read;
+}
+
+bool ArchiveReader::ReadEntryData(std::string& target, int index) {
+  archive::EntryView entry;
+  const std::optional<std::size_t> wanted = ReadableBytes(index, entry);
+  if (!wanted) return false;
+  target.clear();
+  target.reserve(*wanted);
   // Piece by piece: each is cleared, read and unscrambled while it stays in the cache.
-  const bool scrambled = entry.Scrambled == archive::kScrambledFlag;
-  constexpr std::size_t kPiece = std::size_t{256} * 1024;
   std::size_t got = 0;
-  while (got < wanted) {
-    const std::size_t piece = std::min(kPiece, wanted - got);
+  while (got < *wanted) {
+    const std::size_t piece = std::min(kPiece, *wanted - got);
     target.resize(got + piece);
-    const std::size_t read = File.ReadAt(entry.Offset + std::int64_t(got), target.data() + got, piece);
-    if (scrambled) archive::Scramble(target.data() + got, read);
+    const std::size_t read = ReadPiece(entry, got, target.data() + got, piece);
     got += read;
     if (read < piece) break;
   }
   target.resize(got);
-  return got == static_cast<std::size_t>(entry.Size);
+  return WholeEntry(entry, got);
+}
+
+bool ArchiveReader::ReadEntryData(ResourceBytes& target, int index) {
+  archive::EntryView entry;
+  const std::optional<std::size_t> wanted = ReadableBytes(index, entry);
+  if (!wanted) return false;
+  char* out = target.Overwrite(*wanted);
+  // In pieces still, each unscrambled while it is in the cache.
+  std::size_t got = 0;
+  while (got < *wanted) {
+    const std::size_t piece = std::min(kPiece, *wanted - got);
+    const std::size_t read = ReadPiece(entry, got, out + got, piece);
+    got += read;
+    if (read < piece) break;
+  }
+  target.Truncate(got);
+  return WholeEntry(entry, got);
 }
 
 }  // namespace remont

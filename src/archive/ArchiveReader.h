@@ -3,6 +3,7 @@
 // end of the file. Read only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "archive/ArchiveFormat.h"
 #include "archive/EntryIndex.h"
 #include "archive/ReadOnlyFile.h"
+#include "archive/ResourceBytes.h"
 
 namespace remont {
 
@@ -39,6 +41,8 @@ class ArchiveReader {
   // Target gets the entry's bytes, unscrambled. An entry reaching past the end of the
   // file gives the bytes the file holds; the result is then false.
   bool ReadEntryData(std::string& target, int index);
+  // The same into storage that is not cleared first: for large resources.
+  bool ReadEntryData(ResourceBytes& target, int index);
 
   bool IsOpen() const { return File.IsOpen(); }
   // Size of the open archive file in bytes; 0 when closed.
@@ -58,6 +62,13 @@ class ArchiveReader {
   // The directory bytes from DirOffset to the end of the file; returns the number of
   // entries they hold.
   std::size_t ReadDirectoryBytes();
+
+  // The bytes of the entry that can be read, or none when there is no such entry.
+  std::optional<std::size_t> ReadableBytes(int index, archive::EntryView& entry) const;
+  // size bytes of the entry from its byte from into out, unscrambled; returns how many.
+  std::size_t ReadPiece(const archive::EntryView& entry, std::size_t from, char* out, std::size_t size) const;
+  // Entries are read in pieces of this size: each stays in the cache while it is handled.
+  static constexpr std::size_t kPiece = std::size_t{256} * 1024;
 
   UserPrompts& Prompts;
   ReadOnlyFile File;

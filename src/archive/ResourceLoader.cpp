@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveMessages.h"
 #include "archive/ArchiveReader.h"
+#include "archive/ResourceBytes.h"
 #include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
@@ -23,7 +24,8 @@ void ResourceLoader::LoadResource(std::string& target, const std::string& name) 
   if (!name.empty() && !TryLoadResource(target, name)) UserPrompt.ShowMessage(NotFoundText(name));
 }
 
-bool ResourceLoader::TryLoadResource(std::string& target, const std::string& name) {
+template <class Target, class FromDisk>
+bool ResourceLoader::LoadInto(Target& target, const std::string& name, FromDisk fromDisk) {
   if (name.empty()) return false;
   const std::string key = AnsiLowerCase(StripBaseDir(name, DatPack.BaseDir));
   // The archive wins over the disk.
@@ -34,8 +36,16 @@ bool ResourceLoader::TryLoadResource(std::string& target, const std::string& nam
   }
   std::string bytes;
   if (!ReadFileBytes(DiskFile(key), bytes)) return false;
-  target.swap(bytes);
+  fromDisk(bytes);
   return true;
+}
+
+bool ResourceLoader::TryLoadResource(std::string& target, const std::string& name) {
+  return LoadInto(target, name, [&](std::string& bytes) { target.swap(bytes); });
+}
+
+bool ResourceLoader::TryLoadResource(ResourceBytes& target, const std::string& name) {
+  return LoadInto(target, name, [&](const std::string& bytes) { target.Assign(bytes); });
 }
 
 // Only the manual's own folder: a name that climbs out of it, or names another folder

@@ -5,6 +5,7 @@
 namespace remont {
 
 class ArchiveReader;
+class ResourceBytes;
 class UserPrompts;
 
 std::string StripBaseDir(const std::string& name, const std::string& base);
@@ -19,6 +20,8 @@ class ResourceLoader {
   // The same look-up without a message: true and target filled when the resource is
   // there, false and target untouched when not. For callers that must stay quiet.
   bool TryLoadResource(std::string& target, const std::string& name);
+  // The same into storage not cleared before the read: for pictures and other large ones.
+  bool TryLoadResource(ResourceBytes& target, const std::string& name);
   bool ResourceExists(const std::string& name) const;
   // Copies the resource into a new file whose name begins with "BMA" in the process's
   // own folder (TempCopyDir) and returns its logical name; the caller deletes it, and
@@ -31,6 +34,9 @@ class ResourceLoader {
  private:
   // The logical file beside the archive a key stands for; empty when it leaves the folder.
   std::string DiskFile(const std::string& key) const;
+  // fromDisk takes the bytes of a resource found on the disk instead.
+  template <class Target, class FromDisk>
+  bool LoadInto(Target& target, const std::string& name, FromDisk fromDisk);
 
   ArchiveReader& DatPack;
   UserPrompts& UserPrompt;

@@ -11,7 +11,7 @@
 namespace remont {
 namespace {
 
-bool IsJpeg(const std::string& bytes) {
+bool IsJpeg(std::string_view bytes) {
   return bytes.size() > 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
          static_cast<unsigned char>(bytes[1]) == 0xD8;
 }
@@ -51,7 +51,7 @@ QSize PictureBudget::Fit(QSize own, QSizeF shown) const {
   return QSize(int(std::ceil(fit.width())), int(std::ceil(fit.height()))).expandedTo(QSize(1, 1));
 }
 
-QImage PictureBudget::Decode(const std::string& bytes, QSizeF shown) {
+QImage PictureBudget::Decode(std::string_view bytes, QSizeF shown) {
   QImage image;
   if (IsJpeg(bytes)) {
     const QSize own = JpegSize(bytes);
@@ -66,7 +66,7 @@ QImage PictureBudget::Decode(const std::string& bytes, QSizeF shown) {
   return image;
 }
 
-QImage PictureBudget::DecodeWithQt(const std::string& bytes, QSizeF shown) {
+QImage PictureBudget::DecodeWithQt(std::string_view bytes, QSizeF shown) {
   QBuffer buffer;
   buffer.setData(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
   buffer.open(QIODevice::ReadOnly);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace remont {
 
@@ -34,12 +35,12 @@ class PictureBudget {
   // size the page gives the picture, a side of 0 where it gives none. A null image when
   // the bytes are no picture. The image's device independent size is the picture's own
   // size, so the page is laid out as it would be with the whole picture.
-  QImage Decode(const std::string& bytes, QSizeF shown);
+  QImage Decode(std::string_view bytes, QSizeF shown);
 
  private:
   // The size to decode at: what is shown, within what is left.
   QSize Fit(QSize own, QSizeF shown) const;
-  QImage DecodeWithQt(const std::string& bytes, QSizeF shown);
+  QImage DecodeWithQt(std::string_view bytes, QSizeF shown);
 
   std::int64_t Left = kPageBytes;
 };

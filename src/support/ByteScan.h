@@ -54,13 +54,14 @@ inline std::size_t FindInRange(std::string_view text, std::size_t from, std::siz
 }
 
 // The tokenizer's byte classes. Blanks are tab, line feed, carriage return and space.
-enum HtmlByteClass : std::uint8_t { HtmlBlank = 1, HtmlEquals = 2, HtmlTagEnd = 4 };
+enum HtmlByteClass : std::uint8_t { HtmlBlank = 1, HtmlEquals = 2, HtmlTagEnd = 4, HtmlLt = 8 };
 
 inline constexpr std::array<std::uint8_t, 256> kHtmlByteClasses = [] {
   std::array<std::uint8_t, 256> c{};
   for (unsigned char b : {' ', '\r', '\n', '\t'}) c[b] = HtmlBlank;
   c['='] = HtmlEquals;
   c['>'] = HtmlTagEnd;
+  c['<'] = HtmlLt;
   return c;
 }();
 

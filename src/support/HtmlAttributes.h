@@ -25,7 +25,8 @@ class HtmlAttributes {
 
   // Steps pos, just after a tag name, over the attributes to the character that ends the
   // tag: its ">", or a "=" where a name should be. False when the text ends first.
-  static bool Skip(std::string_view doc, std::size_t& pos);
+  // sawLt is set when a "<" was stepped over.
+  static bool Skip(std::string_view doc, std::size_t& pos, bool& sawLt);
 
  private:
   friend class HtmlTokenizer;

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "support/ByteScan.h"
 #include "support/CodePage.h"
@@ -48,22 +49,32 @@ constexpr std::uint64_t NameKey(std::string_view name) {
 }
 constexpr std::size_t kMaxKeyName = 7;
 
+// The set names in an open-addressed table keyed by NameKey: a reference costs one or two
+// compares, where a search through the sorted names cost seven hard-to-predict ones.
 struct NamedCode {
-  std::uint64_t key;
-  unsigned char code;
-  constexpr bool operator<(const NamedCode& other) const { return key < other.key; }
+  std::uint64_t key = 0;  // 0: free; a key holds its name's length, never 0
+  unsigned char code = 0;
 };
+constexpr std::size_t kNamedSlots = 256;
+constexpr std::size_t NamedSlot(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ULL) >> 56; }
 
-// The set names sorted by key, for a binary search.
 constexpr auto kByName = [] {
-  std::array<NamedCode, 100> byName{};
-  std::size_t n = 0;
-  for (std::size_t code = 0; code < kEntities.size(); ++code)
-    if (!kEntities[code].empty()) byName[n++] = {NameKey(kEntities[code]), static_cast<unsigned char>(code)};
-  std::sort(byName.begin(), byName.end());
+  std::array<NamedCode, kNamedSlots> byName{};
+  for (std::size_t code = 0; code < kEntities.size(); ++code) {
+    if (kEntities[code].empty()) continue;
+    const std::uint64_t key = NameKey(kEntities[code]);
+    std::size_t slot = NamedSlot(key);
+    while (byName[slot].key != 0) slot = (slot + 1) % kNamedSlots;
+    byName[slot] = {key, static_cast<unsigned char>(code)};
+  }
   return byName;
 }();
-static_assert(kByName.front().key != 0, "an unset slot would sort first");
+
+int NamedReference(std::uint64_t key) {
+  for (std::size_t slot = NamedSlot(key); kByName[slot].key != 0; slot = (slot + 1) % kNamedSlots)
+    if (kByName[slot].key == key) return kByName[slot].code;
+  return -1;
+}
 
 constexpr bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
@@ -113,9 +124,37 @@ int ReferenceCode(std::string_view ref) {
     return n < 0 ? -1 : n & 0xFF;
   }
   if (ref.size() > kMaxKeyName) return -1;
-  const std::uint64_t key = NameKey(ref);
-  const auto* found = std::lower_bound(kByName.begin(), kByName.end(), NamedCode{key, 0});
-  return found != kByName.end() && found->key == key ? found->code : -1;
+  return NamedReference(NameKey(ref));
+}
+
+// Bytes of a word equal to c, each marked by its top bit; exact up to the first one.
+constexpr std::uint64_t BytesEqual(std::uint64_t word, char c) {
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * static_cast<unsigned char>(c));
+  return (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+}
+
+// The byte a reference stands for, or -1, and where it ends: at the first ";" or "&"
+// after its "&" (the end of s when there is none). Names are short: the eight bytes after
+// the "&" are searched at once and, for a name, give its key as they stand.
+int ReadReference(std::string_view s, std::size_t amp, std::size_t& end) {
+  end = amp + 1;
+  if (s.size() - end >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, s.data() + end, sizeof word);
+    const std::uint64_t stops = BytesEqual(word, ';') | BytesEqual(word, '&');
+    if (stops != 0) {
+      const std::size_t length = static_cast<std::size_t>(__builtin_ctzll(stops)) / 8;
+      end += length;
+      if (s[end] == '&') return -1;
+      if (length == 0 || s[amp + 1] != '#')
+        return NamedReference((length ? word & (~std::uint64_t{0} >> (64 - 8 * length)) : 0) |
+                              static_cast<std::uint64_t>(length) << 56);
+      return ReferenceCode(s.substr(amp + 1, length));
+    }
+    end += 8;
+  }
+  while (end < s.size() && s[end] != ';' && s[end] != '&') ++end;
+  return end < s.size() && s[end] == ';' ? ReferenceCode(s.substr(amp + 1, end - amp - 1)) : -1;
 }
 
 // Each "&" is looked at up to the first ";" or "&" after it, so the pass stays linear. An
@@ -123,8 +162,8 @@ int ReferenceCode(std::string_view ref) {
 void DecodeTo(std::string_view s, std::string& out) {
   std::size_t from = 0;
   for (std::size_t amp; (amp = FindInRange(s, from, s.size(), '&')) != s.size();) {
-    std::size_t end = amp + 1;
-    while (end < s.size() && s[end] != ';' && s[end] != '&') ++end;
+    std::size_t end = 0;
+    const int code = ReadReference(s, amp, end);
     if (end == s.size()) break;
     if (s[end] == '&') {
       out.append(s.substr(from, end - from));
@@ -132,7 +171,7 @@ void DecodeTo(std::string_view s, std::string& out) {
       continue;
     }
     out.append(s.substr(from, amp - from));
-    if (const int code = ReferenceCode(s.substr(amp + 1, end - amp - 1)); code >= 0)
+    if (code >= 0)
       out.push_back(static_cast<char>(code));
     else
       out.append(s.substr(amp, end + 1 - amp));
@@ -247,20 +286,32 @@ void HtmlTokenizer::TagToken() {
   const bool declaration = doc_[pos] == '!';
   if (declaration) ++pos;
   const std::size_t nameStart = pos;
-  pos = declaration ? std::min(doc_.find('>', pos), size) : ScanToClass(doc_, pos, HtmlBlank | HtmlTagEnd);
+  // The scans of the name and the attributes note a "<" on their way: a tag without one,
+  // the most, is not searched again.
+  bool sawLt = false;
+  if (declaration) {
+    pos = std::min(doc_.find('>', pos), size);
+  } else if ((pos = ScanToClass(doc_, pos, HtmlBlank | HtmlTagEnd | HtmlLt)) < size && doc_[pos] == '<') {
+    sawLt = true;
+    pos = ScanToClass(doc_, pos, HtmlBlank | HtmlTagEnd);
+  }
   if (pos == size) return FailAtEnd(ErrUnfinished);
+  const std::size_t nameEnd = pos;
   const std::string_view name(doc_.data() + nameStart, pos - nameStart);
   if (!declaration && name.empty()) attributes_.Clear();
   if (!declaration && !name.empty()) {
-    const std::size_t attributesStart = pos;
     // Most tags have no attributes: no call for them.
-    if (doc_[pos] != '>' && (!HtmlAttributes::Skip(doc_, pos) || pos == size)) return FailAtEnd(ErrUnfinished);
+    if (doc_[pos] != '>' && (!HtmlAttributes::Skip(doc_, pos, sawLt) || pos == size))
+      return FailAtEnd(ErrUnfinished);
     // Translate as it stands now: a block handler that changes it must not change this tag.
-    attributes_.Reset(doc_, attributesStart, Translate);
+    attributes_.Reset(doc_, nameEnd, Translate);
     if (name.size() == 6 && SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
   }
   pos_ = pos;
-  if (std::size_t lt = FindInRange(doc_, tagStart + 1, pos + 1, '<'); lt <= pos) return Fail(ErrLtInTag, lt);
+  // Before the name there are only blanks, and the byte that ends the tag is no "<": a
+  // tag's scans have seen every other byte, a declaration's has not.
+  if (declaration || sawLt)
+    if (std::size_t lt = FindInRange(doc_, tagStart + 1, pos, '<'); lt < pos) return Fail(ErrLtInTag, lt);
   const std::string_view tag(doc_.data() + tagStart, pos - tagStart + 1);
   if (OnBlock) OnBlock(*this, tag);
   if (declaration) {

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFormat>
 
+#include "archive/ResourceBytes.h"
 #include "archive/ResourceLoader.h"
 #include "controls/ControlLook.h"
 #include "controls/NightLook.h"
@@ -352,10 +353,10 @@ QVariant PageBrowser::loadResource(int type, const QUrl& url) {
 
 QVariant PageBrowser::LoadImage(const std::string& name, const QUrl& url) {
   if (LatinLowerCase(FileExtension(name)) == ".gif") return LoadGif(name, url);
-  std::string bytes;
+  ResourceBytes bytes;
   if (!Loader.TryLoadResource(bytes, name)) return EmptyPicture();
   // By content, so a picture whose name does not tell its format still shows.
-  const QImage image = Pictures.Decode(bytes, ShownSize(url));
+  const QImage image = Pictures.Decode(bytes.View(), ShownSize(url));
   return image.isNull() ? EmptyPicture() : image;
 }
 

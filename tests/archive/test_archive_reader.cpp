@@ -3,12 +3,15 @@
 #include <malloc.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "ArchiveFixture.h"
 #include "archive/ArchiveFormat.h"
 #include "archive/ArchiveMessages.h"
+#include "archive/ResourceBytes.h"
 #include "common/Ansi.h"
+#include "support/CodePage.h"
 #include "support/FileSystem.h"
 #include "support/Paths.h"
 
@@ -170,6 +173,10 @@ TEST_F(ArchiveFixture, ReadEntryDataUnscramblesOnlyFlagOne) {
     std::string data = "previous";
     EXPECT_TRUE(Pack.ReadEntryData(data, Pack.FindEntry(items[i].Name)));
     EXPECT_EQ(data, items[i].Data);
+    ResourceBytes bytes;
+    bytes.Assign("previous");
+    EXPECT_TRUE(Pack.ReadEntryData(bytes, Pack.FindEntry(items[i].Name)));
+    EXPECT_EQ(bytes.View(), items[i].Data);
     // On disk a flag-1 entry holds every byte combined with the key.
     const ArchiveEntry& e = Pack.Entries()[i];
     std::string stored = file.substr(static_cast<std::size_t>(e.Offset), static_cast<std::size_t>(e.Size));
@@ -182,7 +189,8 @@ TEST_F(ArchiveFixture, ReadEntryDataUnscramblesOnlyFlagOne) {
 TEST_F(ArchiveFixture, EntriesReachingPastTheEndGiveWhatTheFileHolds) {
   const std::string data = "0123456789";
   const std::string dir = Entry("inside", 10, 15) + Entry("past", 1000, 20) + Entry("beyond", 5, 100000) +
-                          Entry("negoffset", 3, -5) + Entry("negsize", -1, 15) + Entry("scrambled", 1000, 20, 1);
+                          Entry("negoffset", 3, -5) + Entry("negsize", -1, 15) + Entry("scrambled", 1000, 20, 1) +
+                          Entry("negoffsetempty", 0, -5);
   const std::string file = Header(25) + data + dir;
   ASSERT_TRUE(OpenBytes(file));
   std::string tail = file.substr(20);
@@ -193,19 +201,28 @@ TEST_F(ArchiveFixture, EntriesReachingPastTheEndGiveWhatTheFileHolds) {
     bool complete;
     std::string bytes;
   } cases[] = {
-      {"inside", true, data},   {"past", false, tail},  {"beyond", false, ""},
-      {"negoffset", false, ""}, {"negsize", false, ""}, {"scrambled", false, scrambledTail},
+      {"inside", true, data},        {"past", false, tail},  {"beyond", false, ""},
+      {"negoffset", false, ""},      {"negsize", false, ""}, {"scrambled", false, scrambledTail},
+      {"negoffsetempty", false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string out = "previous";
     EXPECT_EQ(Pack.ReadEntryData(out, Pack.FindEntry(c.name)), c.complete);
     EXPECT_EQ(out, c.bytes);
+    ResourceBytes bytes;
+    bytes.Assign("previous");
+    EXPECT_EQ(Pack.ReadEntryData(bytes, Pack.FindEntry(c.name)), c.complete);
+    EXPECT_EQ(bytes.View(), c.bytes);
   }
-  for (int index : {-1, 6, 1000}) {
+  for (int index : {-1, 7, 1000}) {
     std::string out = "untouched";
     EXPECT_FALSE(Pack.ReadEntryData(out, index));
     EXPECT_EQ(out, "untouched");
+    ResourceBytes bytes;
+    bytes.Assign("untouched");
+    EXPECT_FALSE(Pack.ReadEntryData(bytes, index));
+    EXPECT_EQ(bytes.View(), "untouched");
   }
 }
 
@@ -314,6 +331,28 @@ TEST_F(ArchiveFixture, NamesOfEveryLengthAreTold) {
     EXPECT_EQ(Pack.FindEntry(std::string(len + 40, 'a')), -1);
   }
   EXPECT_EQ(Pack.FindEntry(""), -1);
+}
+
+// Names are lowered a word at a time, by arithmetic where the bytes allow it: every byte,
+// at every place in a word and in a short tail, among Latin and Cyrillic capitals, is
+// lowered as the code page lowers it.
+TEST_F(ArchiveFixture, FindEntryLowersEveryByteAsTheCodePage) {
+  const std::string cyrillic = A("ЖЁЛТЫЙ");
+  std::vector<std::string> queries;
+  for (int byte = 1; byte < 256; ++byte)
+    for (std::size_t place : {0u, 3u, 7u, 8u, 12u})
+      for (const std::string& around : {std::string("QUERY_NAME_QQ"), cyrillic + cyrillic}) {
+        std::string query = around.substr(0, place) + static_cast<char>(byte) + around.substr(place);
+        queries.push_back(query);
+      }
+  std::vector<ArchiveItem> items;
+  std::map<std::string, int> last;
+  for (const std::string& query : queries) {
+    last[AnsiLowerCase(query)] = static_cast<int>(items.size());
+    items.push_back({AnsiLowerCase(query), "", 0});
+  }
+  ASSERT_TRUE(OpenItems(items));
+  for (const std::string& query : queries) ASSERT_EQ(Pack.FindEntry(query), last[AnsiLowerCase(query)]) << query;
 }
 
 // Bytes the process holds from the allocator now.

@@ -3,6 +3,7 @@
 
 #include "ArchiveFixture.h"
 #include "archive/ArchiveMessages.h"
+#include "archive/ResourceBytes.h"
 #include "archive/ResourceLoader.h"
 #include "common/Ansi.h"
 #include "support/FileSystem.h"
@@ -81,6 +82,11 @@ TEST_F(ResourcesTest, LoadResourceTriesTheArchiveThenTheDisk) {
     std::string quiet = "untouched";
     EXPECT_EQ(Loader.TryLoadResource(quiet, c.name), !c.bytes.empty());
     EXPECT_EQ(quiet, c.bytes.empty() ? "untouched" : c.bytes);
+    // And into storage that is not cleared first, from the archive or the disk.
+    ResourceBytes bytes;
+    bytes.Assign("untouched");
+    EXPECT_EQ(Loader.TryLoadResource(bytes, c.name), !c.bytes.empty());
+    EXPECT_EQ(bytes.View(), c.bytes.empty() ? "untouched" : c.bytes);
     EXPECT_TRUE(Messages().empty());
   }
 }

@@ -111,6 +111,11 @@ TEST(HtmlTokenizerTest, Errors) {
           {"> in text, positions count line breaks", {"<p>", "a > b<i>"}, {"tag:p", "error:5@8", "tag:i"}},
           {"< in tag, then > in text", {"<b<i>"}, {"error:4@3", "error:5@5"}},
           {"< in a quoted value", {"<a title=\"1<2\">x"}, {"error:4@12", "error:5@15"}},
+          {"< as the name after blanks", {"< <i>"}, {"error:4@3", "error:5@5"}},
+          {"< in an attribute's name", {"<a b<c>"}, {"error:4@5", "error:5@7"}},
+          {"< in an unquoted value", {"<a b=1<2>"}, {"error:4@7", "error:5@9"}},
+          {"< in a second quoted value", {"<a b='x' c='y<z'>"}, {"error:4@14", "error:5@17"}},
+          {"< in a declaration", {"<!x<y>"}, {"error:4@4", "error:5@6"}},
           {"unfinished tag", {"<p"}, {"error:1@3"}},
           {"only <", {"x<"}, {"text:x", "error:1@3"}},
           {"only blanks after <", {"< \t"}, {"error:1@4"}},
@@ -197,6 +202,18 @@ TEST(HtmlTokenizerTest, DecodesReferences) {
       {"&amp &lt;", "&amp <"},
       {"&&&lt;;", "&&<;"},
       {"x&lt;y&gt;z", "x<y>z"},
+      // With eight bytes or more after the "&", which are searched at once.
+      {"&nbsp;then more text", "\xA0then more text"},
+      {"&#65;&#x42; padded text", "AB padded text"},
+      {"&lt&gt; padded text", "&lt> padded text"},
+      {"&amp&lt; padded text", "&amp< padded text"},
+      {"&;&amp; padded text", "&;& padded text"},
+      {"&abcdefg; padded", "&abcdefg; padded"},
+      {"&frac14;&frac12 padded",
+       "\xBC"
+       "&frac12 padded"},
+      {"&nbsp12345678;", "&nbsp12345678;"},
+      {"&#x0000041;&#0000066; padded", "AB padded"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
@@ -211,6 +228,9 @@ TEST(HtmlTokenizerTest, EntityTableHasTheHundredNames) {
     if (name.empty()) continue;
     ++named;
     EXPECT_EQ(HtmlTokenizer::Decode("&" + name + ";"), std::string(1, static_cast<char>(code))) << name;
+    // Followed by more text, as in a page.
+    EXPECT_EQ(HtmlTokenizer::Decode("&" + name + "; and so on"), static_cast<char>(code) + std::string(" and so on"))
+        << name;
   }
   EXPECT_EQ(named, 100);
   EXPECT_EQ(HtmlTokenizer::EntityName(160), "nbsp");
