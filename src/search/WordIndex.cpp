@@ -11,6 +11,11 @@ namespace remont {
 namespace {
 
 constexpr std::string_view kMagic = "RWI1";
+// Pages of a query read at the first go: more than a screen of rows.
+constexpr std::size_t kFirstShare = 256;
+// A thread of its own for no fewer pages than this, and no more threads than that.
+constexpr std::size_t kPagesPerThread = 2048;
+constexpr unsigned kMaxThreads = 4;
 
 void PutNumber(std::string& out, std::uint64_t n) {
   while (n >= 0x80) {
@@ -322,6 +327,17 @@ WordMatches WordIndex::Match(const std::vector<QueryWord>& query) const {
     counts.resize(kept * words);
     titles.resize(kept * words);
   }
+  // Where each page found stands in each form's postings: read without a search.
+  for (std::size_t w = 0; w < words; ++w)
+    for (std::size_t f = 0; f < matches.Hits[w].size(); ++f) matches.Lists.emplace_back(w, f);
+  const std::size_t lists = matches.Lists.size();
+  matches.HitAt.assign(docs.size() * lists, -1);
+  for (std::size_t l = 0; l < lists; ++l) {
+    const auto& list = matches.Hits[matches.Lists[l].first][matches.Lists[l].second];
+    for (std::size_t j = 0; j < list.size(); ++j)
+      if (const int at = slot[std::size_t(list[j].Doc)]; at >= 0 && matches.HitAt[std::size_t(at) * lists + l] < 0)
+        matches.HitAt[std::size_t(at) * lists + l] = static_cast<int>(j);
+  }
   std::vector<int> docsWith(words, 0);
   for (std::size_t i = 0; i < docs.size(); ++i)
     for (std::size_t w = 0; w < words; ++w) docsWith[w] += counts[i * words + w] > 0 || titles[i * words + w] ? 1 : 0;
@@ -360,23 +376,44 @@ bool WordMatches::Before(const Candidate& x, const Candidate& y) const {
   return x.Order < y.Order;
 }
 
-// The positions of the page's forms of each word, merged as the scan meets them.
-void WordMatches::Evaluate(Candidate& c) const {
-  std::vector<std::vector<int>> positions(Hits.size());
-  const char* end = Index->Bytes.data() + Index->Bytes.size();
-  for (std::size_t w = 0; w < Hits.size(); ++w)
-    for (const std::vector<FormHit>& list : Hits[w]) {
-      const auto hit =
-          std::lower_bound(list.begin(), list.end(), c.Rank.Doc, [](const FormHit& h, int doc) { return h.Doc < doc; });
-      if (hit == list.end() || hit->Doc != c.Rank.Doc) continue;
-      Cursor in(std::string_view(hit->Positions, static_cast<std::size_t>(end - hit->Positions)));
-      std::vector<int>& into = positions[w];
-      const std::size_t old = into.size();
-      int position = 0;
-      for (int i = 0; i < hit->Count; ++i) into.push_back(position += static_cast<int>(in.Number()));
-      if (old > 0) std::inplace_merge(into.begin(), into.begin() + static_cast<std::ptrdiff_t>(old), into.end());
+// The positions of the page's forms of each word, merged as the scan meets them; into
+// the buffers given, kept from page to page.
+void WordMatches::Evaluate(Candidate& c, Scratch& scratch) const {
+  scratch.Positions.resize(Hits.size());
+  for (std::vector<int>& word : scratch.Positions) word.clear();
+  for (std::size_t l = 0; l < Lists.size(); ++l) {
+    const int at = HitAt[std::size_t(c.Order) * Lists.size() + l];
+    if (at < 0) continue;
+    const FormHit& hit = Hits[Lists[l].first][Lists[l].second][std::size_t(at)];
+    std::vector<int>& into = scratch.Positions[Lists[l].first];
+    if (into.empty()) {
+      DecodePositions(hit, into);
+      continue;
     }
-  AddCloseness(c.Rank, positions);
+    // A second form of the same word: merged, its hits counted twice where both stand.
+    DecodePositions(hit, scratch.Form);
+    scratch.Merged.resize(into.size() + scratch.Form.size());
+    std::merge(into.begin(), into.end(), scratch.Form.begin(), scratch.Form.end(), scratch.Merged.begin());
+    into.swap(scratch.Merged);
+  }
+  AddCloseness(c.Rank, scratch.Positions);
+}
+
+// The positions were stepped over once already: they are whole.
+void WordMatches::DecodePositions(const FormHit& hit, std::vector<int>& into) {
+  into.resize(std::size_t(hit.Count));
+  const auto* at = reinterpret_cast<const unsigned char*>(hit.Positions);
+  unsigned position = 0;
+  for (int& out : into) {
+    std::uint64_t n = 0;
+    for (int shift = 0;; shift += 7) {
+      const unsigned char b = *at++;
+      n |= std::uint64_t(b & 0x7F) << shift;
+      if (!(b & 0x80)) break;
+    }
+    position += static_cast<unsigned>(n);
+    out = static_cast<int>(position);
+  }
 }
 
 // The best page read is sure of its rank once no page unread can pass it: all those left
@@ -405,13 +442,49 @@ const std::vector<WordResult>& WordMatches::First(std::size_t count) {
       }
     }
     if (Unread.empty()) break;
-    std::pop_heap(Unread.begin(), Unread.end(), unreadLess);
-    Evaluate(Candidates[std::size_t(Unread.back())]);
-    Read.push_back(Unread.back());
-    Unread.pop_back();
-    std::push_heap(Read.begin(), Read.end(), readLess);
+    // Pages are read in shares that grow with those read, the large ones on several
+    // threads: a query whose words stand apart on every page reads them all.
+    const std::size_t size = std::max(kFirstShare, 2 * (Read.size() + Ranked.size()));
+    std::vector<int> share = TakeBest(size, unreadLess);
+    EvaluateAll(share);
+    Read.insert(Read.end(), share.begin(), share.end());
+    std::make_heap(Read.begin(), Read.end(), readLess);
   }
   return Ranked;
+}
+
+// The size unread pages of the best bounds: a few taken off the heap, many picked at once.
+template <class Less>
+std::vector<int> WordMatches::TakeBest(std::size_t size, Less unreadLess) {
+  std::vector<int> share;
+  if (size >= Unread.size()) {
+    share.swap(Unread);
+  } else if (size > kFirstShare) {
+    const auto from = Unread.end() - static_cast<std::ptrdiff_t>(size);
+    std::nth_element(Unread.begin(), from, Unread.end(), unreadLess);
+    share.assign(from, Unread.end());
+    Unread.erase(from, Unread.end());
+    std::make_heap(Unread.begin(), Unread.end(), unreadLess);
+  } else {
+    while (share.size() < size) {
+      std::pop_heap(Unread.begin(), Unread.end(), unreadLess);
+      share.push_back(Unread.back());
+      Unread.pop_back();
+    }
+  }
+  return share;
+}
+
+void WordMatches::EvaluateAll(const std::vector<int>& share) {
+  const unsigned threads = std::clamp<unsigned>(static_cast<unsigned>(share.size() / kPagesPerThread), 1u, kMaxThreads);
+  const auto work = [&](unsigned t) {
+    Scratch scratch;
+    for (std::size_t i = t; i < share.size(); i += threads) Evaluate(Candidates[std::size_t(share[i])], scratch);
+  };
+  std::vector<std::thread> running;
+  for (unsigned t = 1; t < threads; ++t) running.emplace_back(work, t);
+  work(0);
+  for (std::thread& thread : running) thread.join();
 }
 
 StringList StaleIndexFaults(const WordIndex& index, std::string_view fileInd,

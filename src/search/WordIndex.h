@@ -93,12 +93,26 @@ class WordMatches {
     int Order = 0;     // in RankPages' input, for its stable sort's last tie
   };
   WordMatches(const WordIndex& index, std::size_t words);
-  void Evaluate(Candidate& c) const;
+  // Buffers kept from page to page.
+  struct Scratch {
+    std::vector<std::vector<int>> Positions;
+    std::vector<int> Form;
+    std::vector<int> Merged;
+  };
+  void Evaluate(Candidate& c, Scratch& scratch) const;
+  static void DecodePositions(const FormHit& hit, std::vector<int>& into);
+  void EvaluateAll(const std::vector<int>& share);
+  template <class Less>
+  std::vector<int> TakeBest(std::size_t size, Less unreadLess);
   bool Before(const Candidate& x, const Candidate& y) const;
 
   const WordIndex* Index;
   // Per query word, per form, its postings.
   std::vector<std::vector<std::vector<FormHit>>> Hits;
+  // Each list of Hits as (word, form); per candidate, per list, the index of its posting
+  // there or -1.
+  std::vector<std::pair<std::size_t, std::size_t>> Lists;
+  std::vector<int> HitAt;
   std::vector<Candidate> Candidates;
   // Candidates not yet read, best bound on top; those read, not yet sure of their rank.
   std::vector<int> Unread;

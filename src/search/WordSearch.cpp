@@ -1,6 +1,7 @@
 #include "search/WordSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <unordered_set>
@@ -25,9 +26,11 @@ std::pair<int, int> NarrowestSpan(const std::vector<std::vector<int>>& positions
   const std::size_t words = positions.size();
   for (const auto& word : positions)
     if (word.empty()) return {INT_MAX, -1};
-  // Each word's next position in turn, the lowest first, as in a merge.
-  std::vector<std::size_t> next(words, 0);
-  std::vector<int> last(words, INT_MIN);
+  // Each word's next position in turn, the lowest first, as in a merge. Asked for every
+  // page a common query ranks: no allocation.
+  std::array<std::size_t, kMaxWords> next{};
+  std::array<int, kMaxWords> last;
+  last.fill(INT_MIN);
   std::pair<int, int> best{INT_MAX, positions[0][0]};
   while (true) {
     std::size_t lowest = words;
@@ -37,7 +40,7 @@ std::pair<int, int> NarrowestSpan(const std::vector<std::vector<int>>& positions
     if (lowest == words) break;
     const int at = positions[lowest][next[lowest]++];
     last[lowest] = at;
-    const int start = *std::min_element(last.begin(), last.end());
+    const int start = *std::min_element(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(words));
     if (start != INT_MIN && at - start + 1 < best.first) best = {at - start + 1, start};
   }
   return best;
