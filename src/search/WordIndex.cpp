@@ -199,16 +199,15 @@ std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>
                            const std::function<void(int done, int pages)>& progress, unsigned threads,
                            std::uint32_t listHash) {
   threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(entries.size() / 64 + 1)));
-  std::vector<std::unique_ptr<WordForms>> dictionaries;
-  std::vector<std::unique_ptr<WordIndexBuilder>> builders;
-  for (unsigned t = 0; t < threads; ++t) {
-    dictionaries.push_back(std::make_unique<WordForms>());
-    builders.push_back(std::make_unique<WordIndexBuilder>(*dictionaries.back()));
-  }
+  std::vector<std::unique_ptr<WordForms>> dictionaries(threads);
+  std::vector<std::unique_ptr<WordIndexBuilder>> builders(threads);
   std::mutex one;
   int done = 0;
   const std::size_t share = (entries.size() + threads - 1) / threads;
   auto work = [&](unsigned t) {
+    // A dictionary takes a tenth of a second to load: each thread loads its own.
+    dictionaries[t] = std::make_unique<WordForms>();
+    builders[t] = std::make_unique<WordIndexBuilder>(*dictionaries[t]);
     for (std::size_t i = t * share; i < std::min(entries.size(), (t + 1) * share); ++i) {
       std::string bytes;
       {
