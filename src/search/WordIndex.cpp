@@ -197,7 +197,7 @@ std::string WordIndexBuilder::Join(const std::vector<const WordIndexBuilder*>& p
 std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>>& entries,
                            const std::function<std::string(const std::string& page)>& read,
                            const std::function<void(int done, int pages)>& progress, unsigned threads,
-                           std::uint32_t listHash) {
+                           std::uint32_t listHash, bool readsAtOnce) {
   threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(entries.size() / 64 + 1)));
   std::vector<std::unique_ptr<WordForms>> dictionaries(threads);
   std::vector<std::unique_ptr<WordIndexBuilder>> builders(threads);
@@ -210,7 +210,9 @@ std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>
     builders[t] = std::make_unique<WordIndexBuilder>(*dictionaries[t]);
     for (std::size_t i = t * share; i < std::min(entries.size(), (t + 1) * share); ++i) {
       std::string bytes;
-      {
+      if (readsAtOnce) {
+        bytes = read(entries[i].second);
+      } else {
         std::lock_guard<std::mutex> lock(one);
         bytes = read(entries[i].second);
       }

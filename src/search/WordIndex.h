@@ -59,12 +59,13 @@ class WordIndexBuilder {
 };
 
 // The index of the entries (caption, page) of "file.ind", made on several threads, each
-// with a dictionary of its own. read is called one page at a time; so is progress, with
-// the pages done and the pages in all.
+// with a dictionary of its own. read is called one page at a time unless readsAtOnce (a
+// folder's files read on every thread); progress always is, with the pages done and the
+// pages in all.
 std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>>& entries,
                            const std::function<std::string(const std::string& page)>& read,
                            const std::function<void(int done, int pages)>& progress, unsigned threads,
-                           std::uint32_t listHash);
+                           std::uint32_t listHash, bool readsAtOnce = false);
 
 class WordIndex;
 

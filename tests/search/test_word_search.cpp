@@ -255,6 +255,7 @@ TEST(WordIndex, PartsMadeOnSeveralThreadsJoinIntoTheSameIndex) {
                 entries, read, [&](int done, int) { last = std::max(last, done); }, 4, 7),
             one);
   EXPECT_EQ(last, 300);
+  EXPECT_EQ(BuildWordIndex(entries, read, {}, 4, 7, true), one);
   // Words 1 and 2 are forms of «ремень».
   const auto belt = [](int k) { return k == 1 || k == 2; };
   std::size_t pages = 0;
