@@ -6,6 +6,7 @@
 //   bench_search --words ARCHIVE QUERY
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -80,6 +81,18 @@ int RunWords(const char* archive, const char* queryUtf8) {
   const double asked = Since(start);
   std::printf("index %.1f MB: read %.3f s, query %.4f s, %zu results\n", double(bytes.size()) / 1e6, read, asked,
               results.size());
+  // What the search window does after Enter: the first screen of rows ranked, their
+  // snippets made from their pages.
+  constexpr std::size_t kScreenRows = 30;
+  start = std::chrono::steady_clock::now();
+  const auto parsed = ParseQuery(query, forms);
+  WordMatches matches = index->Match(parsed);
+  QueryMatcher matcher(parsed, forms);
+  std::size_t marks = 0;
+  for (const WordResult& r : matches.First(kScreenRows))
+    marks += MakeSnippet(LoadedResource(loader, r.Page).Bytes(), r.Best, matcher).Marks.size();
+  std::printf("first screen (%zu rows with snippets, %zu marks) of %zu results: %.4f s\n",
+              std::min(kScreenRows, matches.Size()), marks, matches.Size(), Since(start));
   PageScan scan;
   scan.LoadPage = [&](const std::string& page) { return LoadedResource(loader, page).Bytes(); };
   start = std::chrono::steady_clock::now();

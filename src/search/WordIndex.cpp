@@ -11,6 +11,11 @@ namespace remont {
 namespace {
 
 constexpr std::string_view kMagic = "RWI1";
+// Pages of a query read at the first go: more than a screen of rows.
+constexpr std::size_t kFirstShare = 256;
+// A thread of its own for no fewer pages than this, and no more threads than that.
+constexpr std::size_t kPagesPerThread = 2048;
+constexpr unsigned kMaxThreads = 4;
 
 void PutNumber(std::string& out, std::uint64_t n) {
   while (n >= 0x80) {
@@ -52,6 +57,23 @@ class Cursor {
     return part;
   }
   std::string_view Text() { return Take(Number()); }
+  // Steps over count numbers as Number reads them, with no value made: a long run of
+  // positions is only looked at.
+  bool Skip(std::uint64_t count) {
+    std::size_t at = 0;
+    int run = 0;
+    while (count > 0) {
+      if (at == Rest.size()) return Fail() != 0;
+      if (static_cast<unsigned char>(Rest[at++]) & 0x80) {
+        if (++run == 10) return Fail() != 0;
+      } else {
+        run = 0;
+        --count;
+      }
+    }
+    Rest.remove_prefix(at);
+    return true;
+  }
   std::string_view Left() const { return Rest; }
 
  private:
@@ -175,21 +197,22 @@ std::string WordIndexBuilder::Join(const std::vector<const WordIndexBuilder*>& p
 std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>>& entries,
                            const std::function<std::string(const std::string& page)>& read,
                            const std::function<void(int done, int pages)>& progress, unsigned threads,
-                           std::uint32_t listHash) {
+                           std::uint32_t listHash, bool readsAtOnce) {
   threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(entries.size() / 64 + 1)));
-  std::vector<std::unique_ptr<WordForms>> dictionaries;
-  std::vector<std::unique_ptr<WordIndexBuilder>> builders;
-  for (unsigned t = 0; t < threads; ++t) {
-    dictionaries.push_back(std::make_unique<WordForms>());
-    builders.push_back(std::make_unique<WordIndexBuilder>(*dictionaries.back()));
-  }
+  std::vector<std::unique_ptr<WordForms>> dictionaries(threads);
+  std::vector<std::unique_ptr<WordIndexBuilder>> builders(threads);
   std::mutex one;
   int done = 0;
   const std::size_t share = (entries.size() + threads - 1) / threads;
   auto work = [&](unsigned t) {
+    // A dictionary takes a tenth of a second to load: each thread loads its own.
+    dictionaries[t] = std::make_unique<WordForms>();
+    builders[t] = std::make_unique<WordIndexBuilder>(*dictionaries[t]);
     for (std::size_t i = t * share; i < std::min(entries.size(), (t + 1) * share); ++i) {
       std::string bytes;
-      {
+      if (readsAtOnce) {
+        bytes = read(entries[i].second);
+      } else {
         std::lock_guard<std::mutex> lock(one);
         bytes = read(entries[i].second);
       }
@@ -236,78 +259,233 @@ std::optional<WordIndex> WordIndex::Read(std::string bytes) {
   return index;
 }
 
-// One posting at a time into the same record: no record per page.
-template <class Visit>
-void WordIndex::ForEachPosting(const std::string& form, Visit visit) const {
+// Each posting's positions are stepped over, not read: most pages of a common word never
+// need them.
+std::vector<WordMatches::FormHit> WordIndex::Postings(const std::string& form) const {
+  std::vector<WordMatches::FormHit> hits;
   const auto it = Forms.find(form);
-  if (it == Forms.end()) return;
+  if (it == Forms.end()) return hits;
   Cursor in(it->second);
   const std::uint64_t pages = in.Number();
+  hits.reserve(std::min<std::uint64_t>(pages, Pages.size()));
   std::uint64_t doc = 0;
-  Posting p{0, false, {}};
   for (std::uint64_t i = 0; in.Ok() && i < pages; ++i) {
     doc += in.Number();
     const std::uint64_t head = in.Number();
-    p.Doc = static_cast<int>(doc - 1);
-    p.InTitle = (head & 1u) != 0;
     // Each position takes a byte at least: a damaged count asks for no more than is there.
     if ((head >> 1) > in.Left().size()) break;
-    p.Positions.resize(head >> 1);
-    int position = 0;
-    for (int& at : p.Positions) at = position += static_cast<int>(in.Number());
-    if (!in.Ok() || p.Doc >= static_cast<int>(Pages.size())) break;
-    visit(p);
+    const char* positions = in.Left().data();
+    if (!in.Skip(head >> 1) || !in.Ok() || doc == 0 || doc > Pages.size()) break;
+    hits.push_back({static_cast<int>(doc - 1), static_cast<int>(head >> 1), (head & 1u) != 0, positions});
   }
+  return hits;
+}
+
+WordMatches::WordMatches(const WordIndex& index, std::size_t words) : Index(&index), Hits(words) {}
+
+// Page by page, how often each word of the query stands there; a page drops out at the
+// first word it lacks.
+WordMatches WordIndex::Match(const std::vector<QueryWord>& query) const {
+  const std::size_t words = query.size();
+  WordMatches matches(*this, words);
+  if (words == 0) return matches;
+  std::vector<int> slot(Pages.size(), -1);
+  std::vector<int> docs;
+  // Per page found, per query word.
+  std::vector<int> counts;
+  std::vector<char> titles;
+  for (std::size_t w = 0; w < words; ++w) {
+    std::vector<char> has(docs.size(), 0);
+    for (const std::string& form : query[w].Forms) {
+      matches.Hits[w].push_back(Postings(form));
+      for (const WordMatches::FormHit& hit : matches.Hits[w].back()) {
+        int& at = slot[std::size_t(hit.Doc)];
+        if (at < 0) {
+          if (w > 0) continue;
+          at = static_cast<int>(docs.size());
+          docs.push_back(hit.Doc);
+          counts.resize(counts.size() + words);
+          titles.resize(titles.size() + words);
+          has.push_back(0);
+        }
+        const std::size_t cell = std::size_t(at) * words + w;
+        has[std::size_t(at)] = 1;
+        counts[cell] += hit.Count;
+        titles[cell] = static_cast<char>(titles[cell] || hit.InTitle);
+      }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+      slot[std::size_t(docs[i])] = -1;
+      if (!has[i]) continue;
+      docs[kept] = docs[i];
+      std::copy_n(counts.begin() + std::ptrdiff_t(i * words), words, counts.begin() + std::ptrdiff_t(kept * words));
+      std::copy_n(titles.begin() + std::ptrdiff_t(i * words), words, titles.begin() + std::ptrdiff_t(kept * words));
+      slot[std::size_t(docs[kept])] = static_cast<int>(kept);
+      ++kept;
+    }
+    docs.resize(kept);
+    counts.resize(kept * words);
+    titles.resize(kept * words);
+  }
+  // Where each page found stands in each form's postings: read without a search.
+  for (std::size_t w = 0; w < words; ++w)
+    for (std::size_t f = 0; f < matches.Hits[w].size(); ++f) matches.Lists.emplace_back(w, f);
+  const std::size_t lists = matches.Lists.size();
+  matches.HitAt.assign(docs.size() * lists, -1);
+  for (std::size_t l = 0; l < lists; ++l) {
+    const auto& list = matches.Hits[matches.Lists[l].first][matches.Lists[l].second];
+    for (std::size_t j = 0; j < list.size(); ++j)
+      if (const int at = slot[std::size_t(list[j].Doc)]; at >= 0 && matches.HitAt[std::size_t(at) * lists + l] < 0)
+        matches.HitAt[std::size_t(at) * lists + l] = static_cast<int>(j);
+  }
+  std::vector<int> docsWith(words, 0);
+  for (std::size_t i = 0; i < docs.size(); ++i)
+    for (std::size_t w = 0; w < words; ++w) docsWith[w] += counts[i * words + w] > 0 || titles[i * words + w] ? 1 : 0;
+  const Bm25 bm25(docsWith, static_cast<int>(Pages.size()), AverageWords);
+  // A hair above the bound: the score with its bonus is summed in another order.
+  const double bound = ClosenessBound(words) * (1 + 1e-9);
+  matches.Candidates.resize(docs.size());
+  for (std::size_t i = 0; i < docs.size(); ++i) {
+    WordMatches::Candidate& c = matches.Candidates[i];
+    c.Rank.Doc = docs[i];
+    for (std::size_t w = 0; w < words; ++w) {
+      c.Rank.Hits += counts[i * words + w];
+      c.Rank.TitleWords += titles[i * words + w] ? 1 : 0;
+    }
+    c.Rank.Score = bm25.Score(&counts[i * words], Pages[std::size_t(docs[i])].Words);
+    c.Bound = c.Rank.Score * (1 + 1e-9) + bound;
+    c.Order = static_cast<int>(i);
+    matches.Unread.push_back(static_cast<int>(i));
+  }
+  std::make_heap(matches.Unread.begin(), matches.Unread.end(), [&](int a, int b) {
+    const WordMatches::Candidate &x = matches.Candidates[std::size_t(a)], &y = matches.Candidates[std::size_t(b)];
+    return x.Rank.TitleWords != y.Rank.TitleWords ? x.Rank.TitleWords < y.Rank.TitleWords : x.Bound < y.Bound;
+  });
+  return matches;
 }
 
 std::vector<WordResult> WordIndex::Search(const std::vector<QueryWord>& query) const {
-  if (query.empty()) return {};
-  // Page by page, what each word of the query holds there; a page drops out at the first
-  // word it lacks.
-  std::vector<PageHits> found;
-  std::vector<int> slot(Pages.size(), -1);
-  for (std::size_t w = 0; w < query.size(); ++w) {
-    std::vector<char> has(found.size(), 0);
-    for (const std::string& form : query[w].Forms) {
-      ForEachPosting(form, [&](Posting& p) {
-        int& at = slot[std::size_t(p.Doc)];
-        if (at < 0) {
-          if (w > 0) return;
-          at = static_cast<int>(found.size());
-          PageHits hits;
-          hits.Doc = p.Doc;
-          hits.Positions.resize(query.size());
-          hits.InTitle.resize(query.size());
-          hits.Length = Pages[std::size_t(p.Doc)].Words;
-          found.push_back(std::move(hits));
-          has.push_back(0);
-        }
-        PageHits& hits = found[std::size_t(at)];
-        has[std::size_t(at)] = 1;
-        hits.InTitle[w] = hits.InTitle[w] || p.InTitle;
-        std::vector<int>& positions = hits.Positions[w];
-        const std::size_t old = positions.size();
-        positions.insert(positions.end(), p.Positions.begin(), p.Positions.end());
-        if (old > 0)
-          std::inplace_merge(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(old), positions.end());
-      });
+  WordMatches matches = Match(query);
+  return matches.First(matches.Size());
+}
+
+bool WordMatches::Before(const Candidate& x, const Candidate& y) const {
+  const auto caption = [this](int doc) -> const std::string& { return Index->Pages[std::size_t(doc)].Caption; };
+  if (RanksBefore(x.Rank, y.Rank, caption)) return true;
+  if (RanksBefore(y.Rank, x.Rank, caption)) return false;
+  return x.Order < y.Order;
+}
+
+// The positions of the page's forms of each word, merged as the scan meets them; into
+// the buffers given, kept from page to page.
+void WordMatches::Evaluate(Candidate& c, Scratch& scratch) const {
+  scratch.Positions.resize(Hits.size());
+  for (std::vector<int>& word : scratch.Positions) word.clear();
+  for (std::size_t l = 0; l < Lists.size(); ++l) {
+    const int at = HitAt[std::size_t(c.Order) * Lists.size() + l];
+    if (at < 0) continue;
+    const FormHit& hit = Hits[Lists[l].first][Lists[l].second][std::size_t(at)];
+    std::vector<int>& into = scratch.Positions[Lists[l].first];
+    if (into.empty()) {
+      DecodePositions(hit, into);
+      continue;
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-      slot[std::size_t(found[i].Doc)] = -1;
-      if (!has[i]) continue;
-      if (kept != i) found[kept] = std::move(found[i]);
-      ++kept;
-    }
-    found.resize(kept);
-    for (std::size_t i = 0; i < found.size(); ++i) slot[std::size_t(found[i].Doc)] = static_cast<int>(i);
+    // A second form of the same word: merged, its hits counted twice where both stand.
+    DecodePositions(hit, scratch.Form);
+    scratch.Merged.resize(into.size() + scratch.Form.size());
+    std::merge(into.begin(), into.end(), scratch.Form.begin(), scratch.Form.end(), scratch.Merged.begin());
+    into.swap(scratch.Merged);
   }
-  std::vector<WordResult> results;
-  results.reserve(found.size());
-  for (const RankedPage& r : RankPages(found, static_cast<int>(Pages.size()), AverageWords,
-                                       [&](int doc) -> const std::string& { return Pages[std::size_t(doc)].Caption; }))
-    results.push_back({Pages[std::size_t(r.Doc)].Caption, Pages[std::size_t(r.Doc)].Page, r.Hits, r.Best});
-  return results;
+  AddCloseness(c.Rank, scratch.Positions);
+}
+
+// The positions were stepped over once already: they are whole.
+void WordMatches::DecodePositions(const FormHit& hit, std::vector<int>& into) {
+  into.resize(std::size_t(hit.Count));
+  const auto* at = reinterpret_cast<const unsigned char*>(hit.Positions);
+  unsigned position = 0;
+  for (int& out : into) {
+    std::uint64_t n = 0;
+    for (int shift = 0;; shift += 7) {
+      const unsigned char b = *at++;
+      n |= std::uint64_t(b & 0x7F) << shift;
+      if (!(b & 0x80)) break;
+    }
+    position += static_cast<unsigned>(n);
+    out = static_cast<int>(position);
+  }
+}
+
+// The best page read is sure of its rank once no page unread can pass it: all those left
+// have fewer words in the title, or it has its words together and a score above every
+// bound left. A page of words apart waits for all the pages of its title words.
+const std::vector<WordResult>& WordMatches::First(std::size_t count) {
+  const auto unreadLess = [this](int a, int b) {
+    const Candidate &x = Candidates[std::size_t(a)], &y = Candidates[std::size_t(b)];
+    return x.Rank.TitleWords != y.Rank.TitleWords ? x.Rank.TitleWords < y.Rank.TitleWords : x.Bound < y.Bound;
+  };
+  const auto readLess = [this](int a, int b) { return Before(Candidates[std::size_t(b)], Candidates[std::size_t(a)]); };
+  while (Ranked.size() < count) {
+    if (!Read.empty()) {
+      const Candidate& best = Candidates[std::size_t(Read.front())];
+      bool sure = Unread.empty();
+      if (!sure) {
+        const Candidate& next = Candidates[std::size_t(Unread.front())];
+        sure = next.Rank.TitleWords < best.Rank.TitleWords || (best.Rank.Together && best.Rank.Score > next.Bound);
+      }
+      if (sure) {
+        const WordIndex::Doc& doc = Index->Pages[std::size_t(best.Rank.Doc)];
+        Ranked.push_back({doc.Caption, doc.Page, best.Rank.Hits, best.Rank.Best});
+        std::pop_heap(Read.begin(), Read.end(), readLess);
+        Read.pop_back();
+        continue;
+      }
+    }
+    if (Unread.empty()) break;
+    // Pages are read in shares that grow with those read, the large ones on several
+    // threads: a query whose words stand apart on every page reads them all.
+    const std::size_t size = std::max(kFirstShare, 2 * (Read.size() + Ranked.size()));
+    std::vector<int> share = TakeBest(size, unreadLess);
+    EvaluateAll(share);
+    Read.insert(Read.end(), share.begin(), share.end());
+    std::make_heap(Read.begin(), Read.end(), readLess);
+  }
+  return Ranked;
+}
+
+// The size unread pages of the best bounds: a few taken off the heap, many picked at once.
+template <class Less>
+std::vector<int> WordMatches::TakeBest(std::size_t size, Less unreadLess) {
+  std::vector<int> share;
+  if (size >= Unread.size()) {
+    share.swap(Unread);
+  } else if (size > kFirstShare) {
+    const auto from = Unread.end() - static_cast<std::ptrdiff_t>(size);
+    std::nth_element(Unread.begin(), from, Unread.end(), unreadLess);
+    share.assign(from, Unread.end());
+    Unread.erase(from, Unread.end());
+    std::make_heap(Unread.begin(), Unread.end(), unreadLess);
+  } else {
+    while (share.size() < size) {
+      std::pop_heap(Unread.begin(), Unread.end(), unreadLess);
+      share.push_back(Unread.back());
+      Unread.pop_back();
+    }
+  }
+  return share;
+}
+
+void WordMatches::EvaluateAll(const std::vector<int>& share) {
+  const unsigned threads = std::clamp<unsigned>(static_cast<unsigned>(share.size() / kPagesPerThread), 1u, kMaxThreads);
+  const auto work = [&](unsigned t) {
+    Scratch scratch;
+    for (std::size_t i = t; i < share.size(); i += threads) Evaluate(Candidates[std::size_t(share[i])], scratch);
+  };
+  std::vector<std::thread> running;
+  for (unsigned t = 1; t < threads; ++t) running.emplace_back(work, t);
+  work(0);
+  for (std::thread& thread : running) thread.join();
 }
 
 StringList StaleIndexFaults(const WordIndex& index, std::string_view fileInd,

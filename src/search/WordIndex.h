@@ -59,12 +59,67 @@ class WordIndexBuilder {
 };
 
 // The index of the entries (caption, page) of "file.ind", made on several threads, each
-// with a dictionary of its own. read is called one page at a time; so is progress, with
-// the pages done and the pages in all.
+// with a dictionary of its own. read is called one page at a time unless readsAtOnce (a
+// folder's files read on every thread); progress always is, with the pages done and the
+// pages in all.
 std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>>& entries,
                            const std::function<std::string(const std::string& page)>& read,
                            const std::function<void(int done, int pages)>& progress, unsigned threads,
-                           std::uint32_t listHash);
+                           std::uint32_t listHash, bool readsAtOnce = false);
+
+class WordIndex;
+
+// The results of a query ranked as they are asked for: the counts of hits in every page
+// give its BM25 score and a bound on its closeness bonus, so only the pages that can
+// still reach the rows asked have their positions read. The order is RankPages' own.
+// Refers to the index it came from, which must outlive it.
+class WordMatches {
+ public:
+  std::size_t Size() const { return Candidates.size(); }
+  // The first count results in rank order (all of them when there are fewer).
+  const std::vector<WordResult>& First(std::size_t count);
+
+ private:
+  friend class WordIndex;
+  // A form's posting of one page: its count of positions, and where they are.
+  struct FormHit {
+    int Doc;
+    int Count;
+    bool InTitle;
+    const char* Positions;
+  };
+  struct Candidate {
+    RankedPage Rank;
+    double Bound = 0;  // Rank.Score can reach no higher than this
+    int Order = 0;     // in RankPages' input, for its stable sort's last tie
+  };
+  WordMatches(const WordIndex& index, std::size_t words);
+  // Buffers kept from page to page.
+  struct Scratch {
+    std::vector<std::vector<int>> Positions;
+    std::vector<int> Form;
+    std::vector<int> Merged;
+  };
+  void Evaluate(Candidate& c, Scratch& scratch) const;
+  static void DecodePositions(const FormHit& hit, std::vector<int>& into);
+  void EvaluateAll(const std::vector<int>& share);
+  template <class Less>
+  std::vector<int> TakeBest(std::size_t size, Less unreadLess);
+  bool Before(const Candidate& x, const Candidate& y) const;
+
+  const WordIndex* Index;
+  // Per query word, per form, its postings.
+  std::vector<std::vector<std::vector<FormHit>>> Hits;
+  // Each list of Hits as (word, form); per candidate, per list, the index of its posting
+  // there or -1.
+  std::vector<std::pair<std::size_t, std::size_t>> Lists;
+  std::vector<int> HitAt;
+  std::vector<Candidate> Candidates;
+  // Candidates not yet read, best bound on top; those read, not yet sure of their rank.
+  std::vector<int> Unread;
+  std::vector<int> Read;
+  std::vector<WordResult> Ranked;
+};
 
 class WordIndex {
  public:
@@ -83,15 +138,12 @@ class WordIndex {
   bool MadeFrom(std::string_view fileInd) const { return PageHash(fileInd) == ListHash; }
   // Ranked as ScanWordPages ranks.
   std::vector<WordResult> Search(const std::vector<QueryWord>& query) const;
+  // The same, ranked only as far as asked.
+  WordMatches Match(const std::vector<QueryWord>& query) const;
 
  private:
-  struct Posting {
-    int Doc;
-    bool InTitle;
-    std::vector<int> Positions;
-  };
-  template <class Visit>
-  void ForEachPosting(const std::string& form, Visit visit) const;
+  friend class WordMatches;
+  std::vector<WordMatches::FormHit> Postings(const std::string& form) const;
 
   std::string Bytes;
   std::vector<Doc> Pages;

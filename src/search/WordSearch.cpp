@@ -1,6 +1,7 @@
 #include "search/WordSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <unordered_set>
@@ -25,9 +26,11 @@ std::pair<int, int> NarrowestSpan(const std::vector<std::vector<int>>& positions
   const std::size_t words = positions.size();
   for (const auto& word : positions)
     if (word.empty()) return {INT_MAX, -1};
-  // Each word's next position in turn, the lowest first, as in a merge.
-  std::vector<std::size_t> next(words, 0);
-  std::vector<int> last(words, INT_MIN);
+  // Each word's next position in turn, the lowest first, as in a merge. Asked for every
+  // page a common query ranks: no allocation.
+  std::array<std::size_t, kMaxWords> next{};
+  std::array<int, kMaxWords> last;
+  last.fill(INT_MIN);
   std::pair<int, int> best{INT_MAX, positions[0][0]};
   while (true) {
     std::size_t lowest = words;
@@ -37,7 +40,7 @@ std::pair<int, int> NarrowestSpan(const std::vector<std::vector<int>>& positions
     if (lowest == words) break;
     const int at = positions[lowest][next[lowest]++];
     last[lowest] = at;
-    const int start = *std::min_element(last.begin(), last.end());
+    const int start = *std::min_element(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(words));
     if (start != INT_MIN && at - start + 1 < best.first) best = {at - start + 1, start};
   }
   return best;
@@ -102,6 +105,46 @@ void ForEachPageWord(
   });
 }
 
+Bm25::Bm25(const std::vector<int>& docsWith, int docCount, double averageLength)
+    : AverageLength(std::max(averageLength, 1.0)) {
+  for (int with : docsWith) Idf.push_back(std::log(1 + (docCount - with + 0.5) / (with + 0.5)));
+}
+
+double Bm25::Score(const int* counts, int length) const {
+  double score = 0;
+  const double norm = kK1 * (1 - kB + kB * length / AverageLength);
+  for (std::size_t w = 0; w < Idf.size(); ++w) {
+    const double tf = static_cast<double>(counts[w]);
+    score += Idf[w] * tf * (kK1 + 1) / (tf + norm);
+  }
+  return score;
+}
+
+void AddCloseness(RankedPage& page, const std::vector<std::vector<int>>& positions) {
+  const std::size_t words = positions.size();
+  const auto [width, start] = NarrowestSpan(positions);
+  page.Together = width <= static_cast<int>(words) + 1;
+  page.Best = width == INT_MAX ? FirstPosition(positions) : start;
+  if (width != INT_MAX) page.Score += static_cast<double>(words) / width;
+  if (words > 1 && width == static_cast<int>(words) && HoldsThePhrase(positions)) page.Score += 1;
+}
+
+// words / width is at most words; the phrase's 1 comes only with a width of words, so
+// 2 at most then.
+double ClosenessBound(std::size_t words) { return static_cast<double>(std::max<std::size_t>(words, 1)); }
+
+bool RanksBefore(const RankedPage& x, const RankedPage& y, const std::function<const std::string&(int doc)>& caption) {
+  if (x.TitleWords != y.TitleWords) return x.TitleWords > y.TitleWords;
+  if (x.Together != y.Together) return x.Together;
+  if (x.Score != y.Score) return x.Score > y.Score;
+  const char* lower = AnsiLowerMap();
+  const std::string &p = caption(x.Doc), &q = caption(y.Doc);
+  return std::lexicographical_compare(p.begin(), p.end(), q.begin(), q.end(), [lower](char c, char d) {
+    return static_cast<unsigned char>(lower[static_cast<unsigned char>(c)]) <
+           static_cast<unsigned char>(lower[static_cast<unsigned char>(d)]);
+  });
+}
+
 std::vector<RankedPage> RankPages(const std::vector<PageHits>& pages, int docCount, double averageLength,
                                   const std::function<const std::string&(int doc)>& caption) {
   if (pages.empty()) return {};
@@ -109,45 +152,25 @@ std::vector<RankedPage> RankPages(const std::vector<PageHits>& pages, int docCou
   std::vector<int> docsWith(words, 0);
   for (const PageHits& page : pages)
     for (std::size_t w = 0; w < words; ++w) docsWith[w] += page.Positions[w].empty() && !page.InTitle[w] ? 0 : 1;
+  const Bm25 bm25(docsWith, docCount, averageLength);
   std::vector<RankedPage> ranked;
   ranked.reserve(pages.size());
+  std::vector<int> counts(words);
   for (const PageHits& page : pages) {
     RankedPage r;
     r.Doc = page.Doc;
-    const auto [width, start] = NarrowestSpan(page.Positions);
-    r.Together = width <= static_cast<int>(words) + 1;
-    r.Best = width == INT_MAX ? FirstPosition(page.Positions) : start;
     for (std::size_t w = 0; w < words; ++w) {
-      const double tf = static_cast<double>(page.Positions[w].size());
-      const double idf = std::log(1 + (docCount - docsWith[w] + 0.5) / (docsWith[w] + 0.5));
-      const double norm = kK1 * (1 - kB + kB * page.Length / std::max(averageLength, 1.0));
-      r.Score += idf * tf * (kK1 + 1) / (tf + norm);
-      r.Hits += static_cast<int>(tf);
+      counts[w] = static_cast<int>(page.Positions[w].size());
+      r.Hits += counts[w];
       r.TitleWords += page.InTitle[w] ? 1 : 0;
     }
-    if (width != INT_MAX) r.Score += static_cast<double>(words) / width;
-    if (words > 1 && width == static_cast<int>(words) && HoldsThePhrase(page.Positions)) r.Score += 1;
+    r.Score = bm25.Score(counts.data(), page.Length);
+    AddCloseness(r, page.Positions);
     ranked.push_back(r);
   }
-  std::vector<std::size_t> order(ranked.size());
-  for (std::size_t i = 0; i < ranked.size(); ++i) order[i] = i;
-  const char* lower = AnsiLowerMap();
-  const auto lowerLess = [lower](unsigned char a, unsigned char b) {
-    return static_cast<unsigned char>(lower[a]) < static_cast<unsigned char>(lower[b]);
-  };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const RankedPage &x = ranked[a], &y = ranked[b];
-    if (x.TitleWords != y.TitleWords) return x.TitleWords > y.TitleWords;
-    if (x.Together != y.Together) return x.Together;
-    if (x.Score != y.Score) return x.Score > y.Score;
-    const std::string &p = caption(x.Doc), &q = caption(y.Doc);
-    return std::lexicographical_compare(p.begin(), p.end(), q.begin(), q.end(),
-                                        [&](char c, char d) { return lowerLess(c, d); });
-  });
-  std::vector<RankedPage> sorted;
-  sorted.reserve(ranked.size());
-  for (std::size_t i : order) sorted.push_back(ranked[i]);
-  return sorted;
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [&](const RankedPage& x, const RankedPage& y) { return RanksBefore(x, y, caption); });
+  return ranked;
 }
 
 namespace {

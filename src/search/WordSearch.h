@@ -70,6 +70,27 @@ struct RankedPage {
 std::vector<RankedPage> RankPages(const std::vector<PageHits>& pages, int docCount, double averageLength,
                                   const std::function<const std::string&(int doc)>& caption);
 
+// The parts of RankPages, for a ranking that reads a page's positions only when its rank
+// is asked: the BM25 score needs the counts alone.
+class Bm25 {
+ public:
+  // docsWith: per query word, the pages ranked that hold it.
+  Bm25(const std::vector<int>& docsWith, int docCount, double averageLength);
+  // counts: per query word, its hits in the page's text.
+  double Score(const int* counts, int length) const;
+
+ private:
+  std::vector<double> Idf;
+  double AverageLength;
+};
+// Adds to a page scored by Bm25 what its positions tell: Together, Best and the bonus.
+void AddCloseness(RankedPage& page, const std::vector<std::vector<int>>& positions);
+// No page's bonus is more than this: the score with it is at most the score without plus
+// this (a page word may stand for several words of the query, so the stretch can be one).
+double ClosenessBound(std::size_t words);
+// RankPages' order but for the last tie, equal captions.
+bool RanksBefore(const RankedPage& x, const RankedPage& y, const std::function<const std::string&(int doc)>& caption);
+
 // A stretch of a page's text round its best hit, with the query's words marked.
 struct Snippet {
   std::string Text;

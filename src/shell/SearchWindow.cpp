@@ -72,6 +72,10 @@ constexpr const char* kWordIndexName = "words.idx";
 // Results follow typing once the query has this many letters, after this pause.
 constexpr int kTypedLetters = 3;
 constexpr int kTypingPauseMs = 300;
+// Rows of ranked results listed at once after Enter (more than a screen holds), then per
+// turn of the event loop.
+constexpr std::size_t kFirstRows = 100;
+constexpr std::size_t kRowsPerTurn = 2000;
 
 int Letters(const QString& text) {
   return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }));
@@ -119,6 +123,10 @@ void SearchWindow::SetUpWordSearch(ListBox& list) {
   TypingPause->setSingleShot(true);
   TypingPause->setInterval(kTypingPauseMs);
   connect(TypingPause, &QTimer::timeout, screen, [this, screen] { screen->Guarded([this] { TypedText(); }); });
+  MoreRows = new QTimer(this);
+  MoreRows->setSingleShot(true);
+  MoreRows->setInterval(0);
+  connect(MoreRows, &QTimer::timeout, screen, [this, screen] { screen->Guarded([this] { AddMoreRows(); }); });
   if (LineEdit* edit = SearchScreen->Lookups().Get<LineEdit>("edit_find"))
     connect(edit, &QLineEdit::textEdited, TypingPause, qOverload<>(&QTimer::start));
 }
@@ -176,6 +184,8 @@ void SearchWindow::FindWord(const ParsedAction&) {
   Searching = true;
   Running = true;
   Results.clear();
+  Matches.reset();
+  if (MoreRows) MoreRows->stop();
   SearchPhrase = phrase;
   const std::string scope = CheckedScope();
   Ranked = false;
@@ -264,7 +274,9 @@ void SearchWindow::SearchWords(const std::string& phrase) {
   LookForIndex();
   Query = ParseQuery(phrase, Dictionary());
   if (Index) {
-    WordResults = Index->Search(Query);
+    Matches = Index->Match(Query);
+    WordResults = Matches->First(kFirstRows);
+    if (WordResults.size() < Matches->Size()) MoreRows->start();
   } else {
     const PageScan scan = StartScan();
     const LoadedResource index(Context.Loader, "file.ind");
@@ -363,6 +375,20 @@ void SearchWindow::FillSnippets() {
     item->setData(SearchResultDelegate::kMarksRole, marks);
     item->setToolTip(ToWide(result.Caption + "\n" + snippet.Text));
   }
+}
+
+void SearchWindow::AddMoreRows() {
+  ListBox* list = SearchScreen->Lookups().Get<ListBox>("list_rez");
+  if (!Matches || !list || list->count() != static_cast<int>(WordResults.size())) return;
+  const std::vector<WordResult>& ranked = Matches->First(WordResults.size() + kRowsPerTurn);
+  for (std::size_t row = WordResults.size(); row < ranked.size(); ++row) {
+    const WordResult& r = ranked[row];
+    WordResults.push_back(r);
+    Results.push_back(r.Caption + "=" + r.Page);
+    list->AddItem(ShownCaption(r.Caption), r.Page);
+    list->item(static_cast<int>(row))->setData(SearchResultDelegate::kHitsRole, r.Hits);
+  }
+  if (WordResults.size() < Matches->Size()) MoreRows->start();
 }
 
 void SearchWindow::SetResultsPanel(bool visible) {

@@ -71,6 +71,10 @@ class SearchWindow : public SkinnedWindow {
   std::vector<QueryWord> Query;
   std::vector<WordResult> WordResults;
   bool Ranked = false;
+  // The index's results not yet listed: ranked and added a share at a time, once the
+  // first rows are on screen.
+  std::optional<WordMatches> Matches;
+  QTimer* MoreRows = nullptr;
   // Read on the first word search; none when the manual has no search index of words.
   std::optional<WordIndex> Index;
   PageHitMarks* HitMarks = nullptr;
@@ -91,6 +95,7 @@ class SearchWindow : public SkinnedWindow {
   void SetUpWordSearch(ListBox& list);
   void DescribeResults(ListBox& list);
   void FillSnippets();
+  void AddMoreRows();
   void MarkHits(PageView& html);
   void TypedText();
   WordForms& Dictionary();

@@ -35,6 +35,8 @@ TEST(PageSearch, APhraseIsFoundInsideOneBlockAsAReaderSeesIt) {
       {"runs of spaces in the page made single", "<p>a    b</p>", "a b", true},
       {"two spaces in the phrase never match", "<p>a  b</p>", "a  b", false},
       {"an entity matches its character", "<p>5 &lt; 7</p>", "5 < 7", true},
+      {"runs with entities across an inline tag", "<p>5 &lt; <b>7 &amp; 8</b> &gt; 1</p>", "5 < 7 & 8 > 1", true},
+      {"blocks with entities are apart", "<p>a &amp; b</p><p>c &amp; d</p>", "b c", false},
       {"tags and attributes are not text", "<a href=\"kryshka.htm\">x</a>", "kryshka", false},
       {"empty phrase", "<p>x</p>", "", false},
   };

@@ -126,6 +126,48 @@ TEST_F(WordPages, EqualRanksAreListedByCaptionAndHitsAreCounted) {
   EXPECT_EQ(Scan("масло")[0].Hits, 3);
 }
 
+// The index ranks a page's positions only when its rank is asked: every first k of its
+// results must be the first k of the whole ranking.
+TEST_F(WordPages, TheResultsRankedAsFarAsAskedBeginTheWholeRanking) {
+  const char* words[] = {"ремень", "ремня", "ГРМ", "масло", "свечи", "зажигания", "насос", "проверьте"};
+  for (int n = 0; n < 60; ++n) {
+    std::string body = "<p>";
+    for (int w = 0; w < 6 + n % 7; ++w) body += std::string(words[(n * 7 + w * (n % 5 + 1)) % 8]) + " ";
+    body += "</p><p>" + std::string(words[n % 8]) + " " + words[(n / 8) % 8] + "</p>";
+    Add("p" + std::to_string(n) + ".htm", n % 9 == 0 ? "Ремень " + std::to_string(n) : "Стр " + std::to_string(n % 11),
+        body);
+  }
+  // Rare words: a page of many hits apart scores more than pages of the words together,
+  // which still rank first.
+  std::string apart = "<p>", filler;
+  for (int i = 0; i < 12; ++i) apart += "тосол ";
+  for (int i = 0; i < 40; ++i) filler += "насос ";
+  Add("apart.htm", "Врозь", apart + "</p><p>насос насос</p><p>радиатор радиатора радиатору</p>");
+  Add("close.htm", "Рядом", "<p>" + filler + "тосол радиатор " + filler + "</p>");
+  Add("near.htm", "Близко", "<p>радиатор и тосол " + filler + "</p>");
+  Add("title.htm", "Тосол", "<p>радиатор</p>");
+  WordIndexBuilder builder(Dictionary());
+  for (const auto& [caption, page] : IndexEntries(Index)) builder.AddPage(page, caption, Pages[page]);
+  const auto index = WordIndex::Read(builder.Finish());
+  for (const char* phrase :
+       {"ремень ГРМ", "масло свечи зажигания", "насос", "проверьте ремень масло", "тосол радиатор"}) {
+    const auto query = ParseQuery(A(phrase), Dictionary());
+    const std::vector<WordResult> all = Scan(phrase);
+    ASSERT_GT(all.size(), 3u) << phrase;
+    for (std::size_t k = 0; k <= all.size(); ++k) {
+      WordMatches matches = index->Match(query);
+      ASSERT_EQ(matches.Size(), all.size());
+      const std::vector<WordResult> first = matches.First(k);
+      ASSERT_EQ(first.size(), k) << phrase;
+      for (std::size_t i = 0; i < k; ++i) {
+        EXPECT_EQ(first[i].Page, all[i].Page) << phrase << " " << k << " " << i;
+        EXPECT_EQ(first[i].Hits, all[i].Hits) << phrase;
+        EXPECT_EQ(first[i].Best, all[i].Best) << phrase;
+      }
+    }
+  }
+}
+
 TEST_F(WordPages, TheSnippetStandsRoundTheBestHitWithTheWordsMarked) {
   const std::string filler(200, 'x');
   Add("a.htm", "A",
@@ -213,6 +255,7 @@ TEST(WordIndex, PartsMadeOnSeveralThreadsJoinIntoTheSameIndex) {
                 entries, read, [&](int done, int) { last = std::max(last, done); }, 4, 7),
             one);
   EXPECT_EQ(last, 300);
+  EXPECT_EQ(BuildWordIndex(entries, read, {}, 4, 7, true), one);
   // Words 1 and 2 are forms of «ремень».
   const auto belt = [](int k) { return k == 1 || k == 2; };
   std::size_t pages = 0;

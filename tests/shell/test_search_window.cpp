@@ -432,6 +432,42 @@ TEST_P(WordSearchWindow, ResultsFollowTypingOnceThereAreThreeLetters) {
   EXPECT_EQ(Listed().size(), GetParam() ? 2u : 0u);
 }
 
+// Many results: the first rows at once, the rest as the event loop turns, all in the
+// order of the whole ranking, each row opening its own page.
+TEST_F(SearchWindowTest, ManyIndexedResultsAreListedInRankOrderAFirstShareAtOnce) {
+  SearchStruct.replace(SearchStruct.find("height=342\n"), 11, "height=342\nword_search=1\n");
+  PageFiles files;
+  std::string fileInd;
+  for (int n = 0; n < 260; ++n) {
+    const std::string page = "p" + std::to_string(n) + ".htm";
+    std::string body = "<p>";
+    for (int i = 0; i < n % 13; ++i) body += "масло ";
+    body += n % 3 ? "ремень и ремня" : "ремень</p><p>масло</p><p>ремня";
+    files.push_back({page, Page(body + "</p>")});
+    fileInd += page + "#:#Стр " + std::to_string(n % 37) + "\r\n";
+  }
+  files.push_back({"file.ind", fileInd});
+  WordForms forms;
+  WordIndexBuilder builder(forms);
+  for (const auto& [caption, page] : IndexEntries(Ansi(fileInd.c_str())))
+    builder.AddPage(page, caption, Ansi(files[std::size_t(std::stoi(page.substr(1)))].second.c_str()));
+  const std::string bytes = builder.Finish(PageHash(Ansi(fileInd.c_str())));
+  RawFiles.push_back({"words.idx", bytes});
+  Build(files);
+  const auto ranked = WordIndex::Read(bytes)->Search(ParseQuery(Ansi("ремень масло"), forms));
+  const int rows = static_cast<int>(ranked.size());
+  ASSERT_GT(rows, 200);
+  Find("ремень масло");
+  ListBox& list = Control<ListBox>("list_rez");
+  EXPECT_LT(list.count(), rows);
+  EXPECT_GT(list.count(), 20);
+  QTRY_COMPARE(list.count(), rows);
+  for (int row = 0; row < rows; ++row) ASSERT_EQ(list.ValueAt(row), ranked[std::size_t(row)].Page) << row;
+  list.scrollToItem(list.item(230));
+  ClickResult(230);
+  EXPECT_NE(View().CurrentFile().find("\\" + ranked[230].Page), std::string::npos) << View().CurrentFile();
+}
+
 INSTANTIATE_TEST_SUITE_P(SearchWindowTest, WordSearchWindow, ::testing::Values(false, true),
                          [](const auto& row) { return std::string(row.param ? "WithIndex" : "Scanned"); });
 

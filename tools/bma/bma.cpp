@@ -513,6 +513,8 @@ int Extract(ArchiveReader& pack, const fs::path& folder) {
 struct PageSource {
   StringList Names;
   std::function<std::optional<std::string>(const std::string&)> Read;
+  // Read may be called on several threads at once: a folder's files, not an archive's.
+  bool ReadsAtOnce = false;
 };
 
 std::optional<PageSource> FolderSource(const fs::path& folder) {
@@ -528,6 +530,7 @@ std::optional<PageSource> FolderSource(const fs::path& folder) {
     auto it = paths->find(StoredEntryName(name));
     return it == paths->end() ? std::nullopt : ReadNativeFile(it->second);
   };
+  source.ReadsAtOnce = true;
   return source;
 }
 
@@ -582,7 +585,7 @@ void ShowProgress(int done, int pages) {
 }
 
 bool WriteWordIndex(const std::string& path, const std::string& fileInd, const PageSource& source) {
-  if (!WriteFile(path, MakeWordIndex(fileInd, source.Read, ShowProgress))) return false;
+  if (!WriteFile(path, MakeWordIndex(fileInd, source.Read, ShowProgress, source.ReadsAtOnce))) return false;
   std::cout << "indexed the words into " << path << '\n';
   return true;
 }
