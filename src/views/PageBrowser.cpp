@@ -25,6 +25,7 @@
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
 #include "views/NightPage.h"
+#include "views/PageWidth.h"
 #include "views/PageZoom.h"
 #include "views/PictureTexts.h"
 
@@ -570,6 +571,7 @@ void PageBrowser::SetShowVertBar(bool on) {
 
 void PageBrowser::UpdateScrollBars() {
   if (FrozenBars) return;
+  TrimTableRounding();
   {
     const BarsFrozen frozen(FrozenBars);
     // A bar shown narrows the page, which may call for the other bar: settle in rounds.
@@ -584,6 +586,14 @@ void PageBrowser::UpdateScrollBars() {
   }
   if (!VBar->isHidden()) Mirror(*VBar, *verticalScrollBar());
   if (!HBar->isHidden()) Mirror(*HBar, *horizontalScrollBar());
+}
+
+// The engine's own range counts a table's rounding to whole pixels as page to scroll to.
+void PageBrowser::TrimTableRounding() {
+  QScrollBar* own = horizontalScrollBar();
+  if (own->maximum() <= 0 || document()->textWidth() < 0) return;
+  const int past = PageWidthNeeded(*document()) - viewport()->width();
+  if (past < own->maximum()) own->setMaximum(std::max(0, past));
 }
 
 void PageBrowser::PlaceBars() {

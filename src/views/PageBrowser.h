@@ -169,6 +169,7 @@ class PageBrowser : public QTextBrowser {
   void RememberPosition();
   void AddHistoryEntry(const std::string& name);
   void PlaceBars();
+  void TrimTableRounding();
   void OnAnchorClicked(const QUrl& url);
 
   std::string Shown;

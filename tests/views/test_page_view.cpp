@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "archive/ArchiveMessages.h"
@@ -540,6 +541,46 @@ TEST_F(PageViewTest, TheHorizontalBarShowsOnePixelPastTheViewWidth) {
   EXPECT_TRUE(View->VertBar()->isHidden());
   View->SetShowHorzBar(false);
   EXPECT_TRUE(View->HorzBar()->isHidden());
+}
+
+// Tables as the manual's pages have them: a share of the page, collapsed borders.
+std::string TablePage(const std::string& table, int columns, const std::string& cell = "x") {
+  std::string row = "<tr>";
+  for (int i = 0; i < columns; ++i) row += "<td>" + (i == 0 ? cell : std::to_string(i)) + "</td>";
+  return "<html><head><style>table { border-collapse: collapse; } td { border: 1px solid #7b8fa3; padding: 3px; }"
+         "</style></head><body>" +
+         table + row + "</tr>" + row + "</tr></table></body></html>";
+}
+
+TEST_F(PageViewTest, ATableGivenThePagesWidthScrollsOnlyWhenSomethingIsWider) {
+  const std::string wide = "<img src=\"pages\\pics\\p.png\" width=\"700\" height=\"5\">";
+  // Full: the bar reaches the page's very edge, as the engine measures it.
+  enum class Bar { None, Some, Full };
+  const struct {
+    std::string Html;
+    Bar Shown;
+  } cases[] = {
+      {TablePage("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">", 4), Bar::None},
+      {TablePage("<table width=\"100%\" border=\"1\" cellspacing=\"0\">", 7), Bar::None},
+      {TablePage("<table width=\"100%\">", 8), Bar::None},
+      {TablePage("<table width=\"130%\">", 4), Bar::Some},
+      {TablePage("<table width=\"100%\">", 4, wide), Bar::Full},
+      {TablePage("<table width=\"100%\">", 4) + wide, Bar::Full},
+  };
+  for (const auto& c : cases) {
+    View->LoadHtmlText(c.Html);
+    // The engine's rounding showed at every other width or so.
+    for (int width = 500; width <= 520; ++width) {
+      View->resize(width, 300);
+      View->document()->size();
+      SCOPED_TRACE(c.Html + " at " + std::to_string(width));
+      EXPECT_EQ(View->HorzBar()->isHidden(), c.Shown == Bar::None);
+      if (c.Shown == Bar::Full) {
+        EXPECT_EQ(View->HorzBar()->maximum(),
+                  static_cast<int>(std::ceil(View->document()->size().width())) - View->viewport()->width());
+      }
+    }
+  }
 }
 
 TEST_F(PageViewTest, TheVerticalBarMirrorsTheViewersOwn) {
