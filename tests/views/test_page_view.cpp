@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -53,6 +54,19 @@ std::string LongPage(const std::string& title) {
   return Page(title, "<img src=\"pics\\p.png\">" + Filler() + "<p><a name=\"s2\">Section two</a></p>" + Filler());
 }
 
+// Headings reached through anchors of every shape, with the manual's margins, and the
+// links to them at the foot of the page and of another one.
+std::string HeadingsPage() {
+  const std::string style = "<style>h2 { margin-top: 14px; margin-bottom: 4px; } p.term { margin-top: 0px; }</style>";
+  const std::string foot =
+      "<p><a href=\"#inside\">inside</a> <a href=\"#before\">before</a> <a href=\"#id\">id</a> "
+      "<a href=\"#term\">term</a></p>";
+  return "<html><head>" + style + "</head><body><p><a name=\"top\">Top</a></p>" + Filler() +
+         "<h2><a name=\"inside\">Inside</a></h2>" + Filler() + "<a name=\"before\"></a><h2>Before</h2>" + Filler() +
+         "<h2 id=\"id\">Id</h2>" + Filler() + "<p class=\"term\"><a name=\"term\"><b>Term</b></a> meaning</p>" +
+         Filler() + foot + "</body></html>";
+}
+
 // Tables 25 deep with an anchor and a link at the bottom, under the page's style sheet:
 // the engine alone lays it out for minutes.
 std::string DeepTablesPage() {
@@ -100,6 +114,8 @@ class PageViewTest : public ResourceFixture {
         {"pages\\photo.jpeg", PictureBytes("JPG", Qt::white, 20, 20)},
         {"pages\\anim.htm", Page("Anim", "<img src=\"anim.gif\"><img src=\"gone.gif\">")},
         {"pages\\anim.gif", AnimatedGif({0, 1})},
+        {"pages\\heads.htm", HeadingsPage()},
+        {"pages\\foot.htm", Page("Foot", Filler() + "<p><a href=\"heads.htm#before\">there</a></p>")},
         {"c.htm", Page("Root C", "")},
         {"pages\\c.htm", Page("Pages C", "")},
         {"d.htm", Page("Root D", "")},
@@ -133,6 +149,23 @@ class PageViewTest : public ResourceFixture {
   }
   std::string Full(const std::string& name) const { return AppDir() + name; }
   void Click(const std::string& target) { emit View->anchorClicked(QUrl(ToWide(target))); }
+  // A press and release on the link's text, brought into the view first.
+  void ClickLink(const QString& href) {
+    for (QTextBlock block = View->document()->begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorHref() == href) {
+          QTextCursor place(View->document());
+          place.setPosition(it.fragment().position() + 1);
+          QRect at = View->cursorRect(place);
+          if (at.top() < 0 || at.bottom() >= View->viewport()->height()) {
+            View->GoToPosition(View->VertPosition() + at.top() - View->viewport()->height() / 2);
+            at = View->cursorRect(place);
+          }
+          QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, at.center() + QPoint(1, 0));
+          return;
+        }
+    ADD_FAILURE() << "no link to " << href.toStdString();
+  }
   void LoadHistoryPages(int count) {
     for (int i = 1; i <= count; ++i) View->LoadPage("h\\p" + std::to_string(i) + ".htm");
   }
@@ -284,6 +317,49 @@ TEST_F(PageViewTest, AFragmentScrollsToItsAnchorAndAJumpInThePageReloadsNothing)
   View->LoadPage("pages\\a.htm#nowhere");  // another page, unknown anchor: the top
   EXPECT_EQ(View->VertPosition(), 0);
   EXPECT_EQ(View->HistoryCount(), 2);
+}
+
+// The heading's first line whole at the top of the view, the room its block asks for
+// above it (never less than the page's margin, where the focus rim is drawn) shown too.
+void ExpectHeadingAtTop(const PageView& view, const QString& heading) {
+  QTextBlock block = view.document()->begin();
+  while (block.isValid() && block.text() != heading) block = block.next();
+  ASSERT_TRUE(block.isValid()) << heading.toStdString();
+  const QRectF box = view.document()->documentLayout()->blockBoundingRect(block);
+  const double room = std::max(view.document()->documentMargin(), block.blockFormat().topMargin());
+  const double above = box.top() - view.VertPosition();
+  EXPECT_GE(above, room - 1) << heading.toStdString();
+  EXPECT_LE(above, room + 1) << heading.toStdString();
+  EXPECT_LE(box.top() + block.layout()->lineAt(0).height() - view.VertPosition(), view.viewport()->height());
+}
+
+TEST_F(PageViewTest, ALinkAtThePagesFootShowsItsHeadingWholeWithItsTopMargin) {
+  const struct {
+    const char* Href;
+    QString Heading;
+    int Zoom;
+  } cases[] = {
+      {"#inside", "Inside", 100},     {"#before", "Before", 100}, {"#id", "Id", 100},
+      {"#term", "Term meaning", 100}, {"#inside", "Inside", 150}, {"#before", "Before", 67},
+  };
+  for (const auto& c : cases) {
+    View->SetZoom(c.Zoom);
+    View->LoadPage("pages\\heads.htm");
+    View->GoToPosition(View->VertBar()->maximum());
+    ClickLink(QString::fromLatin1(c.Href));
+    ExpectHeadingAtTop(*View, c.Heading);
+  }
+  View->SetZoom(100);
+  View->LoadPage("pages\\foot.htm");  // the heading on another page
+  View->GoToPosition(View->VertBar()->maximum());
+  ClickLink("heads.htm#before");
+  EXPECT_EQ(View->CurrentFile(), Full("pages\\heads.htm"));
+  ExpectHeadingAtTop(*View, "Before");
+  View->hide();  // a view that loads before it shows puts the heading there once shown
+  View->LoadPage("pages\\heads.htm#id");
+  View->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(View.get()));
+  ExpectHeadingAtTop(*View, "Id");
 }
 
 TEST_F(PageViewTest, ARelativeNameIsTriedInThePreviousPagesFolderFirst) {
