@@ -29,6 +29,7 @@
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
 #include "views/NightPage.h"
+#include "views/PageAccessible.h"
 #include "views/PageWidth.h"
 #include "views/PageZoom.h"
 #include "views/PictureTexts.h"
@@ -138,6 +139,7 @@ std::string PageNotFoundText(const std::string& fileName) {
 }
 
 PageBrowser::PageBrowser(ResourceLoader& loader, QWidget* parent) : QTextBrowser(parent), Loader(loader) {
+  PageAccessible::Install();
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
