@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QVariant>
+#include <algorithm>
+
+#include "platform/QtColor.h"
 
 namespace remont {
 
@@ -35,6 +38,30 @@ void PaintFocusRim(QWidget* surface, const QPalette& palette) {
   QPainter painter(surface);
   painter.setPen(QPen(palette.color(QPalette::Highlight), kRim));
   painter.drawRect(QRectF(surface->rect()).adjusted(kRim / 2, kRim / 2, -kRim / 2, -kRim / 2));
+}
+
+namespace {
+
+// Above the 4.5 text needs: the strokes of small letters are smoothed into the ground,
+// and a style may draw the ground a shade lighter than the palette's.
+constexpr double kReadableContrast = 6;
+
+QColor ReadableGround(QColor ground, const QColor& text) {
+  const bool darker = text.lightness() > ground.lightness();
+  for (int step = 0; step < 100 && ContrastRatio(ground, text) < kReadableContrast; ++step) {
+    const int lightness = std::clamp(ground.lightness() + (darker ? -3 : 3), 0, 255);
+    ground = QColor::fromHsl(ground.hslHue(), ground.hslSaturation(), lightness);
+  }
+  return ground;
+}
+
+}  // namespace
+
+void MakeSelectionReadable(QPalette& palette) {
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    const QColor text = palette.color(group, QPalette::HighlightedText);
+    palette.setColor(group, QPalette::Highlight, ReadableGround(palette.color(group, QPalette::Highlight), text));
+  }
 }
 
 }  // namespace remont

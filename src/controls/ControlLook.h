@@ -24,4 +24,10 @@ void WithoutPainting(QWidget* control, const std::function<void()>& change);
 // highlight colour inside the surface's edge, painted over what the control drew.
 void PaintFocusRim(QWidget* surface, const QPalette& palette);
 
+// Selected text needs a contrast of 4.5:1 on its ground; the platform's own selection
+// colour (Fusion's blue under white) has 3.6. A ground below that, with some room to
+// spare, is darkened, or made lighter under dark text, keeping its hue; a theme's
+// selection colours go over it.
+void MakeSelectionReadable(QPalette& palette);
+
 }  // namespace remont

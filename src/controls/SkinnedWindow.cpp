@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "controls/ControlLook.h"
 #include "controls/ControlPlacement.h"
 #include "controls/KeyGuard.h"
 #include "controls/NightLook.h"
@@ -56,6 +57,10 @@ SkinnedWindow::SkinnedWindow(QWidget* owner) : QWidget(owner, Qt::Window | Qt::F
                             IconBit(MaximizeIcon));
   SkinFrame->Dragging.DragMode = FrameDragMode::Border;
   SkinFrame->SystemMenuLink = OwnSystemMenu;
+  // A theme's selection colours go over these.
+  QPalette colours = palette();
+  MakeSelectionReadable(colours);
+  setPalette(colours);
   resize(640, 480);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect r(QPoint(), size());

@@ -1,5 +1,6 @@
 #include "views/PageBrowser.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QMovie>
@@ -9,6 +10,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFormat>
+#include <QTextLayout>
+#include <cmath>
+#include <utility>
 
 #include "archive/ResourceBytes.h"
 #include "archive/ResourceLoader.h"
@@ -26,6 +30,8 @@
 #include "support/Paths.h"
 #include "support/UserPrompts.h"
 #include "views/NightPage.h"
+#include "views/PageAccessible.h"
+#include "views/PageWidth.h"
 #include "views/PageZoom.h"
 #include "views/PictureTexts.h"
 
@@ -91,6 +97,17 @@ bool IsPictureExtension(const std::string& lowerExt) {
   return false;
 }
 
+// Where the anchor begins: a named piece of text, or a block named as a whole (an empty
+// <a name> just before a heading names the heading).
+std::optional<int> AnchorPlace(const QTextDocument& document, const QString& name) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.charFormat().anchorNames().contains(name)) return block.position();
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(name)) return it.fragment().position();
+  }
+  return std::nullopt;
+}
+
 bool IsPageExtension(const std::string& lowerExt) { return lowerExt == ".htm" || lowerExt == ".html"; }
 
 std::string PictureHtml(const std::string& fullName) { return "<img src=\"" + fullName + "\">"; }
@@ -123,6 +140,7 @@ std::string PageNotFoundText(const std::string& fileName) {
 }
 
 PageBrowser::PageBrowser(ResourceLoader& loader, QWidget* parent) : QTextBrowser(parent), Loader(loader) {
+  PageAccessible::Install();
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -194,6 +212,7 @@ void PageBrowser::LoadPicturePage(const std::string& baseFile, const std::string
 void PageBrowser::Display(const std::string& html, const std::string& baseFolder, const std::string& shown) {
   StopAnimations();
   PicturePage = false;
+  PendingAnchor.reset();
   // The bars stay as they are until the new page is in: hiding them for the empty
   // document between two long pages would lay the new one out twice.
   const BarsFrozen frozen(FrozenBars);
@@ -407,16 +426,36 @@ void PageBrowser::StopAnimations() {
 bool PageBrowser::ScrollToAnchor(const std::string& anchor) {
   const QString name = ToWide(anchor);
   if (name.isEmpty()) return false;
-  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-      if (fragment.fragment().charFormat().anchorNames().contains(name)) {
-        scrollToAnchor(name);
-        return true;
-      }
-  return false;
+  const std::optional<int> place = AnchorPlace(*document(), name);
+  if (!place) return false;
+  // A hidden view has not laid the page out at the width it will show it.
+  if (isVisible())
+    ShowLineAtTop(*place);
+  else
+    PendingAnchor = place;
+  return true;
+}
+
+// The line at the top of the view with the room above it that its block asks for, when it
+// is the block's first line, and never less than the page's own margin: a heading keeps
+// its top margin, and no letter touches the edge or the focus rim.
+void PageBrowser::ShowLineAtTop(int position) {
+  const QTextBlock block = document()->findBlock(position);
+  const QRectF box = document()->documentLayout()->blockBoundingRect(block);
+  const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+  const bool first = !line.isValid() || line.lineNumber() == 0;
+  const double top = box.top() + (line.isValid() ? line.y() : 0);
+  const double room = std::max(document()->documentMargin(), first ? block.blockFormat().topMargin() : 0.0);
+  GoToPosition(std::max(0, static_cast<int>(std::floor(top - room))));
+}
+
+void PageBrowser::showEvent(QShowEvent* event) {
+  QTextBrowser::showEvent(event);
+  if (const std::optional<int> place = std::exchange(PendingAnchor, std::nullopt)) ShowLineAtTop(*place);
 }
 
 void PageBrowser::ScrollToOrigin() {
+  PendingAnchor.reset();
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
 }
@@ -571,6 +610,7 @@ void PageBrowser::SetShowVertBar(bool on) {
 
 void PageBrowser::UpdateScrollBars() {
   if (FrozenBars) return;
+  TrimTableRounding();
   {
     const BarsFrozen frozen(FrozenBars);
     // A bar shown narrows the page, which may call for the other bar: settle in rounds.
@@ -585,6 +625,14 @@ void PageBrowser::UpdateScrollBars() {
   }
   if (!VBar->isHidden()) Mirror(*VBar, *verticalScrollBar());
   if (!HBar->isHidden()) Mirror(*HBar, *horizontalScrollBar());
+}
+
+// The engine's own range counts a table's rounding to whole pixels as page to scroll to.
+void PageBrowser::TrimTableRounding() {
+  QScrollBar* own = horizontalScrollBar();
+  if (own->maximum() <= 0 || document()->textWidth() < 0) return;
+  const int past = PageWidthNeeded(*document()) - viewport()->width();
+  if (past < own->maximum()) own->setMaximum(std::max(0, past));
 }
 
 void PageBrowser::PlaceBars() {

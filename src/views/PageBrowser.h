@@ -145,6 +145,7 @@ class PageBrowser : public QTextBrowser {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void showEvent(QShowEvent* event) override;
 
   ResourceLoader& Loader;
 
@@ -163,15 +164,19 @@ class PageBrowser : public QTextBrowser {
   void StopAnimations();
   std::string Resolve(const std::string& reference) const;
   bool ScrollToAnchor(const std::string& anchor);
+  void ShowLineAtTop(int position);
   void ShowFoundWithWhatFollows();
   void ScrollToOrigin();
   void LayOut();
   void RememberPosition();
   void AddHistoryEntry(const std::string& name);
   void PlaceBars();
+  void TrimTableRounding();
   void OnAnchorClicked(const QUrl& url);
 
   std::string Shown;
+  // The anchor a hidden view is to show at the top once it shows.
+  std::optional<int> PendingAnchor;
   // What Display was last given, for laying the page out again at another zoom.
   std::string ShownHtml;
   std::string ShownFolder;

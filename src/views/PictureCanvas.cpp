@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "controls/ControlLook.h"
+#include "controls/NightLook.h"
 #include "pictures/LoadPicture.h"
+#include "views/NightPage.h"
 
 namespace remont {
 namespace {
@@ -96,7 +98,8 @@ QPointF PictureCanvas::KeyZoomPoint() const {
 
 void PictureCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), palette().color(QPalette::Window));
+  // At night the picture lies on the page's dark ground, as it does in the page.
+  painter.fillRect(rect(), NightLookOn() ? NightPageGround() : palette().color(QPalette::Window));
   if (!Picture.isNull()) {
     // Far in, each picture pixel shows as the square it is.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ScaleFactor < 4);
@@ -104,6 +107,11 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
   }
   painter.end();
   if (hasFocus()) PaintFocusRim(this, palette());
+}
+
+bool PictureCanvas::event(QEvent* event) {
+  if (event->type() == NightLookChanged()) update();
+  return QWidget::event(event);
 }
 
 // The keys zoom the picture: the rim shows where they go.

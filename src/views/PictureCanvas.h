@@ -40,6 +40,7 @@ class PictureCanvas : public QWidget {
   QPointF PictureAt(QPointF at) const { return (at - Corner) / ScaleFactor; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

@@ -8,6 +8,7 @@
 
 #include "archive/ResourceLoader.h"
 #include "controls/ControlPlacement.h"
+#include "controls/NightLook.h"
 #include "controls/Panel.h"
 #include "controls/ThemeLink.h"
 #include "controls/WindowFrame.h"
@@ -58,9 +59,14 @@ QIcon Glyph(const std::string& object, const QColor& ink) {
   return QIcon(pixmap);
 }
 
+// The glyphs' ink follows the look: the night's caption panel is dark.
+QColor GlyphInk(const QWidget& button) {
+  return NightLookOn() ? QColor(0xe6, 0xeb, 0xf2) : button.palette().color(QPalette::ButtonText);
+}
+
 void SetButtonObject(QToolButton* button, const char* object) {
   SetThemeObject(button, object);
-  button->setIcon(Glyph(object, button->palette().color(QPalette::ButtonText)));
+  button->setIcon(Glyph(object, GlyphInk(*button)));
 }
 
 QToolButton* NewButton(QWidget* parent, const char* name, const std::string& hint, const char* object) {
@@ -230,8 +236,21 @@ void PictureWindow::panelCaptionMouseDown(Qt::MouseButton button, int x, int y) 
   Skin()->BeginMove(panelCaption->mapToGlobal(QPoint(x, y)));
 }
 
+void PictureWindow::DrawGlyphs() {
+  for (QToolButton* button : {sbPrint, sbFullScrin, butPrint, butFullScrin, butClose}) {
+    const std::string object = ThemeObjectOf(button);
+    button->setIcon(Glyph(object, GlyphInk(*button)));
+  }
+}
+
+bool PictureWindow::event(QEvent* event) {
+  if (event->type() == NightLookChanged()) DrawGlyphs();
+  return SkinnedWindow::event(event);
+}
+
 void PictureWindow::showEvent(QShowEvent* event) {
   SkinnedWindow::showEvent(event);
+  DrawGlyphs();
   Picture->setFocus();
 }
 

@@ -60,6 +60,7 @@ class PictureWindow : public SkinnedWindow {
   void Closed();
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -68,6 +69,7 @@ class PictureWindow : public SkinnedWindow {
   void MakeToolBar();
   void MakeCaptionPanel();
   void MakeMenu();
+  void DrawGlyphs();
   void panelCaptionMouseDown(Qt::MouseButton button, int x, int y);
   void ReadCaption(const std::string& fullPicture);
   void ShowLarge();

@@ -4,9 +4,11 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include "common/Ansi.h"
 #include "controls/Label.h"
 #include "controls/ToolButton.h"
 #include "interpreter/ControlFixture.h"
+#include "views/PageView.h"
 
 namespace remont {
 namespace {
@@ -58,7 +60,7 @@ TEST_F(ScreenReaderTest, EveryControlTypeHasItsRoleAndAName) {
       {"co", QAccessible::ComboBox, "Порядок:"},
       {"lb", QAccessible::List, "Найденные страницы"},
       {"tr", QAccessible::Tree, "Оглавление"},
-      {"html_see", QAccessible::StaticText, "Замена ремня"},
+      {"html_see", QAccessible::Document, "Замена ремня"},
       {"tb", QAccessible::Slider, "Положение ролика"},
       {"pb", QAccessible::ProgressBar, "Ход поиска"},
       {"lbl", QAccessible::StaticText, "Что искать:"},
@@ -112,6 +114,29 @@ TEST_F(ScreenReaderTest, APageViewIsNamedByItsTitleLabel) {
   QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(Control(*s, "html_see"));
   Get<Label>(*s, "lblTitle")->setText(QString::fromUtf8("Двигатель"));
   EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8("Двигатель"));
+}
+
+// A reader browses the page: its text, where the caret is and what is selected.
+TEST_F(ScreenReaderTest, APageViewIsADocumentWhoseTextAReaderReads) {
+  auto s = Build("[html_see]\ntype=html\n");
+  auto* view = Get<PageView>(*s, "html_see");
+  view->LoadHtmlText(test::A("<h2>Снятие</h2><p>Отверните болты.</p>"));
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view);
+  EXPECT_EQ(spoken->role(), QAccessible::Document);
+  EXPECT_TRUE(spoken->state().readOnly);
+  QAccessibleTextInterface* text = spoken->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QString all = QString::fromUtf8("Снятие\nОтверните болты.");
+  EXPECT_EQ(text->characterCount(), all.size());
+  EXPECT_EQ(text->text(0, text->characterCount()), all);
+  text->setSelection(0, 7, 16);
+  EXPECT_EQ(view->textCursor().selectedText(), QString::fromUtf8("Отверните"));
+  int start = 0, end = 0;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(7, 16));
+  text->setCursorPosition(3);
+  EXPECT_EQ(text->cursorPosition(), 3);
+  EXPECT_EQ(text->selectionCount(), 0);
 }
 
 }  // namespace

@@ -127,24 +127,59 @@ void Dump(QWidget* window, const QImage& expected, const QImage& shown) {
   shown.save(folder + "/" + window->objectName() + "-screen.png");
 }
 
-// What the window draws now. A control that paints nothing leaves the colour below, never
-// left-over memory that might match the screen by chance.
-QImage Drawn(QWidget* window) {
+// A web engine's view draws in the engine's own process: asked to render itself into a
+// picture it waits on that process, at times for good. What it shows is read from the
+// X server's screen instead.
+bool IsWebView(const QWidget* control) { return control->inherits("QWebEngineView"); }
+
+std::vector<const QWidget*> WebViewsIn(QWidget* window) {
+  std::vector<const QWidget*> views;
+  for (const QWidget* control : window->findChildren<QWidget*>())
+    if (IsWebView(control) && control->isVisible() && control->window() == window) views.push_back(control);
+  return views;
+}
+
+// What the window draws now, its web views left out: a control with its painting off
+// draws nothing in the picture. A control that paints nothing leaves the colour below,
+// never left-over memory that might match the screen by chance.
+QImage Drawn(QWidget* window, const std::vector<const QWidget*>& webViews) {
   const qreal ratio = window->devicePixelRatioF();
   QImage image((QSizeF(window->size()) * ratio).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(QColor(255, 0, 255));
+  for (const QWidget* view : webViews) const_cast<QWidget*>(view)->setUpdatesEnabled(false);
   window->render(&image);
+  for (const QWidget* view : webViews) const_cast<QWidget*>(view)->setUpdatesEnabled(true);
   return image;
 }
 
+// Where a web view shows what it plays, the screen differs from what the window draws
+// without it; where it shows nothing, the two are alike.
+std::string UndrawnWebViews(const std::vector<const QWidget*>& views, const QWidget* window,
+                            const DifferenceTable& table, const QRegion& uncovered) {
+  std::string text;
+  for (const QWidget* view : views) {
+    int differing = 0, pixels = 0;
+    for (const QRect& r : QRegion(ClippedRect(view, window)) & uncovered) {
+      differing += table.Count(r);
+      pixels += r.width() * r.height();
+    }
+    if (differing <= kShareTolerance * pixels)
+      text += PathOf(view).toStdString() + ": shows nothing of what it plays\n";
+  }
+  return text;
+}
+
 std::vector<Mismatch> Compare(QWidget* window, const std::vector<QWidget*>& controls, const QImage& screenShot,
-                              const QRect& screen, const QRegion& masked) {
+                              const QRect& screen, const QRegion& masked, const std::vector<const QWidget*>& webViews,
+                              std::string& undrawn) {
   const QRect onScreen = ToDevice(QRect(window->mapToGlobal(QPoint()), window->size()), window->devicePixelRatioF());
-  const QImage expected = Drawn(window);
+  const QImage expected = Drawn(window, webViews);
   const QImage shown = screenShot.copy(onScreen).convertToFormat(QImage::Format_RGB32);
-  const QRegion uncovered = Uncovered(window, onScreen, screen) - masked;
+  const QRegion visible = Uncovered(window, onScreen, screen);
+  const QRegion uncovered = visible - masked;
   const DifferenceTable table(expected, shown);
+  undrawn = UndrawnWebViews(webViews, window, table, visible);
   std::vector<Mismatch> found;
   for (QWidget* control : controls) {
     Mismatch m{control, 0, 0};
@@ -208,10 +243,22 @@ std::string CompareAll(const std::vector<const QWidget*>& masked) {
       text += PathOf(window).toStdString() + ": not exposed\n";
       continue;
     }
-    const std::vector<QWidget*> controls = VisibleControls(window);
-    text += PaintingOff(controls) +
-            Report(Compare(window, controls, screenShot, ToDevice(screen->geometry(), screen->devicePixelRatio()),
-                           MaskedIn(window, masked)));
+    std::vector<QWidget*> controls = VisibleControls(window);
+    const std::vector<const QWidget*> webViews = WebViewsIn(window);
+    // The web views and what is inside them are looked at on the screen alone.
+    controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                  [&](const QWidget* c) {
+                                    return std::any_of(webViews.begin(), webViews.end(), [&](const QWidget* view) {
+                                      return view == c || view->isAncestorOf(c);
+                                    });
+                                  }),
+                   controls.end());
+    const QRect device = ToDevice(screen->geometry(), screen->devicePixelRatio());
+    std::string undrawn;
+    const std::string report =
+        Report(Compare(window, controls, screenShot, device, MaskedIn(window, masked) + MaskedIn(window, webViews),
+                       webViews, undrawn));
+    text += PaintingOff(controls) + undrawn + report;
   }
   return text;
 }

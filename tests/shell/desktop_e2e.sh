@@ -133,7 +133,7 @@ expect_controls "viewing screen" "$work/show" \
   $'push button\tГлавное меню' $'push button\t‹ Раздел' $'push button\tРаздел ›' $'push button\tНедавние' \
   $'push button\tИзбранное' $'push button\tПоиск' $'push button\tТезаурус' $'push button\t?' \
   $'push button\tПросмотр' $'push button\tПечать' $'tree\tОглавление руководства' \
-  $'label\tМеры безопасности при ремонте'
+  $'document frame\tМеры безопасности при ремонте'
 keys "$viewer" ctrl+f
 search=""
 # shellcheck disable=SC2016 # expanded by eval, each time it is tried

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,9 @@
 #include "shell/SearchWindow.h"
 #include "support/Paths.h"
 #include "views/PageView.h"
+#include "views/PictureCanvas.h"
+#include "views/PictureWindow.h"
+#include "views/ViewFixture.h"
 
 namespace remont::test {
 namespace {
@@ -67,6 +72,7 @@ class NightLookTest : public ScreenFixture {
  protected:
   void SetUp() override {
     SetNightLook(true);
+    Context.Pictures = &Pictures;
     ASSERT_TRUE(Pack.OpenArchive(AppDir() + "interface.dat"));
     Main = std::make_unique<MainWindow>(Context, Pack);
     Main->BuildScreens();
@@ -101,6 +107,8 @@ class NightLookTest : public ScreenFixture {
     EXPECT_GE(looked, atLeast) << screen;
   }
 
+  RecordingShell Shell;
+  PictureWindows Pictures{{Loader, Shell, Prompts, nullptr}};
   std::unique_ptr<MainWindow> Main;
   std::unique_ptr<SearchWindow> Search;
 };
@@ -156,6 +164,34 @@ TEST_F(NightLookTest, PagesTurnDarkButPicturesAndPaperStayAsTheyAre) {
   SetNightLook(false);
   EXPECT_EQ(&view.DocumentForPaper(), view.document());
   EXPECT_GT(Luminance(view.viewport()->grab().toImage().pixel(2, 2)), 0.5);
+}
+
+// Opened from a page at night, the enlarged picture lies on the page's dark ground under a
+// dark caption panel whose buttons still show.
+TEST_F(NightLookTest, ThePictureWindowWearsTheNightLook) {
+  QTest::mouseClick(Main->findChild<QWidget*>("butContents"), Qt::LeftButton);
+  auto& view = *Main->ShowScreen->Lookups().Get<PageView>("html_see");
+  view.LoadPage("html\\engine\\timing_belt.htm");
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* window = qobject_cast<PictureWindow*>(QApplication::activeModalWidget());
+    if (!window || !window->isVisible()) return;
+    poll.stop();
+    seen = true;
+    const QImage ground = window->Canvas()->grab().toImage();
+    EXPECT_LT(Luminance(ground.pixel(3, 3)), 0.05);
+    const QImage panel = window->findChild<QWidget*>("panelCaption")->grab().toImage();
+    EXPECT_LT(Luminance(panel.pixel(2, panel.height() / 2)), 0.1);
+    for (QWidget* button : {static_cast<QWidget*>(window->butClose), static_cast<QWidget*>(window->butPrint)})
+      EXPECT_GE(TextContrast(button->grab().toImage()), 4.5) << button->objectName().toStdString();
+    window->close();
+  });
+  poll.start();
+  QApplication::setActiveWindow(Main.get());
+  emit view.anchorClicked(QUrl(QStringLiteral("../pics/timing_marks.png")));
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(NightLookTest, TheSwitchIsKeptForTheNextRunAndFirstFollowsTheDesktop) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
+#include <algorithm>
 
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -21,6 +23,7 @@
 #include "controls/ContentsTree.h"
 #include "controls/MediaControl.h"
 #include "controls/MovieControl.h"
+#include "controls/MoviePlugin.h"
 #include "controls/WindowCaption.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
@@ -308,6 +311,13 @@ TEST_F(OnScreen, SearchThesaurusAndAboutWindows) {
   }
 }
 
+// Where the program's movie module and its player were built, the movie is drawn by them
+// as in the program; elsewhere the control counts the movie's frames.
+bool MoviesDrawn() {
+  const QDir program(QStringLiteral(REMONT_PROGRAM_DIR));
+  return program.exists(QStringLiteral("libremont_webplayer.so")) && program.exists(QStringLiteral("ruffle"));
+}
+
 void OnScreen::LookAtMediaScreen(SkinnedWindow& media) {
   auto* video = media.findChild<MediaControl*>("medVideo");
   auto* gif = media.findChild<AnimatedPicture*>("gifFan");
@@ -315,6 +325,19 @@ void OnScreen::LookAtMediaScreen(SkinnedWindow& media) {
   ASSERT_TRUE(video && video->Display() && gif && gif->Movie() && flash);
   ASSERT_TRUE(QTest::qWaitFor([&] { return video->Display()->isVisible(); })) << "the clip shows no picture";
   EXPECT_EQ(flash->TotalFrames(), 48);
+  EXPECT_EQ(flash->Drawn(), MoviesDrawn());
+  if (flash->Drawn()) {
+    // The engine starts its process and the player before the movie shows.
+    const auto movieShown = [&] {
+      const auto inner = flash->findChildren<QWidget*>();
+      return std::any_of(inner.begin(), inner.end(),
+                         [](const QWidget* w) { return w->inherits("QWebEngineView") && w->isVisible(); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(movieShown, 20000)) << "the movie is not drawn";
+    // Without a window manager the engine's start leaves the main window the active one.
+    media.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&media));
+  }
   video->Pause();
   gif->Movie()->setPaused(true);
   flash->Stop();
@@ -326,11 +349,21 @@ void OnScreen::LookAtMediaScreen(SkinnedWindow& media) {
 // The media screen with its players held still: the GIF and the movie's panel are
 // compared, the video's picture, shown in a window of its own, is masked.
 TEST_F(OnScreen, MediaScreenWithItsPlayersHeldStill) {
+  if (MoviesDrawn()) MoviePlugin::SetFolder(QStringLiteral(REMONT_PROGRAM_DIR));
   Open(SampleArchive());
   bool shown = false;
   QTimer::singleShot(0, [&] {
-    shown = QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; });
-    auto* media = qobject_cast<SkinnedWindow*>(QApplication::activeModalWidget());
+    // The web engine, where it draws the movie, starts while the screen is built, and
+    // its own windows may stand first among the modal ones: the screen is found itself.
+    SkinnedWindow* media = nullptr;
+    shown = QTest::qWaitFor(
+        [&] {
+          for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != Main.get() && window->isVisible() && window->isModal())
+              media = qobject_cast<SkinnedWindow*>(window);
+          return media != nullptr;
+        },
+        30000);
     if (!media) return;
     LookAtMediaScreen(*media);
     Key(*media, Qt::Key_Escape);

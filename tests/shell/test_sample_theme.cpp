@@ -322,6 +322,7 @@ TEST_F(SampleTheme, EverySelectorOfTheSheetSelectsAWidgetOfTheScreens) {
   // seen on the other screens in that look.
   GiveEveryWindow("dark");
   coverage.Look();
+  LookAtThePictureWindow(coverage);  // opened from a window in the dark look, it wears it
   EXPECT_EQ(coverage.Unselected(), std::vector<std::string>{});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -8,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "archive/ArchiveMessages.h"
@@ -50,6 +52,19 @@ std::string Filler() {
 
 std::string LongPage(const std::string& title) {
   return Page(title, "<img src=\"pics\\p.png\">" + Filler() + "<p><a name=\"s2\">Section two</a></p>" + Filler());
+}
+
+// Headings reached through anchors of every shape, with the manual's margins, and the
+// links to them at the foot of the page and of another one.
+std::string HeadingsPage() {
+  const std::string style = "<style>h2 { margin-top: 14px; margin-bottom: 4px; } p.term { margin-top: 0px; }</style>";
+  const std::string foot =
+      "<p><a href=\"#inside\">inside</a> <a href=\"#before\">before</a> <a href=\"#id\">id</a> "
+      "<a href=\"#term\">term</a></p>";
+  return "<html><head>" + style + "</head><body><p><a name=\"top\">Top</a></p>" + Filler() +
+         "<h2><a name=\"inside\">Inside</a></h2>" + Filler() + "<a name=\"before\"></a><h2>Before</h2>" + Filler() +
+         "<h2 id=\"id\">Id</h2>" + Filler() + "<p class=\"term\"><a name=\"term\"><b>Term</b></a> meaning</p>" +
+         Filler() + foot + "</body></html>";
 }
 
 // Tables 25 deep with an anchor and a link at the bottom, under the page's style sheet:
@@ -99,6 +114,8 @@ class PageViewTest : public ResourceFixture {
         {"pages\\photo.jpeg", PictureBytes("JPG", Qt::white, 20, 20)},
         {"pages\\anim.htm", Page("Anim", "<img src=\"anim.gif\"><img src=\"gone.gif\">")},
         {"pages\\anim.gif", AnimatedGif({0, 1})},
+        {"pages\\heads.htm", HeadingsPage()},
+        {"pages\\foot.htm", Page("Foot", Filler() + "<p><a href=\"heads.htm#before\">there</a></p>")},
         {"c.htm", Page("Root C", "")},
         {"pages\\c.htm", Page("Pages C", "")},
         {"d.htm", Page("Root D", "")},
@@ -132,6 +149,23 @@ class PageViewTest : public ResourceFixture {
   }
   std::string Full(const std::string& name) const { return AppDir() + name; }
   void Click(const std::string& target) { emit View->anchorClicked(QUrl(ToWide(target))); }
+  // A press and release on the link's text, brought into the view first.
+  void ClickLink(const QString& href) {
+    for (QTextBlock block = View->document()->begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorHref() == href) {
+          QTextCursor place(View->document());
+          place.setPosition(it.fragment().position() + 1);
+          QRect at = View->cursorRect(place);
+          if (at.top() < 0 || at.bottom() >= View->viewport()->height()) {
+            View->GoToPosition(View->VertPosition() + at.top() - View->viewport()->height() / 2);
+            at = View->cursorRect(place);
+          }
+          QTest::mouseClick(View->viewport(), Qt::LeftButton, {}, at.center() + QPoint(1, 0));
+          return;
+        }
+    ADD_FAILURE() << "no link to " << href.toStdString();
+  }
   void LoadHistoryPages(int count) {
     for (int i = 1; i <= count; ++i) View->LoadPage("h\\p" + std::to_string(i) + ".htm");
   }
@@ -283,6 +317,49 @@ TEST_F(PageViewTest, AFragmentScrollsToItsAnchorAndAJumpInThePageReloadsNothing)
   View->LoadPage("pages\\a.htm#nowhere");  // another page, unknown anchor: the top
   EXPECT_EQ(View->VertPosition(), 0);
   EXPECT_EQ(View->HistoryCount(), 2);
+}
+
+// The heading's first line whole at the top of the view, the room its block asks for
+// above it (never less than the page's margin, where the focus rim is drawn) shown too.
+void ExpectHeadingAtTop(const PageView& view, const QString& heading) {
+  QTextBlock block = view.document()->begin();
+  while (block.isValid() && block.text() != heading) block = block.next();
+  ASSERT_TRUE(block.isValid()) << heading.toStdString();
+  const QRectF box = view.document()->documentLayout()->blockBoundingRect(block);
+  const double room = std::max(view.document()->documentMargin(), block.blockFormat().topMargin());
+  const double above = box.top() - view.VertPosition();
+  EXPECT_GE(above, room - 1) << heading.toStdString();
+  EXPECT_LE(above, room + 1) << heading.toStdString();
+  EXPECT_LE(box.top() + block.layout()->lineAt(0).height() - view.VertPosition(), view.viewport()->height());
+}
+
+TEST_F(PageViewTest, ALinkAtThePagesFootShowsItsHeadingWholeWithItsTopMargin) {
+  const struct {
+    const char* Href;
+    QString Heading;
+    int Zoom;
+  } cases[] = {
+      {"#inside", "Inside", 100},     {"#before", "Before", 100}, {"#id", "Id", 100},
+      {"#term", "Term meaning", 100}, {"#inside", "Inside", 150}, {"#before", "Before", 67},
+  };
+  for (const auto& c : cases) {
+    View->SetZoom(c.Zoom);
+    View->LoadPage("pages\\heads.htm");
+    View->GoToPosition(View->VertBar()->maximum());
+    ClickLink(QString::fromLatin1(c.Href));
+    ExpectHeadingAtTop(*View, c.Heading);
+  }
+  View->SetZoom(100);
+  View->LoadPage("pages\\foot.htm");  // the heading on another page
+  View->GoToPosition(View->VertBar()->maximum());
+  ClickLink("heads.htm#before");
+  EXPECT_EQ(View->CurrentFile(), Full("pages\\heads.htm"));
+  ExpectHeadingAtTop(*View, "Before");
+  View->hide();  // a view that loads before it shows puts the heading there once shown
+  View->LoadPage("pages\\heads.htm#id");
+  View->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(View.get()));
+  ExpectHeadingAtTop(*View, "Id");
 }
 
 TEST_F(PageViewTest, ARelativeNameIsTriedInThePreviousPagesFolderFirst) {
@@ -540,6 +617,46 @@ TEST_F(PageViewTest, TheHorizontalBarShowsOnePixelPastTheViewWidth) {
   EXPECT_TRUE(View->VertBar()->isHidden());
   View->SetShowHorzBar(false);
   EXPECT_TRUE(View->HorzBar()->isHidden());
+}
+
+// Tables as the manual's pages have them: a share of the page, collapsed borders.
+std::string TablePage(const std::string& table, int columns, const std::string& cell = "x") {
+  std::string row = "<tr>";
+  for (int i = 0; i < columns; ++i) row += "<td>" + (i == 0 ? cell : std::to_string(i)) + "</td>";
+  return "<html><head><style>table { border-collapse: collapse; } td { border: 1px solid #7b8fa3; padding: 3px; }"
+         "</style></head><body>" +
+         table + row + "</tr>" + row + "</tr></table></body></html>";
+}
+
+TEST_F(PageViewTest, ATableGivenThePagesWidthScrollsOnlyWhenSomethingIsWider) {
+  const std::string wide = "<img src=\"pages\\pics\\p.png\" width=\"700\" height=\"5\">";
+  // Full: the bar reaches the page's very edge, as the engine measures it.
+  enum class Bar { None, Some, Full };
+  const struct {
+    std::string Html;
+    Bar Shown;
+  } cases[] = {
+      {TablePage("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\">", 4), Bar::None},
+      {TablePage("<table width=\"100%\" border=\"1\" cellspacing=\"0\">", 7), Bar::None},
+      {TablePage("<table width=\"100%\">", 8), Bar::None},
+      {TablePage("<table width=\"130%\">", 4), Bar::Some},
+      {TablePage("<table width=\"100%\">", 4, wide), Bar::Full},
+      {TablePage("<table width=\"100%\">", 4) + wide, Bar::Full},
+  };
+  for (const auto& c : cases) {
+    View->LoadHtmlText(c.Html);
+    // The engine's rounding showed at every other width or so.
+    for (int width = 500; width <= 520; ++width) {
+      View->resize(width, 300);
+      View->document()->size();
+      SCOPED_TRACE(c.Html + " at " + std::to_string(width));
+      EXPECT_EQ(View->HorzBar()->isHidden(), c.Shown == Bar::None);
+      if (c.Shown == Bar::Full) {
+        EXPECT_EQ(View->HorzBar()->maximum(),
+                  static_cast<int>(std::ceil(View->document()->size().width())) - View->viewport()->width());
+      }
+    }
+  }
 }
 
 TEST_F(PageViewTest, TheVerticalBarMirrorsTheViewersOwn) {
