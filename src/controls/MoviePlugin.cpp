@@ -32,6 +32,15 @@ void DropSharedContext() {
   SharedContext = nullptr;
 }
 
+QtMessageHandler HandlerBefore = nullptr;
+
+// Qt says the attribute comes too late; it is meant to, as the context made beside it is
+// what the engine looks for, and the line would only puzzle a user at a terminal.
+void WithoutLateAttributeWarning(QtMsgType type, const QMessageLogContext& where, const QString& text) {
+  if (type == QtWarningMsg && text.contains(QLatin1String("must be set before QCoreApplication is created"))) return;
+  HandlerBefore(type, where, text);
+}
+
 // The web engine draws through a context shared with the program's windows. Made when the
 // first movie loads the engine, not at start (Qt::AA_ShareOpenGLContexts before the
 // application would make it there): making a context loads the GL driver, a third of the
@@ -42,7 +51,9 @@ void ShareDrawingContexts() {
   SharedContext->create();
   qAddPostRoutine(DropSharedContext);
   qt_gl_set_global_share_context(SharedContext);
+  HandlerBefore = qInstallMessageHandler(WithoutLateAttributeWarning);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  qInstallMessageHandler(HandlerBefore);
 }
 
 // Loaded once; a module that failed is not tried again in this run.
