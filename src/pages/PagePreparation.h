@@ -27,7 +27,7 @@ struct PageLimits {
   std::size_t MaxWordLength = 1024;
   // Pictures in one paragraph: the engine reads each picture into its paragraph in time
   // that grows with the paragraph, so every so many a new paragraph begins.
-  std::size_t MaxBlockPictures = 128;
+  std::size_t MaxBlockPictures = 64;
 };
 
 // What a dropped tag leaves in place so the words around it stay apart.

@@ -1,11 +1,15 @@
 #include "support/FileSystem.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "support/CodePage.h"
+#include "support/FolderNames.h"
 
 namespace fs = std::filesystem;
 
@@ -36,20 +40,21 @@ bool Exists(const fs::path& p) {
   return fs::exists(p, ec);
 }
 
-// The entry of folder whose name equals part ignoring case; empty when there is none.
-std::string MatchIgnoringCase(const fs::path& folder, const std::string& part) {
-  auto want = Utf8ToAnsi(part);
-  if (!want) return {};
-  const std::string key = AnsiLowerCase(*want);
-  std::string best;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    auto ansi = Utf8ToAnsi(name);
-    // Several names may differ only in case; take the same one every time.
-    if (ansi && AnsiLowerCase(*ansi) == key && (best.empty() || name < best)) best = name;
-  }
-  return best;
+bool IsDotPart(const std::string& part) { return part == "." || part == ".."; }
+
+std::string JoinedParts(const std::vector<std::string>& parts, size_t count) {
+  std::string path;
+  for (size_t i = 0; i < count; ++i) path += "/" + parts[i];
+  return path.empty() ? "/" : path;
+}
+
+// How many leading parts, up to most of them, name something that exists as written, and the
+// state of what they name. Searched from the end: a name's folder is most often there.
+size_t PartsFoundAsWritten(const std::vector<std::string>& parts, size_t most, struct stat& found) {
+  size_t count = most;
+  while (::stat(JoinedParts(parts, count).c_str(), &found) != 0)
+    if (count-- == 0) return 0;
+  return count;
 }
 
 // Native target for writing: an existing file, or the resolved folder and the new name.
@@ -98,19 +103,23 @@ std::string ResolveNative(std::string_view logical) {
   std::string native = NativePath(logical);
   if (native.empty()) return {};
   if (Exists(native)) return native;
-  fs::path current = "/";
   const auto parts = LogicalParts(logical);
-  for (const auto& part : *parts) {
-    if (part == "." || part == "..") {
+  if (parts->empty()) return {};
+  // "." and ".." apply to the folder found so far, so such a name is walked from the root.
+  const bool dotted = std::any_of(parts->begin(), parts->end(), IsDotPart);
+  struct stat state {};
+  // The whole name is not there as written.
+  const size_t found = PartsFoundAsWritten(*parts, dotted ? 0 : parts->size() - 1, state);
+  fs::path current = JoinedParts(*parts, found);
+  for (size_t i = found; i < parts->size(); ++i) {
+    const std::string& part = (*parts)[i];
+    if (IsDotPart(part)) {
       current = (current / part).lexically_normal();
       continue;
     }
-    fs::path exact = current / part;
-    if (Exists(exact)) {
-      current = exact;
-      continue;
-    }
-    std::string match = MatchIgnoringCase(current, part);
+    // Only the first folder's state is known: the one the search above ended at.
+    std::string match = i == found ? DiskFolderNames().Find(current.string(), state, part)
+                                   : DiskFolderNames().Find(current.string(), part);
     if (match.empty()) return {};
     current /= match;
   }
@@ -149,6 +158,8 @@ bool ReadFileBytes(std::string_view logical, std::string& out) {
 bool WriteFileBytes(std::string_view logical, std::string_view bytes) {
   std::string native = NativeForWrite(logical);
   if (native.empty()) return false;
+  // A folder on a server may keep its time by another clock than ours.
+  DiskFolderNames().Forget();
   std::ofstream out(native, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return bool(out.flush());
@@ -157,6 +168,7 @@ bool WriteFileBytes(std::string_view logical, std::string_view bytes) {
 bool RemoveFile(std::string_view logical) {
   std::string native = ResolveNative(logical);
   std::error_code ec;
+  DiskFolderNames().Forget();
   return !native.empty() && fs::is_regular_file(native, ec) && fs::remove(native, ec);
 }
 

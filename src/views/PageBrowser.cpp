@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMovie>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBlock>
@@ -302,11 +303,19 @@ void PageBrowser::ShowInLook() {
 // Qt asks for a picture only when it lays the page out, which a hidden view never does:
 // a screen built hidden would report a missing picture when first shown. Each name is
 // asked for now, once; the document keeps the answer for the layout.
+// A picture linked many times has a format for each link, and one name.
 void PageBrowser::ResolvePictures() {
+  QSet<QString> asked;
+  const auto ask = [&](const QString& name) {
+    if (!asked.contains(name)) {
+      asked.insert(name);
+      document()->resource(QTextDocument::ImageResource, QUrl(name));
+    }
+  };
   for (const QTextFormat& format : document()->allFormats()) {
-    if (format.isImageFormat()) document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+    if (format.isImageFormat()) ask(format.toImageFormat().name());
     if (format.hasProperty(QTextFormat::BackgroundImageUrl))
-      document()->resource(QTextDocument::ImageResource, QUrl(format.stringProperty(QTextFormat::BackgroundImageUrl)));
+      ask(format.stringProperty(QTextFormat::BackgroundImageUrl));
   }
 }
 
@@ -392,6 +401,7 @@ QVariant PageBrowser::LoadGif(const std::string& name, const QUrl& url) {
     Loader.LoadResource(bytes, name);
   else if (!name.empty() && !Loader.TryLoadResource(bytes, name))
     MissingPictures->push_back(name);
+  if (bytes.empty()) return EmptyPicture();
   const QImage first = Pictures.Decode(bytes, ShownSize(url));
   if (first.isNull()) return EmptyPicture();
   const QByteArray gif(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -139,6 +139,10 @@ TEST_F(ResourcesTest, ANameThatLeavesTheManualsFolderIsNotFound) {
       "z:/etc/passwd",
       Pack.BaseDir + "..\\" + FolderName() + "\\both.txt",
       "C:..\\..\\etc\\passwd",
+      // The look-up that ignores case finds nothing outside either.
+      "..\\" + FolderName() + "\\BOTH.TXT",
+      "DISK\\..\\..\\" + FolderName() + "\\Disk\\ONLY.txt",
+      "HTML\\..\\..\\..\\ETC\\PASSWD",
   };
   ASSERT_TRUE(FileExists("Z:\\etc\\passwd"));
   for (const bool archive : {true, false}) {

@@ -158,7 +158,7 @@ TEST(PagePreparation, APageWhoseTablesWouldCostTooMuchLosesThemButNoText) {
 }
 
 // The engine reads each picture into its paragraph in time that grows with the paragraph:
-// a paragraph of 100,000 linked pictures took minutes. Every 128 pictures of one
+// a paragraph of 100,000 linked pictures took minutes. Every so many pictures of one
 // paragraph a new one begins; a block or a cell begins one anyway.
 TEST(PagePreparation, ALongRunOfPicturesIsBrokenIntoParagraphs) {
   auto pictures = [](int count, const std::string& between) {
@@ -174,17 +174,19 @@ TEST(PagePreparation, ALongRunOfPicturesIsBrokenIntoParagraphs) {
       ++count;
     return count;
   };
+  const int most = static_cast<int>(PageLimits{}.MaxBlockPictures);
   struct Case {
     const char* name;
     std::string html;
     std::size_t breaks;
   } cases[] = {
-      {"128 in a paragraph", "<p>" + pictures(128, " ") + "</p>", 0},
-      {"129 in a paragraph", "<p>" + pictures(129, " ") + "</p>", 1},
-      {"1000 in the body", "<body>" + pictures(1000, "\r\n") + "</body>", 7},
-      {"a paragraph each", pictures(300, "<p>"), 0},
-      {"a cell each", "<table><tr>" + pictures(300, "<td>") + "</tr></table>", 0},
-      {"two paragraphs of 200", "<p>" + pictures(200, "") + "</p><p>" + pictures(200, "") + "</p>", 2},
+      {"as many as a paragraph takes", "<p>" + pictures(most, " ") + "</p>", 0},
+      {"one more", "<p>" + pictures(most + 1, " ") + "</p>", 1},
+      {"ten times as many and one in the body", "<body>" + pictures(10 * most + 1, "\r\n") + "</body>", 10},
+      {"a paragraph each", pictures(3 * most, "<p>"), 0},
+      {"a cell each", "<table><tr>" + pictures(3 * most, "<td>") + "</tr></table>", 0},
+      {"two paragraphs of twice as many and one",
+       "<p>" + pictures(2 * most + 1, "") + "</p><p>" + pictures(2 * most + 1, "") + "</p>", 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,8 +198,10 @@ TEST(PagePreparation, ALongRunOfPicturesIsBrokenIntoParagraphs) {
     EXPECT_EQ(Words(prepared), Words(c.html));
   }
   // The break stands before the picture's link, not inside it: the picture stays linked.
-  const std::string prepared = PreparePage(pictures(129, ""));
-  EXPECT_NE(prepared.find(std::string(kPictureRunBreak) + "<a href=\"p128.htm\">"), std::string::npos) << prepared;
+  const std::string prepared = PreparePage(pictures(most + 1, ""));
+  EXPECT_NE(prepared.find(std::string(kPictureRunBreak) + "<a href=\"p" + std::to_string(most) + ".htm\">"),
+            std::string::npos)
+      << prepared;
 }
 
 TEST(PagePreparation, TheSampleManualsPagesComeBackByteForByte) {

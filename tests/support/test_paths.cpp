@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "common/Ansi.h"
 #include "common/TestFolder.h"
@@ -135,6 +139,83 @@ TEST(Paths, DiskLookUpsIgnoreCaseWhenTheExactNameIsMissing) {
   EXPECT_TRUE(RemoveFile(dir.Logical() + "html\\NEW.htm"));
   EXPECT_FALSE(RemoveFile(dir.Logical() + "html\\NEW.htm"));
   EXPECT_FALSE(WriteFileBytes(dir.Logical() + "nofolder\\x.htm", "n"));
+}
+
+// Folders are read once and again when they change, whoever changes them: the files here
+// are made, renamed and removed around the program, as another program would.
+TEST(Paths, DiskLookUpsSeeWhatChangesInAFolderAfterTheFirst) {
+  const auto touch = [](const std::string& native) { std::ofstream(native) << "x"; };
+  // A folder whose time of change is a minute old is read once and trusted until that
+  // time changes; one changed just now is read again until its time can tell a later
+  // change from it.
+  for (const bool changedLongAgo : {true, false}) {
+    SCOPED_TRACE(changedLongAgo ? "changed long ago" : "changed just now");
+    TestFolder dir;
+    dir.Write("Html/Page.htm", "x");
+    const std::string html = dir.Native() + "/Html";
+    int changes = 0;
+    const auto aged = [&] {
+      if (!changedLongAgo) return;
+      timespec times[2];
+      clock_gettime(CLOCK_REALTIME, &times[0]);
+      times[0].tv_sec -= 60 - changes++;
+      times[1] = times[0];
+      ASSERT_EQ(utimensat(AT_FDCWD, html.c_str(), times, 0), 0);
+    };
+    aged();
+    EXPECT_TRUE(FileExists(dir.Logical() + "HTML\\PAGE.HTM"));
+    EXPECT_FALSE(FileExists(dir.Logical() + "html\\new.htm"));
+    touch(html + "/New.Htm");
+    aged();
+    EXPECT_TRUE(FileExists(dir.Logical() + "html\\NEW.htm"));
+    std::filesystem::rename(html + "/New.Htm", html + "/Other.htm");
+    aged();
+    EXPECT_FALSE(FileExists(dir.Logical() + "html\\new.htm"));
+    EXPECT_TRUE(FileExists(dir.Logical() + "HTML\\other.HTM"));
+    std::filesystem::remove(html + "/Other.htm");
+    aged();
+    EXPECT_FALSE(FileExists(dir.Logical() + "html\\other.htm"));
+    // A folder made again under the same name is another folder.
+    std::filesystem::remove_all(html);
+    std::filesystem::create_directories(html);
+    touch(html + "/Again.htm");
+    aged();
+    EXPECT_FALSE(FileExists(dir.Logical() + "html\\page.htm"));
+    EXPECT_TRUE(FileExists(dir.Logical() + "html\\again.htm"));
+  }
+}
+
+// A file system keeps times in steps of a coarse clock: a change in the step of the one
+// before leaves the folder's time as it was, which a recent time cannot rule out.
+TEST(Paths, DiskLookUpsSeeAChangeThatLeftARecentFolderTimeAsItWas) {
+  TestFolder dir;
+  dir.Write("Html/Page.htm", "x");
+  const std::string html = dir.Native() + "/Html";
+  timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[1] = times[0];
+  ASSERT_EQ(utimensat(AT_FDCWD, html.c_str(), times, 0), 0);
+  EXPECT_FALSE(FileExists(dir.Logical() + "html\\new.htm"));
+  std::ofstream(html + "/New.htm") << "x";
+  ASSERT_EQ(utimensat(AT_FDCWD, html.c_str(), times, 0), 0);
+  EXPECT_TRUE(FileExists(dir.Logical() + "html\\NEW.htm"));
+}
+
+// Of names that differ only in case the one written wins, else the same one every time.
+TEST(Paths, DiskLookUpsPreferTheNameAsWrittenAmongCaseTwins) {
+  TestFolder dir;
+  // Written natively: our own writing finds a twin by case and writes it.
+  for (const auto& [name, bytes] : {std::pair{"PIC.png", "upper"}, {"Pic.png", "mixed"}, {"pic.png", "lower"}})
+    std::ofstream(dir.Native() + "/" + name) << bytes;
+  struct Case {
+    const char* name;
+    const char* bytes;
+  } cases[] = {{"Pic.png", "mixed"}, {"pic.png", "lower"}, {"PIC.png", "upper"}, {"pIc.PNG", "upper"}};
+  for (const Case& c : cases) {
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes(dir.Logical() + c.name, bytes)) << c.name;
+    EXPECT_EQ(bytes, c.bytes) << c.name;
+  }
 }
 
 TEST(Paths, TempFileNameCreatesANewEmptyFile) {
