@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "search/SearchIndex.h"
 #include "search/WordSearch.h"
 
 namespace remont {
@@ -66,6 +67,18 @@ std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>
                            const std::function<std::string(const std::string& page)>& read,
                            const std::function<void(int done, int pages)>& progress, unsigned threads,
                            std::uint32_t listHash, bool readsAtOnce = false);
+
+struct PagesAndWords {
+  IndexedPages Pages;  // "file.ind"
+  std::string Words;   // "words.idx" of it
+};
+
+// "file.ind" of the pages (as BuildSearchIndex makes it) and its index of words (as
+// BuildWordIndex makes it from that "file.ind"), every page read once.
+PagesAndWords BuildPagesAndWords(const StringList& pages,
+                                 const std::function<std::optional<std::string>(const std::string&)>& read,
+                                 const std::function<void(int done, int pages)>& progress, unsigned threads,
+                                 bool readsAtOnce = false);
 
 class WordIndex;
 

@@ -70,13 +70,19 @@ StringList PhraseLines(const ReadResource& read, const std::string& query) {
 
 }  // namespace
 
-std::string MakeWordIndex(const std::string& fileInd, const ReadResource& read,
-                          const std::function<void(int done, int pages)>& progress, bool readsAtOnce) {
-  // A thread per core, up to eight: each holds a dictionary of some 20 MB.
+namespace {
+
+// A thread per core, up to eight: each holds a dictionary of some 20 MB.
+unsigned IndexThreads() {
   constexpr unsigned kMostThreads = 8;
-  return BuildWordIndex(
-      IndexEntries(fileInd), [&read](const std::string& page) { return read(page).value_or(""); }, progress,
-      std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency())), PageHash(fileInd), readsAtOnce);
+  return std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
+PagesAndWords MakePagesAndWords(const StringList& pages, const ReadResource& read,
+                                const std::function<void(int done, int pages)>& progress, bool readsAtOnce) {
+  return BuildPagesAndWords(pages, read, progress, IndexThreads(), readsAtOnce);
 }
 
 StringList SearchLines(const ReadResource& read, const std::string& query) {
