@@ -221,6 +221,8 @@ class ThreadedPass {
         std::lock_guard<std::mutex> lock(One);
         if (Progress) Progress(++Done, static_cast<int>(Items));
       }
+      // Freed here, on every thread at once, rather than one after another at the end.
+      Dictionaries[t].reset();
     };
     std::vector<std::thread> running;
     for (unsigned t = 1; t < Threads; ++t) running.emplace_back(work, t);

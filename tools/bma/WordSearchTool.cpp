@@ -1,5 +1,7 @@
 #include "WordSearchTool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -72,10 +74,14 @@ StringList PhraseLines(const ReadResource& read, const std::string& query) {
 
 namespace {
 
-// A thread per core, up to eight: each holds a dictionary of some 20 MB.
+// A thread per core the process may run on, up to eight: each loads a dictionary of some
+// 20 MB, in a tenth of a second.
 unsigned IndexThreads() {
   constexpr unsigned kMostThreads = 8;
-  return std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency()));
+  unsigned cores = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+  return std::min(kMostThreads, std::max(1u, cores));
 }
 
 }  // namespace
