@@ -97,8 +97,16 @@ std::uint32_t PageHash(std::string_view bytes) {
 WordIndexBuilder::WordIndexBuilder(WordForms& forms) : Dictionary(forms) {}
 
 const std::vector<std::uint32_t>& WordIndexBuilder::FormIds(std::string_view word) {
+  Recent& recent = RecentWords[PageHash(word) & (kRecentWords - 1)];
+  if (recent.Ids && recent.Word == word) return *recent.Ids;
+  const auto& [text, ids] = *FindFormIds(word);
+  recent = {text, &ids};
+  return ids;
+}
+
+TextMap<std::vector<std::uint32_t>>::const_iterator WordIndexBuilder::FindFormIds(std::string_view word) {
   auto it = WordIds.find(word);
-  if (it != WordIds.end()) return it->second;
+  if (it != WordIds.end()) return it;
   std::vector<std::uint32_t> ids;
   for (const std::string& form : Dictionary.BaseForms(word)) {
     auto [number, fresh] = FormNumbers.emplace(form, static_cast<std::uint32_t>(FormTexts.size()));
@@ -108,7 +116,7 @@ const std::vector<std::uint32_t>& WordIndexBuilder::FormIds(std::string_view wor
     }
     ids.push_back(number->second);
   }
-  return WordIds.emplace(std::string(word), std::move(ids)).first->second;
+  return WordIds.emplace(std::string(word), std::move(ids)).first;
 }
 
 // Positions come in order, so each form's list of the page is already sorted: the page's

@@ -54,7 +54,17 @@ class WordIndexBuilder {
   TextMap<std::uint32_t> FormNumbers;
   std::vector<std::string> FormTexts;
   std::vector<Form> Forms;
+  TextMap<std::vector<std::uint32_t>>::const_iterator FindFormIds(std::string_view word);
+
   TextMap<std::vector<std::uint32_t>> WordIds;
+  // Words met lately, by a short hash, in front of WordIds: most of a page's words were
+  // on the page before, and a slot costs less to find than the table's node.
+  struct Recent {
+    std::string_view Word;
+    const std::vector<std::uint32_t>* Ids = nullptr;
+  };
+  static constexpr std::size_t kRecentWords = 1 << 14;
+  std::vector<Recent> RecentWords = std::vector<Recent>(kRecentWords);
   // The forms met on the page being added.
   std::vector<std::uint32_t> Touched;
 };

@@ -302,6 +302,23 @@ TEST(WordIndex, OnePassMakesTheSameFileIndAndIndexOfWords) {
   }
 }
 
+// More distinct words than the builder keeps at hand, so that many share a slot there.
+TEST(WordIndex, EachOfManyDistinctWordsStandsOnItsOwnPage) {
+  WordIndexBuilder builder(Dictionary());
+  for (const char* letter : {"a", "b"}) {
+    std::string text = "<p>";
+    for (int i = 0; i < 40000; ++i) text += letter + std::to_string(i) + " ";
+    builder.AddPage(std::string(letter) + ".htm", letter, text + "</p>");
+  }
+  const auto index = WordIndex::Read(builder.Finish());
+  for (const auto& [word, page] : std::vector<std::pair<const char*, const char*>>{
+           {"a0", "a.htm"}, {"a39999", "a.htm"}, {"b1", "b.htm"}, {"b12345", "b.htm"}, {"b39998", "b.htm"}}) {
+    const auto results = index->Search(ParseQuery(word, Dictionary()));
+    ASSERT_EQ(results.size(), 1u) << word;
+    EXPECT_EQ(results[0].Page, page) << word;
+  }
+}
+
 TEST(WordIndex, KnowsTheListItWasMadeFrom) {
   WordIndexBuilder builder(Dictionary());
   builder.AddPage("a.htm", "A", "<p>масло</p>");
