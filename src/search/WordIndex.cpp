@@ -97,8 +97,16 @@ std::uint32_t PageHash(std::string_view bytes) {
 WordIndexBuilder::WordIndexBuilder(WordForms& forms) : Dictionary(forms) {}
 
 const std::vector<std::uint32_t>& WordIndexBuilder::FormIds(std::string_view word) {
+  Recent& recent = RecentWords[PageHash(word) & (kRecentWords - 1)];
+  if (recent.Ids && recent.Word == word) return *recent.Ids;
+  const auto& [text, ids] = *FindFormIds(word);
+  recent = {text, &ids};
+  return ids;
+}
+
+TextMap<std::vector<std::uint32_t>>::const_iterator WordIndexBuilder::FindFormIds(std::string_view word) {
   auto it = WordIds.find(word);
-  if (it != WordIds.end()) return it->second;
+  if (it != WordIds.end()) return it;
   std::vector<std::uint32_t> ids;
   for (const std::string& form : Dictionary.BaseForms(word)) {
     auto [number, fresh] = FormNumbers.emplace(form, static_cast<std::uint32_t>(FormTexts.size()));
@@ -108,7 +116,7 @@ const std::vector<std::uint32_t>& WordIndexBuilder::FormIds(std::string_view wor
     }
     ids.push_back(number->second);
   }
-  return WordIds.emplace(std::string(word), std::move(ids)).first->second;
+  return WordIds.emplace(std::string(word), std::move(ids)).first;
 }
 
 // Positions come in order, so each form's list of the page is already sorted: the page's
@@ -194,41 +202,124 @@ std::string WordIndexBuilder::Join(const std::vector<const WordIndexBuilder*>& p
   return out;
 }
 
+namespace {
+
+// Each thread takes its own stretch of the items, in order, and a dictionary of its own
+// (one takes a tenth of a second to load). read is called one item at a time unless
+// readsAtOnce; progress always is.
+class ThreadedPass {
+ public:
+  ThreadedPass(std::size_t items, unsigned threads, const std::function<void(int done, int pages)>& progress,
+               bool readsAtOnce)
+      : Items(items),
+        Threads(std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(items / 64 + 1)))),
+        Progress(progress),
+        ReadsAtOnce(readsAtOnce),
+        Dictionaries(Threads),
+        Builders(Threads) {}
+
+  // each(builder, item) for every item.
+  void Run(const std::function<void(WordIndexBuilder&, std::size_t)>& each) {
+    const std::size_t share = (Items + Threads - 1) / Threads;
+    auto work = [&](unsigned t) {
+      Dictionaries[t] = std::make_unique<WordForms>();
+      Builders[t] = std::make_unique<WordIndexBuilder>(*Dictionaries[t]);
+      for (std::size_t i = t * share; i < std::min(Items, (t + 1) * share); ++i) {
+        each(*Builders[t], i);
+        std::lock_guard<std::mutex> lock(One);
+        if (Progress) Progress(++Done, static_cast<int>(Items));
+      }
+      // Freed here, on every thread at once, rather than one after another at the end.
+      Dictionaries[t].reset();
+    };
+    std::vector<std::thread> running;
+    for (unsigned t = 1; t < Threads; ++t) running.emplace_back(work, t);
+    work(0);
+    for (std::thread& thread : running) thread.join();
+  }
+
+  template <class Read>
+  auto ReadItem(const Read& read) {
+    if (ReadsAtOnce) return read();
+    std::lock_guard<std::mutex> lock(One);
+    return read();
+  }
+
+  unsigned ThreadCount() const { return Threads; }
+
+  std::string Join(std::uint32_t listHash) const {
+    std::vector<const WordIndexBuilder*> parts;
+    parts.reserve(Builders.size());
+    for (const auto& builder : Builders) parts.push_back(builder.get());
+    return WordIndexBuilder::Join(parts, listHash);
+  }
+
+ private:
+  std::size_t Items;
+  unsigned Threads;
+  const std::function<void(int done, int pages)>& Progress;
+  bool ReadsAtOnce;
+  std::vector<std::unique_ptr<WordForms>> Dictionaries;
+  std::vector<std::unique_ptr<WordIndexBuilder>> Builders;
+  std::mutex One;
+  int Done = 0;
+};
+
+}  // namespace
+
 std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>>& entries,
                            const std::function<std::string(const std::string& page)>& read,
                            const std::function<void(int done, int pages)>& progress, unsigned threads,
                            std::uint32_t listHash, bool readsAtOnce) {
-  threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(entries.size() / 64 + 1)));
-  std::vector<std::unique_ptr<WordForms>> dictionaries(threads);
-  std::vector<std::unique_ptr<WordIndexBuilder>> builders(threads);
-  std::mutex one;
-  int done = 0;
-  const std::size_t share = (entries.size() + threads - 1) / threads;
-  auto work = [&](unsigned t) {
-    // A dictionary takes a tenth of a second to load: each thread loads its own.
-    dictionaries[t] = std::make_unique<WordForms>();
-    builders[t] = std::make_unique<WordIndexBuilder>(*dictionaries[t]);
-    for (std::size_t i = t * share; i < std::min(entries.size(), (t + 1) * share); ++i) {
-      std::string bytes;
-      if (readsAtOnce) {
-        bytes = read(entries[i].second);
-      } else {
-        std::lock_guard<std::mutex> lock(one);
-        bytes = read(entries[i].second);
-      }
-      builders[t]->AddPage(entries[i].second, entries[i].first, bytes);
-      std::lock_guard<std::mutex> lock(one);
-      if (progress) progress(++done, static_cast<int>(entries.size()));
+  ThreadedPass pass(entries.size(), threads, progress, readsAtOnce);
+  pass.Run([&](WordIndexBuilder& builder, std::size_t i) {
+    const std::string bytes = pass.ReadItem([&] { return read(entries[i].second); });
+    builder.AddPage(entries[i].second, entries[i].first, bytes);
+  });
+  return pass.Join(listHash);
+}
+
+// The index of words holds the entries of "file.ind", which run from its last line up:
+// the pages are read from the last, so each builder adds them in that order. Should the
+// entries not come back from the lines as they went in (a name holding "#:#", two lines
+// alike but for case), the words are indexed again from "file.ind".
+PagesAndWords BuildPagesAndWords(const StringList& pages,
+                                 const std::function<std::optional<std::string>(const std::string&)>& read,
+                                 const std::function<void(int done, int pages)>& progress, unsigned threads,
+                                 bool readsAtOnce) {
+  const std::size_t count = pages.size();
+  std::vector<std::optional<std::string>> titles(count);
+  ThreadedPass pass(count, threads, progress, readsAtOnce);
+  pass.Run([&](WordIndexBuilder& builder, std::size_t i) {
+    const std::string& page = pages[count - 1 - i];
+    const std::optional<std::string> bytes = pass.ReadItem([&] { return read(page); });
+    if (!bytes) return;
+    std::string& title = titles[count - 1 - i].emplace(PageTitle(*bytes, page));
+    builder.AddPage(page, title, *bytes);
+  });
+  PagesAndWords out;
+  StringList lines;
+  std::vector<std::pair<std::string, std::string>> added;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!titles[i]) {
+      out.Pages.Missing.push_back(pages[i]);
+      continue;
     }
-  };
-  std::vector<std::thread> running;
-  for (unsigned t = 1; t < threads; ++t) running.emplace_back(work, t);
-  work(0);
-  for (std::thread& thread : running) thread.join();
-  std::vector<const WordIndexBuilder*> parts;
-  parts.reserve(builders.size());
-  for (const auto& builder : builders) parts.push_back(builder.get());
-  return WordIndexBuilder::Join(parts, listHash);
+    lines.push_back(pages[i] + "#:#" + *titles[i]);
+    added.emplace_back(std::move(*titles[i]), pages[i]);
+  }
+  out.Pages.Index = JoinLines(lines);
+  std::reverse(added.begin(), added.end());
+  const auto entries = IndexEntries(out.Pages.Index);
+  const std::uint32_t listHash = PageHash(out.Pages.Index);
+  if (entries == added) {
+    out.Words = pass.Join(listHash);
+  } else {
+    out.Words = BuildWordIndex(
+        entries, [&read](const std::string& page) { return read(page).value_or(""); }, progress, pass.ThreadCount(),
+        listHash, readsAtOnce);
+  }
+  return out;
 }
 
 std::optional<WordIndex> WordIndex::Read(std::string bytes) {

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "search/SearchIndex.h"
 #include "search/WordSearch.h"
 
 namespace remont {
@@ -53,7 +54,17 @@ class WordIndexBuilder {
   TextMap<std::uint32_t> FormNumbers;
   std::vector<std::string> FormTexts;
   std::vector<Form> Forms;
+  TextMap<std::vector<std::uint32_t>>::const_iterator FindFormIds(std::string_view word);
+
   TextMap<std::vector<std::uint32_t>> WordIds;
+  // Words met lately, by a short hash, in front of WordIds: most of a page's words were
+  // on the page before, and a slot costs less to find than the table's node.
+  struct Recent {
+    std::string_view Word;
+    const std::vector<std::uint32_t>* Ids = nullptr;
+  };
+  static constexpr std::size_t kRecentWords = 1 << 14;
+  std::vector<Recent> RecentWords = std::vector<Recent>(kRecentWords);
   // The forms met on the page being added.
   std::vector<std::uint32_t> Touched;
 };
@@ -66,6 +77,18 @@ std::string BuildWordIndex(const std::vector<std::pair<std::string, std::string>
                            const std::function<std::string(const std::string& page)>& read,
                            const std::function<void(int done, int pages)>& progress, unsigned threads,
                            std::uint32_t listHash, bool readsAtOnce = false);
+
+struct PagesAndWords {
+  IndexedPages Pages;  // "file.ind"
+  std::string Words;   // "words.idx" of it
+};
+
+// "file.ind" of the pages (as BuildSearchIndex makes it) and its index of words (as
+// BuildWordIndex makes it from that "file.ind"), every page read once.
+PagesAndWords BuildPagesAndWords(const StringList& pages,
+                                 const std::function<std::optional<std::string>(const std::string&)>& read,
+                                 const std::function<void(int done, int pages)>& progress, unsigned threads,
+                                 bool readsAtOnce = false);
 
 class WordIndex;
 

@@ -263,6 +263,62 @@ TEST(WordIndex, PartsMadeOnSeveralThreadsJoinIntoTheSameIndex) {
   EXPECT_EQ(WordIndex::Read(one)->Search(ParseQuery(A("ремень"), Dictionary())).size(), pages);
 }
 
+// Made in one pass, both indexes hold the very bytes of the two passes: file.ind's
+// lines, then the index of words made from them.
+TEST(WordIndex, OnePassMakesTheSameFileIndAndIndexOfWords) {
+  struct Case {
+    const char* Name;
+    StringList Pages;
+  };
+  StringList many;
+  for (int i = 0; i < 300; ++i) many.push_back("p" + std::to_string(i) + ".htm");
+  const std::vector<Case> cases = {
+      {"many pages", many},
+      {"a page that cannot be read", {"a.htm", "gone.htm", "b.htm"}},
+      {"names alike but for case, titles alike", {"same.htm", "Same.htm", "b.htm"}},
+      {"a name holding the separator", {"x#:#y.htm", "b.htm"}},
+      {"one page", {"a.htm"}},
+      {"no pages", {}},
+  };
+  const char* words[] = {"масло", "ремень", "ремня", "M10", "свечи"};
+  const auto read = [&](const std::string& page) -> std::optional<std::string> {
+    if (page.starts_with("gone")) return std::nullopt;
+    const std::string title = SameTextLatin(page, "same.htm") ? "Same" : page;
+    return A("<title>" + title + "</title><p>" + words[page.size() % 5] + " " + words[page[0] % 5] + "</p>");
+  };
+  const auto plain = [&](const std::string& page) { return read(page).value_or(""); };
+  for (const Case& c : cases) {
+    const IndexedPages fileInd = BuildSearchIndex(c.Pages, read);
+    const std::string wordIndex = BuildWordIndex(IndexEntries(fileInd.Index), plain, {}, 1, PageHash(fileInd.Index));
+    for (unsigned threads : {1u, 4u}) {
+      int last = 0;
+      const PagesAndWords made = BuildPagesAndWords(
+          c.Pages, read, [&](int done, int) { last = std::max(last, done); }, threads, threads > 1);
+      EXPECT_EQ(made.Pages.Index, fileInd.Index) << c.Name;
+      EXPECT_EQ(made.Pages.Missing, fileInd.Missing) << c.Name;
+      EXPECT_EQ(made.Words, wordIndex) << c.Name << ", " << threads << " threads";
+      EXPECT_GE(last, static_cast<int>(c.Pages.size())) << c.Name;
+    }
+  }
+}
+
+// More distinct words than the builder keeps at hand, so that many share a slot there.
+TEST(WordIndex, EachOfManyDistinctWordsStandsOnItsOwnPage) {
+  WordIndexBuilder builder(Dictionary());
+  for (const char* letter : {"a", "b"}) {
+    std::string text = "<p>";
+    for (int i = 0; i < 40000; ++i) text += letter + std::to_string(i) + " ";
+    builder.AddPage(std::string(letter) + ".htm", letter, text + "</p>");
+  }
+  const auto index = WordIndex::Read(builder.Finish());
+  for (const auto& [word, page] : std::vector<std::pair<const char*, const char*>>{
+           {"a0", "a.htm"}, {"a39999", "a.htm"}, {"b1", "b.htm"}, {"b12345", "b.htm"}, {"b39998", "b.htm"}}) {
+    const auto results = index->Search(ParseQuery(word, Dictionary()));
+    ASSERT_EQ(results.size(), 1u) << word;
+    EXPECT_EQ(results[0].Page, page) << word;
+  }
+}
+
 TEST(WordIndex, KnowsTheListItWasMadeFrom) {
   WordIndexBuilder builder(Dictionary());
   builder.AddPage("a.htm", "A", "<p>масло</p>");

@@ -1,5 +1,7 @@
 #include "WordSearchTool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -70,13 +72,23 @@ StringList PhraseLines(const ReadResource& read, const std::string& query) {
 
 }  // namespace
 
-std::string MakeWordIndex(const std::string& fileInd, const ReadResource& read,
-                          const std::function<void(int done, int pages)>& progress, bool readsAtOnce) {
-  // A thread per core, up to eight: each holds a dictionary of some 20 MB.
+namespace {
+
+// A thread per core the process may run on, up to eight: each loads a dictionary of some
+// 20 MB, in a tenth of a second.
+unsigned IndexThreads() {
   constexpr unsigned kMostThreads = 8;
-  return BuildWordIndex(
-      IndexEntries(fileInd), [&read](const std::string& page) { return read(page).value_or(""); }, progress,
-      std::min(kMostThreads, std::max(1u, std::thread::hardware_concurrency())), PageHash(fileInd), readsAtOnce);
+  unsigned cores = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = static_cast<unsigned>(CPU_COUNT(&allowed));
+  return std::min(kMostThreads, std::max(1u, cores));
+}
+
+}  // namespace
+
+PagesAndWords MakePagesAndWords(const StringList& pages, const ReadResource& read,
+                                const std::function<void(int done, int pages)>& progress, bool readsAtOnce) {
+  return BuildPagesAndWords(pages, read, progress, IndexThreads(), readsAtOnce);
 }
 
 StringList SearchLines(const ReadResource& read, const std::string& query) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "search/WordIndex.h"
 #include "support/Text.h"
 
 namespace remont {
@@ -16,10 +17,9 @@ using ReadResource = std::function<std::optional<std::string>(const std::string&
 // The name the viewer reads the index of words from.
 inline constexpr const char* kWordIndexResource = "words.idx";
 
-// The index of words for the pages of a "file.ind"; progress(done, pages) after each page.
-// readsAtOnce: read may be called on several threads at once.
-std::string MakeWordIndex(const std::string& fileInd, const ReadResource& read,
-                          const std::function<void(int done, int pages)>& progress, bool readsAtOnce = false);
+// "file.ind" of the pages and its index of words, each page read once.
+PagesAndWords MakePagesAndWords(const StringList& pages, const ReadResource& read,
+                                const std::function<void(int done, int pages)>& progress, bool readsAtOnce = false);
 
 // One line per result as the search window lists it: with "word_search" on, ranked,
 // "caption<TAB>hits<TAB>snippet" with the marked words in [brackets]; otherwise the

@@ -198,7 +198,8 @@ std::optional<std::vector<PackFile>> CollectFiles(const fs::path& folder, const 
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code fileEc;
-    if (!it->is_regular_file(fileEc) || fs::weakly_canonical(it->path(), fileEc) == skip) continue;
+    // A path made canonical costs a call per folder of it: only an archive to skip asks.
+    if (!it->is_regular_file(fileEc) || (!skip.empty() && fs::weakly_canonical(it->path(), fileEc) == skip)) continue;
     const std::string relative = it->path().lexically_relative(folder).generic_string();
     const auto ansi = Utf8ToAnsi(relative);
     if (!ansi) {
@@ -584,8 +585,8 @@ void ShowProgress(int done, int pages) {
   }
 }
 
-bool WriteWordIndex(const std::string& path, const std::string& fileInd, const PageSource& source) {
-  if (!WriteFile(path, MakeWordIndex(fileInd, source.Read, ShowProgress, source.ReadsAtOnce))) return false;
+bool WriteWordIndex(const std::string& path, const std::string& bytes) {
+  if (!WriteFile(path, bytes)) return false;
   std::cout << "indexed the words into " << path << '\n';
   return true;
 }
@@ -623,7 +624,13 @@ int Index(const std::vector<std::string>& args) {
     pages = ContentsPages(*list);
   }
   const std::size_t refused = DropMultiLineNames(pages);
-  const IndexedPages index = BuildSearchIndex(pages, source->Read);
+  // With the words asked for, each page is read once for both indexes.
+  PagesAndWords made;
+  if (words.empty())
+    made.Pages = BuildSearchIndex(pages, source->Read);
+  else
+    made = MakePagesAndWords(pages, source->Read, ShowProgress, source->ReadsAtOnce);
+  const IndexedPages& index = made.Pages;
   for (const std::string& missing : index.Missing) Error(DisplayName(missing) + ": no such page, left out");
   if (output.empty()) {
     std::cout << index.Index;
@@ -632,7 +639,7 @@ int Index(const std::vector<std::string>& args) {
   } else {
     std::cout << "indexed " << pages.size() - index.Missing.size() << " pages into " << output << '\n';
   }
-  if (!words.empty() && !WriteWordIndex(words, index.Index, *source)) return kFailed;
+  if (!words.empty() && !WriteWordIndex(words, made.Words)) return kFailed;
   return index.Missing.empty() && refused == 0 ? kOk : kFailed;
 }
 
