@@ -20,6 +20,8 @@ import sys
 import tempfile
 import time
 
+from interleaved_rounds import interleaved_rounds
+
 from startup_runs import fresh_env, pinned
 
 
@@ -64,15 +66,9 @@ def main():
     args.add_argument("programs", nargs="+")
     a = args.parse_args()
     programs = [p.split("=", 1) for p in a.programs]
-    times = {name: [] for name, _ in programs}
     load_before = os.getloadavg()
-    for round_number in range(a.warmup + a.runs):
-        for name, program in programs if round_number % 2 == 0 else reversed(programs):
-            result, fault = one_click(program, a.cores, a.delay, a.target)
-            if fault:
-                sys.exit(f"{name}: run {round_number + 1} does not count: {fault}")
-            if round_number >= a.warmup:
-                times[name].append(result)
+    times = interleaved_rounds(programs, a.warmup, a.runs,
+                               lambda name, program: one_click(program, a.cores, a.delay, a.target))
     load_after = os.getloadavg()
     print(f"{a.runs} interleaved runs each after {a.warmup} warm-up rounds, pinned to cores {a.cores or 'any'}, "
           f"click {a.delay} ms after the first paint; load average {load_before[0]:.1f} before, "

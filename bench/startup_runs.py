@@ -25,6 +25,8 @@ import sys
 import tempfile
 import time
 
+from interleaved_rounds import interleaved_rounds
+
 
 def fresh_env(folder, extra_env):
     """The environment of one run: its own temporary, runtime, settings and cache folders."""
@@ -86,18 +88,10 @@ def main():
     args.add_argument("programs", nargs="+")
     a = args.parse_args()
     programs = [p.split("=", 1) for p in a.programs]
-    times = {name: [] for name, _ in programs}
     load_before = os.getloadavg()
-    for round_number in range(a.warmup + a.runs):
-        # Every other round backwards, so no program always runs right after the same one.
-        for name, program in programs if round_number % 2 == 0 else reversed(programs):
-            needed = 1 if name.endswith("!") else a.min_colours
-            result, fault = one_run(program, a.cores, needed)
-            if fault:
-                print(f"{name}: run {round_number + 1} does not count: {fault}", file=sys.stderr)
-                sys.exit(1)
-            if round_number >= a.warmup:
-                times[name].append(result)
+    times = interleaved_rounds(
+        programs, a.warmup, a.runs,
+        lambda name, program: one_run(program, a.cores, 1 if name.endswith("!") else a.min_colours))
     load_after = os.getloadavg()
     print(f"{a.runs} interleaved runs each after {a.warmup} warm-up rounds, pinned to cores {a.cores or 'any'}; "
           f"load average {load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} cores")
