@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <map>
 
+#include "common/PixelContrast.h"
 #include "common/TestFolder.h"
 #include "controls/LoadedThemes.h"
 #include "controls/PageStack.h"
@@ -59,20 +60,6 @@ class SkinnedWindowTest : public ::testing::Test {
   int Restarts = 0;
 };
 
-// The colour most of a picture has, and the best contrast any of its pixels makes on it.
-std::pair<QColor, double> GroundAndTextContrast(const QImage& image) {
-  std::map<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-  QRgb ground = 0;
-  int most = 0;
-  for (const auto& [colour, count] : counts)
-    if (count > most) std::tie(ground, most) = std::tie(colour, count);
-  double best = 1;
-  for (const auto& entry : counts) best = std::max(best, ContrastRatio(QColor(entry.first), QColor(ground)));
-  return {QColor(ground), best};
-}
-
 // Drawn on the screen: the selected line of a list in a window, its text on its ground,
 // with the focus in the list and elsewhere; a theme's colours are its own.
 TEST_F(SkinnedWindowTest, SelectedTextReadsOnThePlatformsSelectionAndATheme) {
@@ -88,9 +75,9 @@ TEST_F(SkinnedWindowTest, SelectedTextReadsOnThePlatformsSelectionAndATheme) {
     return list->grab(list->visualItemRect(list->item(0))).toImage().convertToFormat(QImage::Format_RGB32);
   };
   list->setFocus();
-  EXPECT_GE(GroundAndTextContrast(selected()).second, 4.5) << "focused";
+  EXPECT_GE(test::GroundAndTextContrast(selected()).second, 4.5) << "focused";
   other->setFocus();
-  EXPECT_GE(GroundAndTextContrast(selected()).second, 4.5) << "focus elsewhere";
+  EXPECT_GE(test::GroundAndTextContrast(selected()).second, 4.5) << "focus elsewhere";
   Form.setStyleSheet("QListWidget { selection-background-color: #ffd800; selection-color: #000000; }");
   EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::Highlight), QColor(0xff, 0xd8, 0x00));
 }

@@ -18,6 +18,7 @@
 
 #include "archive/ArchiveReader.h"
 #include "common/DeferredDeletes.h"
+#include "common/PixelContrast.h"
 #include "controls/NightLook.h"
 #include "interpreter/ScreenFixture.h"
 #include "interpreter/ScreenInterpreter.h"
@@ -42,25 +43,7 @@ double Luminance(QRgb pixel) {
   return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) + 0.0722 * channel(qBlue(pixel));
 }
 
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The ground is the colour most pixels have; the text's strokes are the pixels farthest
-// from it, which the middle of a glyph reaches whatever its edges blend.
-double TextContrast(const QImage& image) {
-  std::map<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-  QRgb ground = 0;
-  int most = 0;
-  for (const auto& [colour, count] : counts)
-    if (count > most) std::tie(ground, most) = std::tie(colour, count);
-  double best = 1;
-  for (const auto& entry : counts) best = std::max(best, Contrast(entry.first, ground));
-  return best;
-}
+double TextContrast(const QImage& image) { return GroundAndTextContrast(image).second; }
 
 bool ShowsText(const QWidget& widget) {
   if (const auto* label = qobject_cast<const QLabel*>(&widget)) return !label->text().trimmed().isEmpty();
