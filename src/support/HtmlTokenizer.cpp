@@ -301,8 +301,7 @@ void HtmlTokenizer::TagToken() {
   if (!declaration && name.empty()) attributes_.Clear();
   if (!declaration && !name.empty()) {
     // Most tags have no attributes: no call for them.
-    if (doc_[pos] != '>' && (!HtmlAttributes::Skip(doc_, pos, sawLt) || pos == size))
-      return FailAtEnd(ErrUnfinished);
+    if (doc_[pos] != '>' && (!HtmlAttributes::Skip(doc_, pos, sawLt) || pos == size)) return FailAtEnd(ErrUnfinished);
     // Translate as it stands now: a block handler that changes it must not change this tag.
     attributes_.Reset(doc_, nameEnd, Translate);
     if (name.size() == 6 && SameTextLatin(name, "script")) mode_ = Mode::ScriptBody;
