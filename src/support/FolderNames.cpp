@@ -91,7 +91,8 @@ const FolderNames::Listing& FolderNames::Current(const std::string& folder, cons
 }
 
 FolderNames& DiskFolderNames() {
-  static FolderNames names;
+  // Never destroyed: objects destroyed at exit still remove files, which clears it.
+  static FolderNames& names = *new FolderNames;
   return names;
 }
 
