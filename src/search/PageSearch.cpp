@@ -19,6 +19,8 @@ class BytesMatcher {
       if (!Word.empty() && Lower[b] == Word[0]) Firsts.push_back(static_cast<char>(b));
   }
 
+  std::size_t Size() const { return Word.size(); }
+
   bool Matches(std::string_view text) const {
     if (text.size() < Word.size()) return false;
     for (char first : Firsts)
@@ -130,9 +132,15 @@ class PageMatcher {
   }
 
  private:
+  // No reference stands before the page's first "&": the word is looked for there in the
+  // bytes as they are, and only the rest, from a word's length before it, is decoded.
   bool MayHold(std::string_view page) {
-    if (page.find('&') == std::string_view::npos) return Word.Matches(page);
-    Decoded = HtmlTokenizer::Decode(page);
+    const std::size_t amp = page.find('&');
+    if (amp == std::string_view::npos) return Word.Matches(page);
+    if (Word.Matches(page.substr(0, amp))) return true;
+    const std::size_t overlap = std::min(amp, Word.Size() - 1);
+    Decoded.clear();
+    HtmlTokenizer::DecodeInto(page.substr(amp - overlap), Decoded);
     return Word.Matches(Decoded);
   }
 
