@@ -60,7 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string name(reinterpret_cast<const char*>(data), size);
 
   std::string bytes;
-  if (loader.TryLoadResource(bytes, name)) Check(bytes != kOutside);
+  const bool found = loader.TryLoadResource(bytes, name);
+  if (found) Check(bytes != kOutside);
+  {
+    // Asked for with others, as a page's pictures are, a name finds what it finds alone.
+    const remont::DiskLookUpBatch lookUps;
+    std::string together;
+    Check(loader.TryLoadResource(together, name) == found && together == bytes);
+  }
   // What a name resolves to lies in the folder and climbs no more.
   const std::string path = remont::PathInside(name, manual.Folder);
   if (!path.empty()) {

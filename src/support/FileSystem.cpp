@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "support/CodePage.h"
@@ -57,6 +59,60 @@ size_t PartsFoundAsWritten(const std::vector<std::string>& parts, size_t most, s
   return count;
 }
 
+std::string ChildPath(const std::string& folder, const std::string& name) {
+  return folder == "/" ? folder + name : folder + "/" + name;
+}
+
+struct FoundFolder {
+  std::string Native;
+  struct stat State {};
+};
+
+// The folders found while a batch of look-ups lasts, by their parts as written, with
+// those that are not there.
+struct BatchFolders {
+  int Depth = 0;
+  std::unordered_map<std::string, std::optional<FoundFolder>> Found;
+};
+
+thread_local BatchFolders batchFolders;
+
+// The folder named by the first count parts: as written when it is there, else by case in
+// the folder above it.
+const std::optional<FoundFolder>& FolderInBatch(const std::vector<std::string>& parts, size_t count) {
+  std::string written = JoinedParts(parts, count);
+  const auto known = batchFolders.Found.find(written);
+  if (known != batchFolders.Found.end()) return known->second;
+  std::optional<FoundFolder> found;
+  struct stat state {};
+  if (::stat(written.c_str(), &state) == 0) {
+    found = FoundFolder{written, state};
+  } else if (count > 0) {
+    // The map's elements stay where they are while it grows.
+    const std::optional<FoundFolder>& above = FolderInBatch(parts, count - 1);
+    const std::string match = above ? DiskFolderNames().Find(above->Native, above->State, parts[count - 1]) : "";
+    if (!match.empty()) {
+      std::string native = ChildPath(above->Native, match);
+      if (::stat(native.c_str(), &state) == 0) found = FoundFolder{std::move(native), state};
+    }
+  }
+  return batchFolders.Found[std::move(written)] = std::move(found);
+}
+
+std::string ResolveInBatch(const std::vector<std::string>& parts) {
+  const std::optional<FoundFolder>& folder = FolderInBatch(parts, parts.size() - 1);
+  if (!folder) return {};
+  const std::string match = DiskFolderNames().Find(folder->Native, folder->State, parts.back());
+  return match.empty() ? std::string() : ChildPath(folder->Native, match);
+}
+
+// A folder on a server may keep its time by another clock than ours, so what we change
+// drops every reading.
+void ForgetFolders() {
+  DiskFolderNames().Forget();
+  batchFolders.Found.clear();
+}
+
 // Native target for writing: an existing file, or the resolved folder and the new name.
 std::string NativeForWrite(std::string_view logical) {
   std::string existing = ResolveNative(logical);
@@ -102,11 +158,12 @@ std::optional<std::string> LogicalPath(std::string_view native) {
 std::string ResolveNative(std::string_view logical) {
   std::string native = NativePath(logical);
   if (native.empty()) return {};
-  if (Exists(native)) return native;
   const auto parts = LogicalParts(logical);
-  if (parts->empty()) return {};
   // "." and ".." apply to the folder found so far, so such a name is walked from the root.
   const bool dotted = std::any_of(parts->begin(), parts->end(), IsDotPart);
+  if (batchFolders.Depth > 0 && !parts->empty() && !dotted && native.back() != '/') return ResolveInBatch(*parts);
+  if (Exists(native)) return native;
+  if (parts->empty()) return {};
   struct stat state {};
   // The whole name is not there as written.
   const size_t found = PartsFoundAsWritten(*parts, dotted ? 0 : parts->size() - 1, state);
@@ -158,8 +215,7 @@ bool ReadFileBytes(std::string_view logical, std::string& out) {
 bool WriteFileBytes(std::string_view logical, std::string_view bytes) {
   std::string native = NativeForWrite(logical);
   if (native.empty()) return false;
-  // A folder on a server may keep its time by another clock than ours.
-  DiskFolderNames().Forget();
+  ForgetFolders();
   std::ofstream out(native, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return bool(out.flush());
@@ -168,8 +224,14 @@ bool WriteFileBytes(std::string_view logical, std::string_view bytes) {
 bool RemoveFile(std::string_view logical) {
   std::string native = ResolveNative(logical);
   std::error_code ec;
-  DiskFolderNames().Forget();
+  ForgetFolders();
   return !native.empty() && fs::is_regular_file(native, ec) && fs::remove(native, ec);
+}
+
+DiskLookUpBatch::DiskLookUpBatch() { ++batchFolders.Depth; }
+
+DiskLookUpBatch::~DiskLookUpBatch() {
+  if (--batchFolders.Depth == 0) batchFolders.Found.clear();
 }
 
 }  // namespace remont

@@ -27,4 +27,16 @@ bool ReadFileBytes(std::string_view logical, std::string& out);
 bool WriteFileBytes(std::string_view logical, std::string_view bytes);
 bool RemoveFile(std::string_view logical);
 
+// While one lives on a thread, each folder that thread's look-ups pass through is found
+// once: a page's pictures asked for together cost nothing on the disk for a name whose
+// folder is not there, and a look in the folder's names otherwise. What changes on the
+// disk meanwhile may go unseen until it ends; our own writes and removals are seen.
+class DiskLookUpBatch {
+ public:
+  DiskLookUpBatch();
+  ~DiskLookUpBatch();
+  DiskLookUpBatch(const DiskLookUpBatch&) = delete;
+  DiskLookUpBatch& operator=(const DiskLookUpBatch&) = delete;
+};
+
 }  // namespace remont

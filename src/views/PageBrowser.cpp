@@ -230,18 +230,22 @@ void PageBrowser::Display(const std::string& html, const std::string& baseFolder
   ShownFolder = baseFolder;
   // The document may ask for pictures while it reads the page already.
   MissingPictures.emplace();
-  std::string prepared = PreparePage(html);
-  setHtml(ToWide(prepared));
-  // Kept only for printing, and only when it may have parts for the screen alone.
-  ShownSource = MentionsScreenOnlyClass(prepared) ? std::move(prepared) : std::string();
-  if (ZoomPercent != kZoomNormal) Zoomed();
-  DayDocument.reset();
-  PaintGround();
-  if (NightLookOn()) {
-    DayDocument.reset(document()->clone(this));
-    PaintPageForNight(*document());
+  {
+    // A folder the page's pictures share is looked for once, not once a picture.
+    const DiskLookUpBatch lookUps;
+    std::string prepared = PreparePage(html);
+    setHtml(ToWide(prepared));
+    // Kept only for printing, and only when it may have parts for the screen alone.
+    ShownSource = MentionsScreenOnlyClass(prepared) ? std::move(prepared) : std::string();
+    if (ZoomPercent != kZoomNormal) Zoomed();
+    DayDocument.reset();
+    PaintGround();
+    if (NightLookOn()) {
+      DayDocument.reset(document()->clone(this));
+      PaintPageForNight(*document());
+    }
+    ResolvePictures();
   }
-  ResolvePictures();
   const StringList missing = std::move(*MissingPictures);
   MissingPictures.reset();
   if (!missing.empty()) Loader.Prompts().ShowMessage(pictures::PicturesNotFound(missing));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "common/Ansi.h"
 #include "common/TestFolder.h"
@@ -139,6 +140,30 @@ TEST(Paths, DiskLookUpsIgnoreCaseWhenTheExactNameIsMissing) {
   EXPECT_TRUE(RemoveFile(dir.Logical() + "html\\NEW.htm"));
   EXPECT_FALSE(RemoveFile(dir.Logical() + "html\\NEW.htm"));
   EXPECT_FALSE(WriteFileBytes(dir.Logical() + "nofolder\\x.htm", "n"));
+}
+
+// Names looked for together find what each finds alone, and our own writes among them.
+TEST(Paths, DiskLookUpsInABatchFindWhatEachFindsAlone) {
+  TestFolder dir;
+  dir.Write("Html/Page1.HTM", "x");
+  dir.Write("Html/Pics/A.gif", "a");
+  dir.Write(A("Папка/Файл.txt"), "y");
+  const std::string names[] = {
+      "Html\\Page1.HTM",    "html\\page1.htm",        "HTML\\PICS\\a.GIF",           "html\\pics",
+      "html\\pics\\",       "html\\page1.htm\\x.gif", "html\\pics\\none.gif",        "html\\gone\\m1.gif",
+      "html\\gone\\m2.gif", "gone\\deeper\\x.gif",    "html\\..\\HTML\\pics\\a.gif", A("ПАПКА\\файл.TXT")};
+  std::vector<std::string> alone;
+  for (const std::string& name : names) alone.push_back(ResolveNative(dir.Logical() + name));
+  EXPECT_EQ(alone[2], dir.Native() + "/Html/Pics/A.gif");
+  EXPECT_EQ(alone[7], "");
+  const DiskLookUpBatch lookUps;
+  for (size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(ResolveNative(dir.Logical() + names[i]), alone[i]) << names[i];
+  EXPECT_EQ(ResolveNative("Z:\\"), "/");
+  EXPECT_FALSE(FileExists(dir.Logical() + "html\\new.htm"));
+  EXPECT_TRUE(WriteFileBytes(dir.Logical() + "HTML\\New.htm", "n"));
+  EXPECT_TRUE(FileExists(dir.Logical() + "html\\NEW.htm"));
+  EXPECT_TRUE(RemoveFile(dir.Logical() + "html\\new.HTM"));
+  EXPECT_FALSE(FileExists(dir.Logical() + "html\\new.htm"));
 }
 
 // Folders are read once and again when they change, whoever changes them: the files here
