@@ -18,6 +18,7 @@
 
 #include "archive/ArchiveReader.h"
 #include "common/DeferredDeletes.h"
+#include "common/InModal.h"
 #include "common/PixelContrast.h"
 #include "controls/NightLook.h"
 #include "interpreter/ScreenFixture.h"
@@ -155,26 +156,19 @@ TEST_F(NightLookTest, ThePictureWindowWearsTheNightLook) {
   QTest::mouseClick(Main->findChild<QWidget*>("butContents"), Qt::LeftButton);
   auto& view = *Main->ShowScreen->Lookups().Get<PageView>("html_see");
   view.LoadPage("html\\engine\\timing_belt.htm");
-  bool seen = false;
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* window = qobject_cast<PictureWindow*>(QApplication::activeModalWidget());
-    if (!window || !window->isVisible()) return;
-    poll.stop();
-    seen = true;
-    const QImage ground = window->Canvas()->grab().toImage();
-    EXPECT_LT(Luminance(ground.pixel(3, 3)), 0.05);
-    const QImage panel = window->findChild<QWidget*>("panelCaption")->grab().toImage();
-    EXPECT_LT(Luminance(panel.pixel(2, panel.height() / 2)), 0.1);
-    for (QWidget* button : {static_cast<QWidget*>(window->butClose), static_cast<QWidget*>(window->butPrint)})
-      EXPECT_GE(TextContrast(button->grab().toImage()), 4.5) << button->objectName().toStdString();
-    window->close();
-  });
-  poll.start();
-  QApplication::setActiveWindow(Main.get());
-  emit view.anchorClicked(QUrl(QStringLiteral("../pics/timing_marks.png")));
-  EXPECT_TRUE(seen);
+  InModal<PictureWindow>(
+      [&] {
+        QApplication::setActiveWindow(Main.get());
+        emit view.anchorClicked(QUrl(QStringLiteral("../pics/timing_marks.png")));
+      },
+      [](PictureWindow& window) {
+        const QImage ground = window.Canvas()->grab().toImage();
+        EXPECT_LT(Luminance(ground.pixel(3, 3)), 0.05);
+        const QImage panel = window.findChild<QWidget*>("panelCaption")->grab().toImage();
+        EXPECT_LT(Luminance(panel.pixel(2, panel.height() / 2)), 0.1);
+        for (QWidget* button : {static_cast<QWidget*>(window.butClose), static_cast<QWidget*>(window.butPrint)})
+          EXPECT_GE(TextContrast(button->grab().toImage()), 4.5) << button->objectName().toStdString();
+      });
 }
 
 TEST_F(NightLookTest, TheSwitchIsKeptForTheNextRunAndFirstFollowsTheDesktop) {

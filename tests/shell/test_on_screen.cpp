@@ -29,6 +29,7 @@
 #include "interpreter/ScreenFixture.h"
 #include "shell/AboutWindow.h"
 
+#include "common/InModal.h"
 #include "common/TypeText.h"
 #include "printing/HtmlPrintService.h"
 #include "printing/PrintPreviewWindow.h"
@@ -100,28 +101,6 @@ class OnScreen : public ScreenFixture {
   }
   static void Type(QWidget& window, const std::string& latin) {
     for (char c : latin) QTest::keyClick(window.windowHandle(), c);
-  }
-
-  // A modal window opened by open(), looked at from inside its own loop, closed with Esc.
-  // Polled for: building the window may process events before its loop starts.
-  template <class Window>
-  static void InModal(const std::function<void()>& open, const std::function<void(Window&)>& look) {
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-      if (!window || !window->isVisible()) return;
-      poll.stop();
-      shown = true;
-      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-      look(*window);
-      Key(*window, Qt::Key_Escape);
-      if (window->isVisible()) window->close();
-    });
-    poll.start();
-    open();
-    EXPECT_TRUE(shown);
   }
 
   // The caption's maximize button, once to maximize and once to restore.
