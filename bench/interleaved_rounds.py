@@ -5,6 +5,13 @@ would leave the per-round ratios comparing different rounds."""
 import sys
 
 
+def add_round_arguments(args):
+    """The options every benchmark of rounds takes: how many, the warm-up, the cores."""
+    args.add_argument("--runs", type=int, default=15)
+    args.add_argument("--warmup", type=int, default=2)
+    args.add_argument("--cores", default="0,1")
+
+
 def interleaved_rounds(programs, warmup, runs, one_run):
     """programs: [(name, program)]; one_run(name, program) gives (result, fault).
     Returns each name's results in round order."""

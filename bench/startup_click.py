@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from interleaved_rounds import interleaved_rounds
+from interleaved_rounds import add_round_arguments, interleaved_rounds
 
 from startup_runs import fresh_env, pinned
 
@@ -58,9 +58,7 @@ def one_click(program, cores, delay_ms, target):
 
 def main():
     args = argparse.ArgumentParser()
-    args.add_argument("--runs", type=int, default=15)
-    args.add_argument("--warmup", type=int, default=2)
-    args.add_argument("--cores", default="0,1")
+    add_round_arguments(args)
     args.add_argument("--delay", type=int, default=300)
     args.add_argument("--target", default="butContents")
     args.add_argument("programs", nargs="+")

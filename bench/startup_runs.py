@@ -25,7 +25,7 @@ import sys
 import tempfile
 import time
 
-from interleaved_rounds import interleaved_rounds
+from interleaved_rounds import add_round_arguments, interleaved_rounds
 
 
 def fresh_env(folder, extra_env):
@@ -80,9 +80,7 @@ def one_run(program, cores, min_colours, extra_env=None, phases=None):
 
 def main():
     args = argparse.ArgumentParser()
-    args.add_argument("--runs", type=int, default=15)
-    args.add_argument("--warmup", type=int, default=2)
-    args.add_argument("--cores", default="0,1")
+    add_round_arguments(args)
     args.add_argument("--min-colours", type=int, default=16)
     args.add_argument("--against", help="also compare each viewer's first paint with this program's")
     args.add_argument("programs", nargs="+")
