@@ -25,6 +25,19 @@ now() { date +%s%N; }
 bar_shown() { import -window "$1" -crop 300x160+530+128 -format %c histogram:info:- 2>/dev/null | grep -qiE "\((4[0-9]|5[0-5]),(10[0-9]|11[0-9]),(17[0-9]|18[0-9])\)"; }
 
 printf '%-4s %-22s %-16s %-14s %-14s\n' run "engine at main menu" "first frame ms" "menu MB" "media MB"
+# A window of the program by its title. xdotool's --name reads the legacy WM_NAME, which
+# the program writes in Latin-1 in a C locale; getwindowname gives the UTF-8 title.
+window_titled() {  # pid pattern seconds
+  local until=$((SECONDS + $3)) w
+  while [ "$SECONDS" -lt "$until" ]; do
+    for w in $(xdotool search --all --onlyvisible --pid "$1" 2>/dev/null); do
+      # shellcheck disable=SC2254
+      case "$(xdotool getwindowname "$w" 2>/dev/null)" in $2) echo "$w"; return 0 ;; esac
+    done
+    sleep 0.1
+  done
+}
+
 for run in $(seq "${RUNS:-5}"); do
   dir=$work/$run
   mkdir -p "$dir/tmp" "$dir/runtime"
@@ -39,7 +52,7 @@ for run in $(seq "${RUNS:-5}"); do
   before=$(pss "$pid")
   start=$(now)
   xdotool mousemove --window "$main" 387 339 click 1  # «Мультимедиа»
-  media=$(timeout 20 xdotool search --sync --onlyvisible --name 'мультимедиа' | head -n 1)
+  media=$(window_titled "$pid" '*мультимедиа*' 20)
   shown=""
   for _ in $(seq 400); do
     if bar_shown "$media"; then shown=$((($(now) - start) / 1000000)); break; fi
