@@ -9,7 +9,8 @@
 
 namespace remont::test {
 
-// A modal window opened by open(), looked at from inside its own loop, closed with Esc.
+// A modal window opened by open(), looked at from inside its own loop, closed with Esc
+// unless look() closed it.
 // Polled for: building the window may process events before its loop starts.
 template <class Window>
 void InModal(const std::function<void()>& open, const std::function<void(Window&)>& look) {
@@ -23,7 +24,7 @@ void InModal(const std::function<void()>& open, const std::function<void(Window&
     shown = true;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     look(*window);
-    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    if (window->isVisible()) QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     if (window->isVisible()) window->close();
   });
   poll.start();

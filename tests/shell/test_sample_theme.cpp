@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "common/DeferredDeletes.h"
-#include "common/InModal.h"
 #include "controls/WindowFrame.h"
 #include "interpreter/ScreenFixture.h"
 #include "platform/QtColor.h"
@@ -271,18 +270,25 @@ class SampleTheme : public ScreenFixture {
     QWidget* contents = Main->findChild<QWidget*>("butContents");
     ASSERT_NE(contents, nullptr);
     QTest::mouseClick(contents, Qt::LeftButton);
-    InModal<PictureWindow>(
-        [&] {
-          QApplication::setActiveWindow(Main.get());
-          emit Main->ShowScreen->Lookups()
-              .Get<PageView>("html_see")
-              ->anchorClicked(QUrl(QStringLiteral("../pics/general_view.jpg")));
-        },
-        [&](PictureWindow& window) {
-          coverage.Look();
-          QTest::mouseClick(window.butFullScrin, Qt::LeftButton);
-          coverage.Look();
-        });
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* window = qobject_cast<PictureWindow*>(QApplication::activeModalWidget());
+      if (!window || !window->isVisible()) return;
+      poll.stop();
+      seen = true;
+      coverage.Look();
+      QTest::mouseClick(window->butFullScrin, Qt::LeftButton);
+      coverage.Look();
+      window->close();
+    });
+    poll.start();
+    QApplication::setActiveWindow(Main.get());
+    emit Main->ShowScreen->Lookups()
+        .Get<PageView>("html_see")
+        ->anchorClicked(QUrl(QStringLiteral("../pics/general_view.jpg")));
+    EXPECT_TRUE(seen);
   }
 
   // Every window in another look, as tools/preview --object gives it.
